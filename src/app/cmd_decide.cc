@@ -1,0 +1,194 @@
+// `gin-rummy decide`: what the computer would do with a hand. Reads one JSON object a line from
+// standard input,
+//   {"hand":["2S",...],"justTaken":"KD","offered":"3H","AIScore":0,"AIMode":0,"outCount":3,
+//    "minOutCount":3}
+// evaluates the hand as the computer's seat and prints its arrangement and decisions, one line
+// per input line (with --json as one JSON object). `justTaken` and `offered` may be null or
+// absent. A bad line gets one message naming the bad field or token and its line, in place of its
+// answer; the other lines are still answered, and the exit code is then 2.
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/command.h"
+#include "cards/card_text.h"
+#include "cards/deck.h"
+#include "cards/player.h"
+#include "cards/start_scene_flags.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int32_t kKnockLimit = 10;
+
+struct Question {
+  Card* justTaken = nullptr;
+  Card* offered = nullptr;
+};
+
+// Reads `name` as a number into `value`; false with `error` set when missing or not a number
+// (or, for `integer`, not a whole 32-bit number).
+bool ReadNumber(const Json& object, const char* name, bool integer, double& value,
+                std::string& error) {
+  const auto it = object.find(name);
+  if (it == object.end()) {
+    error = std::string("missing field \"") + name + "\"";
+    return false;
+  }
+  if (!it->is_number() || (integer && !it->is_number_integer())) {
+    error = std::string("field \"") + name + "\" must be " + (integer ? "an integer" : "a number") +
+            ", not " + it->dump();
+    return false;
+  }
+  value = it->get<double>();
+  if (integer && (value < INT32_MIN || value > INT32_MAX)) {
+    error = std::string("field \"") + name + "\" is out of range: " + it->dump();
+    return false;
+  }
+  return true;
+}
+
+// Reads an optional card field: absent or null gives nullptr.
+bool ReadCard(Deck& deck, const Json& object, const char* name, Card*& card, std::string& error) {
+  card = nullptr;
+  const auto it = object.find(name);
+  if (it == object.end() || it->is_null()) return true;
+  if (!it->is_string()) {
+    error = std::string("field \"") + name + "\" must be a card or null, not " + it->dump();
+    return false;
+  }
+  card = ParseCard(deck, it->get_ref<const std::string&>(), error);
+  if (card == nullptr) error = std::string("field \"") + name + "\": " + error;
+  return card != nullptr;
+}
+
+// Sets up `seat` from one line; false with `error` set for a bad line.
+bool ReadQuestion(Deck& deck, std::string_view line, Player& seat, Question& question,
+                  std::string& error) {
+  const Json object = Json::parse(line, nullptr, false);
+  if (object.is_discarded() || !object.is_object()) {
+    error = "not a JSON object: " + std::string(line.substr(0, 80));
+    return false;
+  }
+  const auto hand = object.find("hand");
+  if (hand == object.end() || !hand->is_array()) {
+    error = hand == object.end() ? "missing field \"hand\""
+                                 : "field \"hand\" must be a list of cards, not " + hand->dump();
+    return false;
+  }
+  std::vector<std::string_view> tokens;
+  for (const Json& entry : *hand) {
+    if (!entry.is_string()) {
+      error = "field \"hand\" holds " + entry.dump() + ", which is not a card";
+      return false;
+    }
+    tokens.push_back(entry.get_ref<const std::string&>());
+  }
+  if (!ParseHand(deck, tokens, seat.handCard, error)) {
+    error = "field \"hand\": " + error;
+    return false;
+  }
+  double aiScore = 0, aiMode = 0, outCount = 0, minOutCount = 0;
+  if (!ReadNumber(object, "AIScore", false, aiScore, error) ||
+      !ReadNumber(object, "AIMode", false, aiMode, error) ||
+      !ReadNumber(object, "outCount", true, outCount, error) ||
+      !ReadNumber(object, "minOutCount", true, minOutCount, error) ||
+      !ReadCard(deck, object, "justTaken", question.justTaken, error) ||
+      !ReadCard(deck, object, "offered", question.offered, error)) {
+    return false;
+  }
+  const auto holds = [&seat](const Card* card) {
+    for (const Card* held : seat.handCard) {
+      if (held == card) return true;
+    }
+    return false;
+  };
+  if (question.justTaken != nullptr && !holds(question.justTaken)) {
+    error = "\"justTaken\" " + CardName(*question.justTaken) + " is not in the hand";
+    return false;
+  }
+  if (question.offered != nullptr && holds(question.offered)) {
+    error = "\"offered\" " + CardName(*question.offered) + " is already in the hand";
+    return false;
+  }
+  seat.AIScore = static_cast<float>(aiScore);
+  seat.AIMode = static_cast<float>(aiMode);
+  seat.outCount = static_cast<int32_t>(outCount);
+  StartSceneFlags::minOutCount = static_cast<int32_t>(minOutCount);
+  for (Card& card : deck.Cards()) card.isJustGet = false;
+  if (question.justTaken != nullptr) question.justTaken->isJustGet = true;
+  return true;
+}
+
+std::string YesNo(bool yes) { return yes ? "yes" : "no"; }
+
+// Answers one line; returns false when the line was bad.
+bool AnswerLine(Deck& deck, Player& seat, std::string_view line, long number, bool json,
+                std::string& out) {
+  Question question;
+  std::string error;
+  if (!ReadQuestion(deck, line, seat, question, error)) {
+    error = "line " + std::to_string(number) + ": " + error;
+    out += (json ? Json{{"error", error}}.dump() : "error: " + error) + '\n';
+    return false;
+  }
+  seat.GetBestCardSorting(seat.handCard);
+  const Card* outCard = seat.GetOutCard();
+  if (json) {
+    Json answer;
+    answer["groups"] = GroupsJson(seat.myCard);
+    answer["deadwood"] = seat.curDeadwook;
+    answer["canBigGin"] = seat.CanBigGin();
+    answer["canGin"] = seat.CanGin();
+    answer["canKnock"] = seat.CanKnock(kKnockLimit);
+    answer["needKnock"] = seat.NeedKnock(kKnockLimit);
+    answer["outCard"] = CardJson(outCard);
+    answer["needPass"] =
+        question.offered == nullptr ? Json(nullptr) : Json(seat.NeedPass(question.offered));
+    out += answer.dump();
+  } else {
+    out += ArrangementText(seat.myCard, seat.curDeadwook) + "; big gin " +
+           YesNo(seat.CanBigGin()) + ", gin " + YesNo(seat.CanGin()) + ", knock " +
+           YesNo(seat.CanKnock(kKnockLimit)) + ", wants to knock " +
+           YesNo(seat.NeedKnock(kKnockLimit)) + "; discards " +
+           (outCard == nullptr ? std::string("nothing") : CardName(*outCard));
+    if (question.offered != nullptr) {
+      out += "; " + std::string(seat.NeedPass(question.offered) ? "passes on " : "takes ") +
+             CardName(*question.offered);
+    }
+  }
+  out += '\n';
+  return true;
+}
+
+int RunDecide(bool json) {
+  std::ios::sync_with_stdio(false);
+  Deck deck;
+  Player seat;
+  seat.id = 1;
+  std::string out;
+  std::string line;
+  bool allGood = true;
+  for (long number = 1; std::getline(std::cin, line); ++number) {
+    allGood &= AnswerLine(deck, seat, line, number, json, out);
+    if (out.size() > (1 << 16)) {
+      std::cout << out;
+      out.clear();
+    }
+  }
+  std::cout << out;
+  std::cout.flush();
+  return allGood ? 0 : 2;
+}
+
+const bool registered = app::RegisterCommand(
+    "decide", "Show what the computer would do with a hand (one JSON object a line on stdin)",
+    [](CLI::App& command) -> app::CommandAction {
+      auto json = std::make_shared<bool>(false);
+      command.add_flag("--json", *json, "One JSON object per answer");
+      return [json] { return RunDecide(*json); };
+    });
+
+}  // namespace

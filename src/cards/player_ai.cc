@@ -1,0 +1,111 @@
+// The computer's decisions: which card to take, which to discard, and when to end the hand.
+// Each reads the arrangement of the last evaluation and works on the deadwood group as a mask,
+// which stands for the sorted copy the rule describes.
+#include <string>
+
+#include "cards/player.h"
+#include "cards/start_scene_flags.h"
+#include "engine/log.h"
+
+using cardmask::Bit;
+using cardmask::BitOf;
+using cardmask::Has;
+using cardmask::MaxCardScore;
+
+float Player::GetMaxCardScore(const std::vector<std::vector<Card*>>& list) {
+  return list.empty() ? 0.0f : MaxCardScore(cardmask::Of(list.back()));
+}
+
+// The deadwood group is always the last group of myCard, so `group` is myCard's last group.
+bool Player::TakesIntoDeadwood(const std::vector<Card*>& group, const Card* card) const {
+  const CardMask deadwood = cardmask::Of(group);
+  const float base = MaxCardScore(deadwood);
+  const int32_t k = BitOf(*card);
+  // A card that completes a set or a run of three with the deadwood is always taken.
+  if (cardmask::Count(deadwood & cardmask::RankOf(k)) >= 2) return true;
+  const bool below1 = Has(deadwood, k - 4), below2 = Has(deadwood, k - 8);
+  const bool above1 = Has(deadwood, k + 4), above2 = Has(deadwood, k + 8);
+  if ((above1 && above2) || (below1 && (below2 || above1))) return true;
+  // Otherwise only a swap for some deadwood card that gains more than the level asks.
+  for (const Card* d : group) {
+    const CardMask swapped = (deadwood & ~Bit(BitOf(*d))) | Bit(k);
+    if (MaxCardScore(swapped) - base > AIScore) return true;
+  }
+  return false;
+}
+
+bool Player::NeedPass(const Card* card) const {
+  for (const std::vector<Card*>& group : myCard) {
+    if (IsSuit(group)) {
+      if (card->value == group.front()->value) return false;
+    } else if (IsRank(group)) {
+      if (card->color == group.front()->color &&
+          (card->value == group.front()->value - 1 || card->value == group.back()->value + 1)) {
+        return false;
+      }
+    } else if (TakesIntoDeadwood(group, card)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+Card* Player::GetOutCard() const {
+  if (!myCard.empty()) {
+    const std::vector<Card*>& deadwood = myCard.back();
+    if (IsSuit(deadwood) || IsRank(deadwood)) {
+      engine::Log("All Suit or Rank! myCard count:" + std::to_string(myCard.size()) +
+                  "last count = " + std::to_string(deadwood.size()) +
+                  "curDeadwook = " + std::to_string(curDeadwook));
+      return handCard.empty() ? nullptr : handCard.front();
+    }
+    // The card whose removal leaves the best prospect; on a tie the later one.
+    const CardMask group = cardmask::Of(deadwood);
+    float best = -100.0f;
+    Card* choice = nullptr;
+    for (Card* d : deadwood) {
+      if (d->isJustGet) continue;
+      const float score = MaxCardScore(group & ~Bit(BitOf(*d)));
+      if (score >= best) {
+        choice = d;
+        best = score;
+      }
+    }
+    if (choice != nullptr) return choice;
+  }
+  // Every deadwood card is the one just taken.
+  for (auto it = handCard.rbegin(); it != handCard.rend(); ++it) {
+    if (!(*it)->isJustGet) return *it;
+  }
+  engine::Log("out card == null , count =" + std::to_string(handCard.size()));
+  return handCard.empty() ? nullptr : handCard.front();
+}
+
+bool Player::CanGin() const {
+  return !myCard.empty() && curDeadwook <= 10 && myCard.back().size() == 1;
+}
+
+bool Player::CanKnock(int32_t baseDeadwook) const {
+  if (myCard.empty()) return false;
+  for (const Card* d : myCard.back()) {
+    if (curDeadwook - d->GetDeadwook() <= baseDeadwook) return true;
+  }
+  return false;
+}
+
+bool Player::NeedKnock(int32_t /*baseDeadwook*/) const {
+  // Level1, and any value that is no level, knocks at the limit of 10; the longer the hand lasts,
+  // the lower the deadwood the two strongest levels wait for.
+  int32_t threshold = 10;
+  if (AIMode == Setting::Level2) {
+    threshold = 9;
+  } else if (AIMode == Setting::Level3) {
+    threshold = 8;
+  } else if (AIMode == Setting::Level4) {
+    threshold = outCount < 4 ? 10 : outCount < 11 ? 8 : 5;
+  } else if (AIMode == Setting::Level5) {
+    threshold = outCount < 4 ? 10 : outCount < 6 ? 8 : outCount <= 8 ? 5 : 2;
+  }
+  if (outCount <= StartSceneFlags::minOutCount) return false;
+  return CanKnock(threshold);
+}

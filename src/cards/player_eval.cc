@@ -1,0 +1,147 @@
+// The evaluation of a hand: the meld search and the publication of its best arrangement.
+#include <cassert>
+#include <chrono>
+#include <string>
+
+#include "cards/player.h"
+#include "engine/log.h"
+
+using namespace cardmask;
+
+int32_t Player::GetDeadwookPoint(std::span<Card* const> list) {
+  int32_t points = 0;
+  for (const Card* card : list) points += card->GetDeadwook();
+  return points;
+}
+
+void Player::SortCard(std::vector<Card*>& list) {
+  // Insertion sort: hands are short and the keys are distinct.
+  for (size_t i = 1; i < list.size(); ++i) {
+    Card* card = list[i];
+    size_t j = i;
+    for (; j > 0 && list[j - 1]->GetScore() > card->GetScore(); --j) list[j] = list[j - 1];
+    list[j] = card;
+  }
+}
+
+bool Player::IsSuit(std::span<Card* const> list) {
+  if (list.size() < 3) return false;
+  for (const Card* card : list) {
+    if (card->value != list[0]->value) return false;
+  }
+  return true;
+}
+
+bool Player::IsRank(std::span<Card* const> list) {
+  if (list.size() < 3) return false;
+  for (size_t k = 1; k < list.size(); ++k) {
+    if (list[k]->color != list[k - 1]->color || list[k]->value != list[k - 1]->value + 1) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void Player::RemoveList(std::vector<Card*>& originCards, const std::vector<Card*>& removeCards) {
+  for (const Card* card : removeCards) {
+    for (auto it = originCards.begin(); it != originCards.end(); ++it) {
+      if (*it == card) {
+        originCards.erase(it);
+        break;
+      }
+    }
+  }
+}
+
+CardMask Player::GetSuitCard(CardMask list, int32_t suitCard) {
+  const CardMask set = list & RankOf(suitCard);
+  return Count(set) >= 3 ? set : 0;
+}
+
+CardMask Player::GetRankCard(CardMask list, int32_t rankCard) {
+  CardMask run = 0;
+  for (int32_t k = rankCard; Has(list, k); k += 4) run |= Bit(k);
+  return Count(run) >= 3 ? run : 0;
+}
+
+void Player::Record(CardMask rest, int32_t value) {
+  bestSortList = stackList;
+  bestSortList.push_back(rest);
+  minDeadwook = value;
+}
+
+int32_t Player::TryMeld(CardMask list, int32_t points, CardMask meld) {
+  const CardMask rest = list & ~meld;
+  if (rest == 0) {
+    stackList.push_back(meld);
+    Record(rest, 0);
+    stackList.pop_back();
+    return 0;
+  }
+  // Cards that no meld can take stay deadwood below here: if they already reach the best found,
+  // nothing below can replace it or reach 0, and walking it would change nothing.
+  if (Points(Unmeldable(rest)) >= minDeadwook) return minDeadwook;
+  stackList.push_back(meld);
+  const int32_t result = GetMinDeadwookCards(rest, points - Points(meld));
+  if (result < minDeadwook) Record(rest, result);
+  stackList.pop_back();
+  return result;
+}
+
+int32_t Player::GetMinDeadwookCards(CardMask list, int32_t points) {
+  const int32_t count = Count(list);
+  if (count <= 2) return points;
+  // Three cards are left whole: the caller records them as the remainder, meld or not.
+  if (count == 3) return cardmask::IsSuit(list) || cardmask::IsRank(list) ? 0 : points;
+
+  // A set is tried from the first card of its rank only, and a run only from a card without its
+  // lower neighbour here (the bottom of a chain): those are the only cards that can start one.
+  const CardMask sets = SetMembers(list);
+  const CardMask firstOfRank = sets & kRankLow;
+  const CardMask setStarts = firstOfRank | (sets >> 1 & kRankLow & ~firstOfRank) << 1;
+  const CardMask runStarts = RunStarts(list) & ~(list << 4);
+  int32_t result = points;
+  for (CardMask starts = setStarts | runStarts; starts != 0; starts &= starts - 1) {
+    const int32_t c = Lowest(starts);
+    if (Has(setStarts, c)) {
+      result = TryMeld(list, points, GetSuitCard(list, c));
+      if (result == 0) return 0;
+    }
+    if (Has(runStarts, c)) {
+      result = TryMeld(list, points, GetRankCard(list, c));
+      if (result == 0) return 0;
+    }
+  }
+  return result;
+}
+
+void Player::GetBestCardSorting(const std::vector<Card*>& cardList) {
+  stackList.clear();
+  bestSortList.clear();
+  CardMask list = 0;
+  for (Card* card : cardList) {
+    const int32_t k = BitOf(*card);
+    assert(k >= 0 && k < kBits && "a card of the deck has a suit 1..4 and a rank 1..13");
+    byBit_[k] = card;
+    list |= Bit(k);
+  }
+  bestSortList.push_back(list);
+  const auto start = std::chrono::steady_clock::now();
+  minDeadwook = Points(list);
+  GetMinDeadwookCards(list, minDeadwook);
+
+  myCard.resize(bestSortList.size());
+  for (int32_t g = 0; g < bestSortList.size(); ++g) {
+    std::vector<Card*>& group = myCard[g];
+    group.clear();
+    for (CardMask left = bestSortList[g]; left != 0; left &= left - 1) {
+      group.push_back(byBit_[Lowest(left)]);
+    }
+  }
+  const CardMask last = bestSortList[bestSortList.size() - 1];
+  curDeadwook = cardmask::IsSuit(last) || cardmask::IsRank(last) ? 0 : Points(last);
+
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+  if (milliseconds > 50) engine::Log("Duration = " + std::to_string(milliseconds));
+}

@@ -1,0 +1,80 @@
+// Intent: one home for the game's fixed tuning constants and for the key of every value kept
+// between runs, each key with the default that every read of it uses.
+//
+// Rules kept:
+// - The store holds signed 32-bit integers by key and every read names a default; reading through
+//   Get(key) uses the key's own default, so no caller can pass a different one.
+// - Statistics change only at the end of a hand, the end of a game and the reset of the statistics
+//   screen; AddRecordInfo is the one way to count.
+// - Until UseStore binds the program's store, a store in memory serves, so code never meets a
+//   missing store. Until SetScreenSize is called the screen is taken as 1080 x 1920 pixels.
+// Main thread only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/store.h"
+
+// A key of the persistent store and the value read while it has never been written.
+struct StoreKey {
+  const char* text;
+  int32_t defaultValue;
+};
+
+class Setting {
+ public:
+  // Strength levels of the computer opponent.
+  static constexpr float Level1 = 0.0f;
+  static constexpr float Level2 = 2.0f;
+  static constexpr float Level3 = 4.0f;
+  static constexpr float Level4 = 6.0f;
+  static constexpr float Level5 = 8.0f;
+
+  // Switches and rating-prompt flags.
+  static constexpr StoreKey IsMusicOn{"is_music_on", 1};
+  static constexpr StoreKey IsSoundOn{"is_sound_on", 1};
+  static constexpr StoreKey HaveRated{"have_rated", 0};
+  static constexpr StoreKey HaveShowRated1{"have_show_rated1", 0};
+  static constexpr StoreKey HaveShowRated2{"have_show_rated2", 0};
+  static constexpr StoreKey HaveShowRated3{"have_show_rated3", 0};
+
+  // Lifetime statistics.
+  static constexpr StoreKey RecordHighScore{"high_score", 0};
+  static constexpr StoreKey RecordGamePlayed{"games_played", 0};
+  static constexpr StoreKey RecordGameWon{"games_won", 0};
+  static constexpr StoreKey RecordGameLost{"games_lost", 0};
+  static constexpr StoreKey RecordHandsPlayed{"hands_played", 0};
+  static constexpr StoreKey RecordHandsWon{"hands_won", 0};
+  static constexpr StoreKey RecordGins{"record_gins", 0};
+  static constexpr StoreKey RecordBigGins{"record_big_gins", 0};
+  static constexpr StoreKey RecordUndercuts{"record_undercuts", 0};
+  static constexpr StoreKey RecordLongestWinStreak{"record_longest_win_streak", 0};
+  static constexpr StoreKey RecordWinStreak{"record_win_streak", 0};
+  static constexpr StoreKey RecordIsStreakWin{"record_is_streak_win", 1};
+
+  // The statistics that the statistics screen's reset writes back to their defaults.
+  static constexpr std::array<StoreKey, 12> StatisticKeys{
+      RecordHighScore,    RecordGamePlayed, RecordGameWon,          RecordGameLost,
+      RecordHandsPlayed,  RecordHandsWon,   RecordGins,             RecordBigGins,
+      RecordUndercuts,    RecordLongestWinStreak, RecordWinStreak,  RecordIsStreakWin};
+
+  // Names of remote settings, not store keys.
+  static constexpr const char* AdInterval = "ad_interval";
+  static constexpr const char* MinOutCount = "min_out_count";
+
+  // Reads `key` with its own default.
+  static int32_t Get(const StoreKey& key);
+  static void Set(const StoreKey& key, int32_t value);
+  // Adds 1 to the integer under `key`, read with default 0.
+  static void AddRecordInfo(const StoreKey& key);
+
+  // The device screen in pixels.
+  static float GetScreenWidth();
+  static float GetScreenHeight();
+
+  // Binds the program's store; it must outlive every later use of Setting.
+  static void UseStore(engine::Store& store);
+  static engine::Store& Store();
+  static void SetScreenSize(float width, float height);
+};
