@@ -1,0 +1,68 @@
+// Intent: run any screen with a virtual clock and no window, so tests and simulations can play
+// the game through the same frame, ray casts and buttons as a player, in milliseconds.
+//
+// Rules kept: the host owns recording services and a memory store; it never sleeps. Touches are
+// injected as screen pixels computed from world (or canvas) points through the real camera, so a
+// tap exercises the real ray cast. `AdvanceToNextEvent()` jumps the clock straight to the next
+// due delayed call, routine wait or tween end (one frame of exactly that length), which keeps every
+// timeline exact while skipping the idle frames. The host captures the log while it lives.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/platform.h"
+#include "engine/store.h"
+#include "engine/world.h"
+
+namespace engine {
+
+class HeadlessHost {
+ public:
+  static constexpr double kFrame = 1.0 / 60;
+
+  explicit HeadlessHost(int screenWidth = 1080, int screenHeight = 2340);
+  HeadlessHost(const HeadlessHost&) = delete;
+  HeadlessHost& operator=(const HeadlessHost&) = delete;
+  ~HeadlessHost();
+
+  World& GetWorld() { return world_; }
+  double Time() const { return world_.Time().Time(); }
+
+  // ---- time
+  void Step(int frames = 1, double dt = kFrame);
+  void StepSeconds(double seconds, double dt = kFrame);  // whole frames, at least `seconds`
+  // Runs one frame that ends at the next due event; false (and no frame) when nothing is due.
+  bool AdvanceToNextEvent();
+  // Advances event by event (and frame by frame while input is pending) up to `seconds` more.
+  void RunFor(double seconds);
+
+  // ---- input (each injects and runs the frames it needs)
+  void Tap(Vec3 worldPoint);
+  void Drag(Vec3 fromWorld, Vec3 toWorld, int frames = 10);
+  void TapScreen(Vec2 pixel);
+  void TapCanvas(Vec2 canvasPoint);
+  void Press(const RectNode& element);  // a tap on the element's centre
+  void PressKey(Key key);
+  Vec2 WorldToPixel(Vec3 worldPoint) const;
+
+  // ---- what happened
+  RecordingPlatform& GetPlatform() { return platform_; }
+  RecordingAudio& GetAudio() { return audio_; }
+  RecordingMusic& GetMusic() { return music_; }
+  MemoryStore& GetStore() { return store_; }
+  const std::vector<std::string>& LogLines() const { return log_; }
+  bool Logged(const std::string& fragment) const;
+
+ private:
+  RecordingPlatform platform_;
+  RecordingAudio audio_;
+  RecordingMusic music_;
+  MemoryStore store_;
+  std::vector<std::string> log_;
+  LogSink previousSink_;
+  World world_;
+};
+
+}  // namespace engine

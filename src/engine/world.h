@@ -1,0 +1,145 @@
+// Intent: one object that holds everything a running game needs (clock, delayed calls, routines,
+// tweens, the scene, camera, input and the device's services) and the frame that drives them.
+//
+// Rules kept:
+// - `RunOneFrame(dt)` is THE frame; the desktop loop, the browser's main-loop callback and the
+//   headless host all call it. Its order, written once in world.cc:
+//     1. advance the clock (dt clamped, then scaled),
+//     2. sample input (buttons and scroll views react here),
+//     3. Start/Update of every active behaviour, in tree order,
+//     4. delayed calls due, in due order,
+//     5. routines due,
+//     6. tweens (completions run here),
+//     7. remove destroyed nodes; load the screen asked for, if any,
+//     8. draw, when a renderer is attached.
+// - Two roots: the world root (the table, in world units) and the canvas root (the interface, in
+//   canvas units). Every node attached under either knows this World.
+// - Screens are built by registered functions. `LoadScene(name)` asked during a frame happens at
+//   its end (asked between frames, at once): every node is destroyed except those kept across
+//   loads (`Node::DontDestroyOnLoad`), then the screen's builder runs.
+// - Services are borrowed: they must outlive the World.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/camera.h"
+#include "engine/clock.h"
+#include "engine/canvas.h"
+#include "engine/drawlist.h"
+#include "engine/hitbox.h"
+#include "engine/input.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/random.h"
+#include "engine/routines.h"
+#include "engine/scheduler.h"
+#include "engine/store.h"
+#include "engine/tween_manager.h"
+
+namespace engine {
+
+struct Services {
+  Platform& platform;
+  Audio& audio;
+  MusicPlayer& music;
+  Store& store;
+};
+
+// Draws a frame's draw list; the SDL backend implements it.
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual void Render(const DrawList& list) = 0;
+};
+
+class World {
+ public:
+  explicit World(Services services);
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  ~World();
+
+  void RunOneFrame(double realSeconds);
+
+  // ---- parts
+  Clock& Time() { return clock_; }
+  const Clock& Time() const { return clock_; }
+  Scheduler& Calls() { return scheduler_; }
+  RoutineRunner& Routines() { return routines_; }
+  TweenManager& Tweens() { return tweens_; }
+  Input& GetInput() { return input_; }
+  Camera& GetCamera() { return camera_; }
+  const Camera& GetCamera() const { return camera_; }
+  Random& GetRandom() { return Random::Global(); }
+  Platform& GetPlatform() { return services_.platform; }
+  Audio& GetAudio() { return services_.audio; }
+  MusicPlayer& Music() { return services_.music; }
+  Store& GetStore() { return services_.store; }
+
+  // ---- scene
+  Node& Root() { return *root_; }
+  CanvasRoot& Canvas() { return *canvas_; }
+  // The first active-or-not node with that tag under either root, or nullptr.
+  Node* FindWithTag(const std::string& tag);
+  std::vector<Node*> FindAllWithTag(const std::string& tag);
+  // The nearest enabled hit box on an active node along the camera ray through a screen pixel.
+  RaycastHit Raycast(Vec2 screenPixel);
+  RaycastHit Raycast(const Ray& ray);
+
+  // ---- screens
+  using SceneBuilder = std::function<void(World&)>;
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  void LoadScene(const std::string& name);  // an unknown name logs one line and changes nothing
+  const std::string& SceneName() const { return sceneName_; }
+
+  // ---- drawing
+  void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+  const DrawList& LastDrawList() const { return drawList_; }
+  // Builds the draw list for the scene as it stands (also done by every frame with a renderer).
+  const DrawList& BuildDrawList();
+
+  // Follows the screen size from the platform (called every frame; cheap).
+  void SyncScreenSize();
+  // Every node in its parent's list, every world pointer right, nothing destroyed left over
+  // between frames. For asserts in tests and debug builds.
+  bool IsConsistent() const;
+  bool InFrame() const { return inFrame_; }
+  // The instant new delayed calls, routine waits and tweens count from (see clock.h).
+  double Now() const { return clock_.Now(); }
+
+ private:
+  friend class Node;
+  void NodeDestroyed(Node& node);
+  void RunBehaviours();
+  void HandleCanvasInput();
+  void RemoveDestroyed();
+  void DoLoadScene(const std::string& name);
+
+  Services services_;
+  Clock clock_;
+  Scheduler scheduler_{clock_};
+  RoutineRunner routines_{clock_};
+  TweenManager tweens_{clock_};
+  Input input_;
+  Camera camera_;
+  std::shared_ptr<Node> root_;
+  std::shared_ptr<CanvasRoot> canvas_;
+  std::map<std::string, SceneBuilder> scenes_;
+  std::string sceneName_;
+  std::optional<std::string> pendingScene_;
+  std::vector<std::weak_ptr<Node>> destroyed_;
+  std::vector<Node*> behaviourScratch_;
+  Renderer* renderer_ = nullptr;
+  DrawList drawList_;
+  bool inFrame_ = false;
+  // Canvas touch state: the button pressed and the scroll view dragged by the first touch.
+  std::weak_ptr<Node> pressedButton_, draggedScroll_;
+  Vec2 lastDragPixel_;
+};
+
+}  // namespace engine
