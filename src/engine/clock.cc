@@ -5,15 +5,16 @@
 
 namespace engine {
 
-void Clock::BeginFrame(float realDt) {
+void Clock::BeginFrame(double realDt) {
   // A NaN or negative frame length (a clock that went backwards) counts as 0; a huge one (the app
   // was in the background, a debugger stopped it) as the maximum.
-  float dt = std::isfinite(realDt) && realDt > 0 ? realDt : 0.0f;
+  double dt = std::isfinite(realDt) && realDt > 0 ? realDt : 0.0;
   if (maxDeltaTime_ > 0 && dt > maxDeltaTime_) dt = maxDeltaTime_;
-  unscaledDeltaTime_ = dt;
+  const double scaled = dt * static_cast<double>(timeScale_);
+  unscaledDeltaTime_ = static_cast<float>(dt);
   unscaledTime_ += dt;
-  deltaTime_ = dt * timeScale_;
-  time_ += static_cast<double>(dt) * static_cast<double>(timeScale_);
+  deltaTime_ = static_cast<float>(scaled);
+  time_ += scaled;
   ++frameCount_;
   now_ = time_;
 }

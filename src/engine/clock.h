@@ -39,7 +39,8 @@ class Clock {
   double Now() const { return now_; }
 
   // Called by World::RunOneFrame only: starts a frame of real length `realDt` (clamped to 0..max).
-  void BeginFrame(float realDt);
+  // A double, so that a host jumping several seconds to a due instant lands on it exactly.
+  void BeginFrame(double realDt);
   // Called by the engine's phases only.
   void SetNow(double now) { now_ = now; }
   void ResetNow() { now_ = time_; }

@@ -57,6 +57,17 @@ TEST(Clock, SixtyFramesPerSecondStayExactToTheFrame) {
   EXPECT_EQ(c.FrameCount(), 222);
 }
 
+TEST(Clock, AJumpOfSecondsLandsExactly) {
+  // The headless host jumps straight to a due instant: the frame length is a double, so the clock
+  // lands on 3.7 exactly (a float 3.7 would fall about 1e-7 s short).
+  Clock c;
+  c.SetMaxDeltaTime(10);
+  c.BeginFrame(3.7);
+  EXPECT_EQ(c.Time(), 3.7);
+  c.BeginFrame(1.7);
+  EXPECT_NEAR(c.Time(), 5.4, 1e-12);
+}
+
 TEST(Clock, NowFollowsTheFrameUnlessAPhaseMovesIt) {
   Clock c;
   c.BeginFrame(0.1f);
