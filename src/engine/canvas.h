@@ -172,8 +172,9 @@ class Group : public RectNode {
   bool interactable_ = true, blocksInput_ = true;
 };
 
-// A viewport (this node's rectangle) over a content node. The content is anchored at the
-// viewport's top centre with its pivot at its own top, so offset 0 shows its top edge; scrolling
+// A viewport (this node's rectangle) over a content node (its child "Content"). The content is
+// anchored at the viewport's top left with its pivot at its own top left, so offset 0 shows its top
+// left corner; scrolling
 // moves it up by `ScrollOffset()` canvas units, at most content height - viewport height.
 class ScrollView : public RectNode {
  public:

@@ -63,6 +63,7 @@ class Routine {
     double now = 0;              // the time the routine's waits count from
     long notBeforeFrame = 0;     // a zero wait resumes on a later frame
     bool waiting = false;
+    bool startingInline = false; // a nested routine running inside its parent's co_await
   };
   using Handle = coro::coroutine_handle<promise_type>;
 

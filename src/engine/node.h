@@ -135,7 +135,7 @@ class Node : public std::enable_shared_from_this<Node> {
 
   std::string name_, tag_;
   Vec3 position_, euler_, scale_ = Vec3::One();
-  bool active_ = true, destroyed_ = false, keptAcrossLoads_ = false;
+  bool active_ = true, destroyed_ = false, keptAcrossLoads_ = false, removed_ = false;
   Node* parent_ = nullptr;
   World* world_ = nullptr;
   std::vector<std::shared_ptr<Node>> children_;

@@ -46,11 +46,12 @@ class RoutineRunner {
   };
   static Routine::Handle Leaf(Routine::Handle root);
   bool Live(const Entry& e) const;
+  void Resume(Routine::Handle root);
   void Compact();
 
   std::vector<Entry> entries_;
   Clock& clock_;
-  bool resuming_ = false;
+  std::vector<void*> executing_;  // roots being resumed, innermost last
 };
 
 }  // namespace engine

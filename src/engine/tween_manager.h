@@ -2,7 +2,8 @@
 //
 // Rules kept: the manager holds the only strong references; handles and nodes are weak. Tweens made
 // while the manager advances wait for the next frame; removals happen after the walk, so a
-// completion may make, complete or kill any tween (its own node's included) safely.
+// completion may make, complete or kill any tween (its own node's included) safely. A tween is
+// stamped with the clock's "now" when it is added: that is the instant it counts from.
 #pragma once
 
 #include <memory>
@@ -36,8 +37,6 @@ class TweenManager {
 
   void Add(std::shared_ptr<detail::TweenCore> tween);
   void Add(std::shared_ptr<detail::SequenceCore> sequence);
-  // Takes a top-level tween off the manager's list (it was placed on a sequence).
-  void Adopt(const detail::TweenCore& tween);
   const std::vector<std::shared_ptr<detail::TweenCore>>& Tweens() const { return tweens_; }
 
  private:
@@ -45,7 +44,6 @@ class TweenManager {
   std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
   std::vector<std::shared_ptr<detail::SequenceCore>> sequences_;
   Clock& clock_;
-  bool advancing_ = false;
 };
 
 }  // namespace engine

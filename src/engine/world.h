@@ -118,17 +118,19 @@ class World {
   void RunBehaviours();
   void HandleCanvasInput();
   void RemoveDestroyed();
+  void RemoveNow(Node& node);
   void DoLoadScene(const std::string& name);
 
   Services services_;
   Clock clock_;
-  Scheduler scheduler_{clock_};
-  RoutineRunner routines_{clock_};
-  TweenManager tweens_{clock_};
   Input input_;
   Camera camera_;
   std::shared_ptr<Node> root_;
   std::shared_ptr<CanvasRoot> canvas_;
+  // After the nodes, so they go first: a routine frame or a pending call may hold what a node owns.
+  Scheduler scheduler_{clock_};
+  RoutineRunner routines_{clock_};
+  TweenManager tweens_{clock_};
   std::map<std::string, SceneBuilder> scenes_;
   std::string sceneName_;
   std::optional<std::string> pendingScene_;
@@ -139,7 +141,7 @@ class World {
   bool inFrame_ = false;
   // Canvas touch state: the button pressed and the scroll view dragged by the first touch.
   std::weak_ptr<Node> pressedButton_, draggedScroll_;
-  Vec2 lastDragPixel_;
+  Vec2 dragStartPixel_, lastDragPixel_;
 };
 
 }  // namespace engine

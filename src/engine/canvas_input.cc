@@ -1,0 +1,101 @@
+// The first touch on the canvas: buttons pressed by a touch that begins and ends on them, and
+// scroll views dragged by a touch that begins inside them.
+#include <cmath>
+
+#include "engine/world.h"
+
+namespace engine {
+
+namespace {
+
+// A drag longer than this (pixels) inside a scroll view is a scroll, not a press.
+constexpr float kPressSlop = 12;
+
+bool Inside(const RectNode& r, Vec2 canvasPoint) {
+  Vec3 local = r.InverseTransformPoint({canvasPoint.x, canvasPoint.y, 0});
+  Vec2 min = r.RectMin(), size = r.Size();
+  return local.x >= min.x && local.x <= min.x + size.x && local.y >= min.y &&
+         local.y <= min.y + size.y;
+}
+
+struct CanvasHit {
+  Image* image = nullptr;
+  Button* button = nullptr;  // pressable: interactable, under no non-interactable group
+  ScrollView* scroll = nullptr;       // the scroll view the topmost image is in
+  ScrollView* anyScroll = nullptr;    // the last scroll view under the point, image or not
+  ScrollView* Dragged() const { return image ? scroll : anyScroll; }
+};
+
+// The topmost image under the point (the last in hierarchy order), with the button and scroll
+// view it belongs to.
+void Visit(Node& n, Vec2 p, bool interactable, Button* button, ScrollView* scroll, CanvasHit& hit) {
+  if (!n.ActiveSelf() || n.IsDestroyed()) return;
+  if (auto* g = dynamic_cast<Group*>(&n)) {
+    if (!g->BlocksInput()) return;
+    interactable = interactable && g->Interactable();
+  }
+  if (auto* s = dynamic_cast<ScrollView*>(&n)) {
+    if (!Inside(*s, p)) return;  // its content is clipped to it
+    scroll = hit.anyScroll = s;
+  }
+  if (auto* b = dynamic_cast<Button*>(&n)) button = (interactable && b->Interactable()) ? b : nullptr;
+  if (auto* img = dynamic_cast<Image*>(&n); img && img->CatchesTouches() && Inside(*img, p)) {
+    hit.image = img;
+    hit.button = button;
+    hit.scroll = scroll;
+  }
+  for (size_t i = 0; i < n.ChildCount(); ++i) Visit(*n.Child(i), p, interactable, button, scroll, hit);
+}
+
+CanvasHit HitAt(CanvasRoot& canvas, Vec2 p) {
+  CanvasHit hit;
+  Visit(canvas, p, true, nullptr, nullptr, hit);
+  return hit;
+}
+
+}  // namespace
+
+void World::HandleCanvasInput() {
+  if (input_.TouchCount() == 0) return;
+  const Touch& t = input_.GetTouch(0);
+  Vec2 p = camera_.ScreenToCanvasPoint(t.position);
+  switch (t.phase) {
+    case TouchPhase::Began: {
+      CanvasHit hit = HitAt(*canvas_, p);
+      pressedButton_.reset();
+      draggedScroll_.reset();
+      if (hit.button) pressedButton_ = hit.button->weak_from_this();
+      if (ScrollView* s = hit.Dragged()) draggedScroll_ = s->weak_from_this();
+      dragStartPixel_ = lastDragPixel_ = t.position;
+      break;
+    }
+    case TouchPhase::Moved: {
+      if (auto node = draggedScroll_.lock()) {
+        auto& scroll = static_cast<ScrollView&>(*node);
+        float scale = camera_.CanvasScale();
+        Vec2 d = (t.position - lastDragPixel_) / scale;  // canvas units, y still down
+        scroll.SetScrollOffset(scroll.ScrollOffset() + Vec2{-d.x, -d.y});
+        if ((t.position - dragStartPixel_).Length() > kPressSlop) pressedButton_.reset();
+      }
+      lastDragPixel_ = t.position;
+      break;
+    }
+    case TouchPhase::Ended: {
+      auto pressed = pressedButton_.lock();
+      pressedButton_.reset();
+      draggedScroll_.reset();
+      if (!pressed) break;
+      CanvasHit hit = HitAt(*canvas_, p);
+      if (hit.button == pressed.get() && pressed->ActiveInHierarchy()) hit.button->Click();
+      break;
+    }
+    case TouchPhase::Canceled:
+      pressedButton_.reset();
+      draggedScroll_.reset();
+      break;
+    case TouchPhase::Stationary:
+      break;
+  }
+}
+
+}  // namespace engine

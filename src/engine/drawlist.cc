@@ -1,0 +1,154 @@
+#include "engine/drawlist.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/sprite.h"
+#include "engine/world.h"
+
+namespace engine {
+
+namespace {
+
+void CollectSprites(Node& n, const Camera& camera, std::vector<DrawQuad>& out) {
+  if (!n.ActiveSelf() || n.IsDestroyed()) return;
+  if (auto* s = dynamic_cast<Sprite*>(&n); s && !s->Picture().empty() && s->Alpha() > 0) {
+    Mat4 m = s->WorldMatrix();
+    float hw = s->Size().x / 2, hh = s->Size().y / 2;
+    const Vec3 local[4] = {{-hw, hh, 0}, {hw, hh, 0}, {hw, -hh, 0}, {-hw, -hh, 0}};
+    DrawQuad q;
+    bool inFront = true;
+    for (int i = 0; i < 4; ++i) {
+      Vec3 p = camera.WorldToScreenPoint(m.TransformPoint(local[i]));
+      inFront = inFront && p.z > 0;
+      q.corners[i] = {p.x, p.y};
+    }
+    // Seen from its front, the corners run clockwise on a screen whose y grows downwards; a
+    // sprite seen from behind (a card's face while it lies face down) runs the other way.
+    Vec2 a = q.corners[1] - q.corners[0], b = q.corners[2] - q.corners[1];
+    float winding = a.x * b.y - a.y * b.x;
+    if (inFront && winding > 0) {
+      q.source = s;
+      q.picture = s->Picture();
+      q.tint = s->GetColor();
+      q.order = s->Order();
+      out.push_back(q);
+    }
+  }
+  for (size_t i = 0; i < n.ChildCount(); ++i) CollectSprites(*n.Child(i), camera, out);
+}
+
+PixelRect Bounds(const Vec2 (&c)[4]) {
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const Vec2& p : c) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+struct CanvasContext {
+  float alpha = 1;
+  bool interactable = true;
+  bool clipped = false;
+  PixelRect clip;
+};
+
+void RectCorners(const RectNode& r, const Camera& camera, Vec2 (&out)[4]) {
+  Mat4 m = r.WorldMatrix();
+  Vec2 min = r.RectMin(), size = r.Size();
+  const Vec3 local[4] = {{min.x, min.y + size.y, 0},
+                         {min.x + size.x, min.y + size.y, 0},
+                         {min.x + size.x, min.y, 0},
+                         {min.x, min.y, 0}};
+  for (int i = 0; i < 4; ++i) {
+    Vec3 p = m.TransformPoint(local[i]);
+    out[i] = camera.CanvasToScreenPoint({p.x, p.y});
+  }
+}
+
+void CollectCanvas(Node& n, const Camera& camera, CanvasContext ctx, std::vector<CanvasItem>& out) {
+  if (!n.ActiveSelf() || n.IsDestroyed()) return;
+  if (auto* g = dynamic_cast<Group*>(&n)) {
+    ctx.alpha *= g->Alpha();
+    ctx.interactable = ctx.interactable && g->Interactable();
+  }
+  if (ctx.alpha <= 0) return;  // nothing below a transparent group shows
+  CanvasItem item;
+  bool emit = false;
+  if (auto* img = dynamic_cast<Image*>(&n)) {
+    item.kind = CanvasItem::Kind::Image;
+    item.picture = img->Picture();
+    item.color = img->GetColor();
+    if (auto* b = dynamic_cast<Button*>(img); b && !(b->Interactable() && ctx.interactable)) {
+      Color t = b->DisabledTint();
+      item.color = {item.color.r * t.r, item.color.g * t.g, item.color.b * t.b, item.color.a * t.a};
+    }
+    emit = true;
+  } else if (auto* label = dynamic_cast<Label*>(&n); label && !label->Text().empty()) {
+    item.kind = CanvasItem::Kind::Label;
+    item.text = label->Text();
+    item.fontSize = label->FontSize();
+    item.align = label->Align();
+    item.bold = label->Bold();
+    item.color = label->GetColor();
+    float scaleY = label->WorldMatrix().TransformVector({0, 1, 0}).Length();
+    item.pixelFontSize = label->FontSize() * scaleY * camera.CanvasScale();
+    emit = true;
+  }
+  auto* rect = dynamic_cast<RectNode*>(&n);
+  if (emit && rect) {
+    item.color.a *= ctx.alpha;
+    if (item.color.a > 0) {
+      item.source = &n;
+      RectCorners(*rect, camera, item.corners);
+      item.rect = Bounds(item.corners);
+      item.clipped = ctx.clipped;
+      item.clip = ctx.clip;
+      out.push_back(item);
+    }
+  }
+  if (auto* scroll = dynamic_cast<ScrollView*>(&n)) {
+    Vec2 corners[4];
+    RectCorners(*scroll, camera, corners);
+    PixelRect r = Bounds(corners);
+    ctx.clip = ctx.clipped ? Intersect(ctx.clip, r) : r;
+    ctx.clipped = true;
+  }
+  for (size_t i = 0; i < n.ChildCount(); ++i) CollectCanvas(*n.Child(i), camera, ctx, out);
+}
+
+}  // namespace
+
+void BuildDrawList(World& world, DrawList& out) {
+  out.Clear();
+  const Camera& camera = world.GetCamera();
+  out.screenWidth = camera.PixelWidth();
+  out.screenHeight = camera.PixelHeight();
+  CollectSprites(world.Root(), camera, out.sprites);  // in hierarchy order, then
+  std::stable_sort(out.sprites.begin(), out.sprites.end(),
+                   [](const DrawQuad& a, const DrawQuad& b) { return a.order < b.order; });
+  CollectCanvas(world.Canvas(), camera, CanvasContext{}, out.canvas);
+}
+
+const DrawQuad* DrawList::FindSprite(const Node* node) const {
+  for (auto& q : sprites)
+    if (q.source == node) return &q;
+  return nullptr;
+}
+
+const CanvasItem* DrawList::FindCanvas(const Node* node) const {
+  for (auto& c : canvas)
+    if (c.source == node) return &c;
+  return nullptr;
+}
+
+}  // namespace engine

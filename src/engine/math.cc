@@ -1,0 +1,120 @@
+#include "engine/math.h"
+
+namespace engine {
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
+}
+
+Vec3 Normalized(Vec3 v) {
+  float len = v.Length();
+  return len > 0 ? v / len : Vec3{};
+}
+
+Mat4 Mat4::Translation(Vec3 t) {
+  Mat4 r;
+  r.m[0][3] = t.x;
+  r.m[1][3] = t.y;
+  r.m[2][3] = t.z;
+  return r;
+}
+
+Mat4 Mat4::Scaling(Vec3 s) {
+  Mat4 r;
+  r.m[0][0] = s.x;
+  r.m[1][1] = s.y;
+  r.m[2][2] = s.z;
+  return r;
+}
+
+Mat4 Mat4::RotationEuler(Vec3 degrees) {
+  float cx = std::cos(degrees.x * kDegToRad), sx = std::sin(degrees.x * kDegToRad);
+  float cy = std::cos(degrees.y * kDegToRad), sy = std::sin(degrees.y * kDegToRad);
+  float cz = std::cos(degrees.z * kDegToRad), sz = std::sin(degrees.z * kDegToRad);
+  Mat4 rx, ry, rz;
+  rx.m[1][1] = cx; rx.m[1][2] = -sx; rx.m[2][1] = sx; rx.m[2][2] = cx;
+  ry.m[0][0] = cy; ry.m[0][2] = sy; ry.m[2][0] = -sy; ry.m[2][2] = cy;
+  rz.m[0][0] = cz; rz.m[0][1] = -sz; rz.m[1][0] = sz; rz.m[1][1] = cz;
+  return ry * rx * rz;
+}
+
+Mat4 Mat4::TRS(Vec3 position, Vec3 eulerDegrees, Vec3 scale) {
+  Mat4 r = RotationEuler(eulerDegrees);
+  for (int row = 0; row < 3; ++row) {
+    r.m[row][0] *= scale.x;
+    r.m[row][1] *= scale.y;
+    r.m[row][2] *= scale.z;
+  }
+  r.m[0][3] = position.x;
+  r.m[1][3] = position.y;
+  r.m[2][3] = position.z;
+  return r;
+}
+
+Mat4 Mat4::operator*(const Mat4& o) const {
+  Mat4 r;
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) {
+      float sum = 0;
+      for (int k = 0; k < 4; ++k) sum += m[i][k] * o.m[k][j];
+      r.m[i][j] = sum;
+    }
+  return r;
+}
+
+Vec3 Mat4::TransformPoint(Vec3 p) const {
+  return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
+          m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
+          m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
+}
+
+Vec3 Mat4::TransformVector(Vec3 v) const {
+  return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
+          m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+          m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+}
+
+Mat4 Mat4::Inverse() const {
+  // Affine: invert the 3x3 part by its adjugate, then the translation.
+  const float a = m[0][0], b = m[0][1], c = m[0][2];
+  const float d = m[1][0], e = m[1][1], f = m[1][2];
+  const float g = m[2][0], h = m[2][1], i = m[2][2];
+  const float A = e * i - f * h, B = -(d * i - f * g), C = d * h - e * g;
+  const float det = a * A + b * B + c * C;
+  if (std::fabs(det) < 1e-12f) return {};
+  const float inv = 1.0f / det;
+  Mat4 r;
+  r.m[0][0] = A * inv;
+  r.m[0][1] = -(b * i - c * h) * inv;
+  r.m[0][2] = (b * f - c * e) * inv;
+  r.m[1][0] = B * inv;
+  r.m[1][1] = (a * i - c * g) * inv;
+  r.m[1][2] = -(a * f - c * d) * inv;
+  r.m[2][0] = C * inv;
+  r.m[2][1] = -(a * h - b * g) * inv;
+  r.m[2][2] = (a * e - b * d) * inv;
+  Vec3 t = r.TransformVector(Translation());
+  r.m[0][3] = -t.x;
+  r.m[1][3] = -t.y;
+  r.m[2][3] = -t.z;
+  return r;
+}
+
+float ShortestTurn(float current, float target) {
+  float from = std::fmod(current, 360.0f);
+  if (from < 0) from += 360.0f;
+  float raw = target - from;
+  float delta = std::fmod(raw, 360.0f);  // keeps the sign of raw
+  if (delta > 180.0f) delta -= 360.0f;
+  if (delta < -180.0f) delta += 360.0f;
+  // Exactly half a turn: the sign of (target - current) decides, which the fmod above kept.
+  if (std::fabs(std::fabs(delta) - 180.0f) < 1e-4f) delta = raw >= 0 ? 180.0f : -180.0f;
+  return delta;
+}
+
+bool Near(float a, float b, float epsilon) { return std::fabs(a - b) <= epsilon; }
+bool Near(Vec3 a, Vec3 b, float epsilon) {
+  return Near(a.x, b.x, epsilon) && Near(a.y, b.y, epsilon) && Near(a.z, b.z, epsilon);
+}
+
+}  // namespace engine

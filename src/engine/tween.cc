@@ -1,0 +1,311 @@
+// Tween and sequence handles, and the makers of every kind of tween.
+#include "engine/tween.h"
+
+#include "engine/canvas.h"
+#include "engine/log.h"
+#include "engine/sprite.h"
+#include "engine/tween_core.h"
+#include "engine/world.h"
+
+namespace engine {
+
+namespace {
+
+template <class T>
+struct PropertyTween : detail::TweenCore {
+  std::function<T()> get;
+  std::function<void(T)> set;
+  T from{}, to{};
+  void Capture() override { from = get(); }
+  void Apply(float e) override { set(Lerp(from, to, e)); }
+};
+
+// Each axis the shortest way from where it is at the start; at the end exactly the target.
+struct RotateTween : detail::TweenCore {
+  Node* node = nullptr;
+  Vec3 from, delta, to;
+  void Capture() override {
+    from = node->LocalEuler();
+    delta = {ShortestTurn(from.x, to.x), ShortestTurn(from.y, to.y), ShortestTurn(from.z, to.z)};
+  }
+  void Apply(float e) override { node->SetLocalEuler(from + delta * e); }
+  void ApplyEnd() override { node->SetLocalEuler(to); }
+};
+
+TweenManager* ManagerOf(const Node& node, const char* what) {
+  if (World* w = node.GetWorld()) return &w->Tweens();
+  Log(std::string(what) + ": \"" + node.Name() + "\" is in no world; no tween made");
+  return nullptr;
+}
+
+Tween Register(Node& node, std::shared_ptr<detail::TweenCore> core, float duration) {
+  TweenManager* manager = ManagerOf(node, "tween");
+  if (!manager) return {};
+  core->target = node.weak_from_this();
+  core->targetKey = &node;
+  core->duration = duration < 0 ? 0 : duration;
+  Tween handle(core);
+  manager->Add(std::move(core));
+  return handle;
+}
+
+template <class T>
+Tween Property(Node& node, std::function<T()> get, std::function<void(T)> set, T to,
+               float duration) {
+  auto core = std::make_shared<PropertyTween<T>>();
+  core->get = std::move(get);
+  core->set = std::move(set);
+  core->to = to;
+  return Register(node, std::move(core), duration);
+}
+
+Vec3 WithAxis(Vec3 v, int axis, float value) {
+  (axis == 0 ? v.x : axis == 1 ? v.y : v.z) = value;
+  return v;
+}
+float Axis(Vec3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+
+Tween LocalAxis(Node& n, int axis, float to, float duration) {
+  return Property<float>(
+      n, [&n, axis] { return Axis(n.LocalPosition(), axis); },
+      [&n, axis](float v) { n.SetLocalPosition(WithAxis(n.LocalPosition(), axis, v)); }, to,
+      duration);
+}
+
+Tween WorldAxis(Node& n, int axis, float to, float duration) {
+  return Property<float>(
+      n, [&n, axis] { return Axis(n.WorldPosition(), axis); },
+      [&n, axis](float v) { n.SetWorldPosition(WithAxis(n.WorldPosition(), axis, v)); }, to,
+      duration);
+}
+
+template <class G>
+Tween ColorOf(G& g, Color to, float duration) {
+  return Property<Color>(g, [&g] { return g.GetColor(); }, [&g](Color c) { g.SetColor(c); }, to,
+                         duration);
+}
+
+template <class G>
+Tween AlphaOf(G& g, float to, float duration) {
+  return Property<float>(g, [&g] { return g.Alpha(); }, [&g](float a) { g.SetAlpha(a); }, to,
+                         duration);
+}
+
+}  // namespace
+
+// ---- Tween handle
+
+Tween& Tween::SetEase(Ease ease) {
+  if (auto c = core_.lock()) {
+    c->ease = ease;
+    c->curve.reset();
+  }
+  return *this;
+}
+
+Tween& Tween::SetEase(Curve curve) {
+  if (auto c = core_.lock()) c->curve = std::make_shared<const Curve>(std::move(curve));
+  return *this;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+  if (auto c = core_.lock()) c->delay = seconds < 0 ? 0 : seconds;
+  return *this;
+}
+
+Tween& Tween::OnComplete(std::function<void()> fn) {
+  if (auto c = core_.lock()) c->onComplete = std::move(fn);
+  return *this;
+}
+
+bool Tween::IsActive() const {
+  auto c = core_.lock();
+  return c && c->Alive();
+}
+
+float Tween::Duration() const {
+  auto c = core_.lock();
+  return c && c->Alive() ? c->duration : 0.0f;
+}
+
+void Tween::Complete() {
+  auto c = core_.lock();
+  if (c && !c->nested && c->Alive()) c->Goto(detail::kForever, c->birth, nullptr);
+}
+
+void Tween::Kill() {
+  if (auto c = core_.lock()) c->killed = true;
+}
+
+// ---- Sequence handle
+
+Sequence NewSequence(Node& owner) {
+  TweenManager* manager = ManagerOf(owner, "NewSequence");
+  if (!manager) return {};
+  auto core = std::make_shared<detail::SequenceCore>();
+  core->owner = owner.weak_from_this();
+  core->ownerKey = &owner;
+  Sequence handle(core);
+  manager->Add(std::move(core));
+  return handle;
+}
+
+namespace {
+void PlaceTween(detail::SequenceCore& s, double at, const std::weak_ptr<detail::TweenCore>& weak) {
+  auto t = weak.lock();
+  if (!t || !t->Alive() || t->nested) return;
+  t->nested = true;  // from now on the sequence drives it; the manager drops it from its list
+  s.Place({at, std::move(t), {}, false});
+}
+}  // namespace
+
+Sequence& Sequence::Append(Tween tween) {
+  if (auto s = core_.lock(); s && s->Alive()) PlaceTween(*s, s->duration, tween.core_);
+  return *this;
+}
+
+Sequence& Sequence::Join(Tween tween) {
+  if (auto s = core_.lock(); s && s->Alive()) PlaceTween(*s, s->lastStart, tween.core_);
+  return *this;
+}
+
+Sequence& Sequence::Insert(float atTime, Tween tween) {
+  if (auto s = core_.lock(); s && s->Alive()) PlaceTween(*s, atTime, tween.core_);
+  return *this;
+}
+
+Sequence& Sequence::AppendInterval(float seconds) {
+  if (auto s = core_.lock(); s && s->Alive() && seconds > 0) s->duration += seconds;
+  return *this;
+}
+
+Sequence& Sequence::AppendCallback(std::function<void()> fn) {
+  if (auto s = core_.lock(); s && s->Alive()) s->Place({s->duration, nullptr, std::move(fn), false});
+  return *this;
+}
+
+Sequence& Sequence::InsertCallback(float atTime, std::function<void()> fn) {
+  if (auto s = core_.lock(); s && s->Alive()) {
+    double keepJoin = s->lastStart;
+    s->Place({atTime, nullptr, std::move(fn), false});
+    s->lastStart = keepJoin;  // a callback is no place to join a tween to
+  }
+  return *this;
+}
+
+Sequence& Sequence::SetDelay(float seconds) {
+  if (auto s = core_.lock()) s->delay = seconds < 0 ? 0 : seconds;
+  return *this;
+}
+
+Sequence& Sequence::OnComplete(std::function<void()> fn) {
+  if (auto s = core_.lock()) s->onComplete = std::move(fn);
+  return *this;
+}
+
+bool Sequence::IsActive() const {
+  auto s = core_.lock();
+  return s && s->Alive();
+}
+
+float Sequence::Duration() const {
+  auto s = core_.lock();
+  return s ? static_cast<float>(s->duration) : 0.0f;
+}
+
+void Sequence::Complete() {
+  auto s = core_.lock();
+  if (s && s->Alive()) s->Goto(detail::kForever, nullptr);
+}
+
+void Sequence::Kill() {
+  if (auto s = core_.lock()) s->killed = true;
+}
+
+// ---- makers
+
+Tween LocalMove(Node& n, Vec3 to, float duration) {
+  return Property<Vec3>(
+      n, [&n] { return n.LocalPosition(); }, [&n](Vec3 p) { n.SetLocalPosition(p); }, to,
+      duration);
+}
+Tween LocalMoveX(Node& n, float to, float d) { return LocalAxis(n, 0, to, d); }
+Tween LocalMoveY(Node& n, float to, float d) { return LocalAxis(n, 1, to, d); }
+Tween LocalMoveZ(Node& n, float to, float d) { return LocalAxis(n, 2, to, d); }
+
+Tween Move(Node& n, Vec3 to, float duration) {
+  return Property<Vec3>(
+      n, [&n] { return n.WorldPosition(); }, [&n](Vec3 p) { n.SetWorldPosition(p); }, to,
+      duration);
+}
+Tween MoveX(Node& n, float to, float d) { return WorldAxis(n, 0, to, d); }
+Tween MoveY(Node& n, float to, float d) { return WorldAxis(n, 1, to, d); }
+Tween MoveZ(Node& n, float to, float d) { return WorldAxis(n, 2, to, d); }
+
+Tween LocalRotate(Node& n, Vec3 toEulerDegrees, float duration) {
+  auto core = std::make_shared<RotateTween>();
+  core->node = &n;
+  core->to = toEulerDegrees;
+  return Register(n, std::move(core), duration);
+}
+
+Tween Scale(Node& n, Vec3 to, float duration) {
+  return Property<Vec3>(
+      n, [&n] { return n.LocalScale(); }, [&n](Vec3 s) { n.SetLocalScale(s); }, to, duration);
+}
+Tween Scale(Node& n, float toUniform, float duration) {
+  return Scale(n, Vec3{toUniform, toUniform, toUniform}, duration);
+}
+
+Tween AnchorMove(RectNode& n, Vec2 to, float duration) {
+  return Property<Vec3>(
+      n, [&n] { return n.LocalPosition(); }, [&n](Vec3 p) { n.SetLocalPosition(p); },
+      Vec3{to.x, to.y, n.LocalPosition().z}, duration);
+}
+Tween AnchorMoveX(RectNode& n, float to, float d) { return LocalAxis(n, 0, to, d); }
+Tween AnchorMoveY(RectNode& n, float to, float d) { return LocalAxis(n, 1, to, d); }
+
+Tween ColorTo(Sprite& s, Color to, float d) { return ColorOf(s, to, d); }
+Tween ColorTo(Image& i, Color to, float d) { return ColorOf(i, to, d); }
+Tween ColorTo(Label& l, Color to, float d) { return ColorOf(l, to, d); }
+Tween Fade(Sprite& s, float to, float d) { return AlphaOf(s, to, d); }
+Tween Fade(Image& i, float to, float d) { return AlphaOf(i, to, d); }
+Tween Fade(Label& l, float to, float d) { return AlphaOf(l, to, d); }
+Tween Fade(Group& g, float to, float d) { return AlphaOf(g, to, d); }
+
+Tween To(Node& owner, std::function<float()> get, std::function<void(float)> set, float to,
+         float duration) {
+  return Property<float>(owner, std::move(get), std::move(set), to, duration);
+}
+
+// ---- every tween of a node
+
+int CompleteTweens(Node& node, bool runCompletions) {
+  TweenManager* manager = node.GetWorld() ? &node.GetWorld()->Tweens() : nullptr;
+  if (!manager) return 0;
+  int count = 0;
+  // By index over a snapshot of the size: completions may add tweens (those are left running).
+  auto& list = manager->Tweens();
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    auto t = list[i];
+    if (t->targetKey != &node || t->nested || !t->Alive()) continue;
+    t->Goto(detail::kForever, t->birth, nullptr, runCompletions);
+    ++count;
+  }
+  return count;
+}
+
+int KillTweens(Node& node) {
+  TweenManager* manager = node.GetWorld() ? &node.GetWorld()->Tweens() : nullptr;
+  if (!manager) return 0;
+  int count = 0;
+  for (auto& t : manager->Tweens())
+    if (t->targetKey == &node && !t->nested && t->Alive()) {
+      t->killed = true;
+      ++count;
+    }
+  return count;
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+// Intent: the small step objects behind tween and sequence handles (internal to the engine).
+//
+// Rules kept: a step is told how long it has been since its start instant (`Goto`) rather than
+// being fed frame deltas, so it never accumulates rounding and hands the rest of a frame on to the
+// step placed after it. A step whose node is gone does nothing and reports itself dead. The
+// completion of a step runs with the clock's "now" at the instant the step ended.
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/ease.h"
+#include "engine/node.h"
+
+namespace engine {
+class Clock;
+}
+
+namespace engine::detail {
+
+inline constexpr double kForever = std::numeric_limits<double>::infinity();
+
+struct TweenCore {
+  virtual ~TweenCore() = default;
+
+  std::weak_ptr<Node> target;
+  const Node* targetKey = nullptr;
+  float duration = 0;
+  float delay = 0;
+  Ease ease = kDefaultEase;
+  std::shared_ptr<const Curve> curve;  // replaces `ease` when set
+  std::function<void()> onComplete;
+  double birth = 0;  // the instant a top-level tween counts from
+  bool started = false, finished = false, killed = false, nested = false;
+
+  bool Alive() const;
+  double EndOffset() const { return static_cast<double>(delay) + duration; }
+  // Moves the tween to `sinceStart` seconds after its start instant `base` (its delay included).
+  // Returns true once it has reached its end. `clock` (may be null) gets "now" set to the end
+  // instant while the completion runs; `runCompletion` false ends it without its completion.
+  bool Goto(double sinceStart, double base, Clock* clock, bool runCompletion = true);
+
+ protected:
+  virtual void Capture() = 0;         // read the start value
+  virtual void Apply(float eased) = 0;
+  virtual void ApplyEnd() { Apply(1.0f); }
+};
+
+struct SequenceCore {
+  struct Item {
+    double at = 0;
+    std::shared_ptr<TweenCore> tween;  // or
+    std::function<void()> callback;
+    bool done = false;
+  };
+
+  std::weak_ptr<Node> owner;
+  const Node* ownerKey = nullptr;
+  std::vector<Item> items;  // sorted by `at`, ties in the order placed
+  double duration = 0;
+  double lastStart = 0;  // where `Join` places
+  float delay = 0;
+  double birth = 0;
+  std::function<void()> onComplete;
+  bool finished = false, killed = false;
+
+  bool Alive() const;
+  void Place(Item item);
+  bool Goto(double sinceStart, Clock* clock, bool runCompletion = true);
+  std::optional<double> NextEvent() const;  // the next instant something in it ends or runs
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,190 @@
+#include "engine/world.h"
+
+#include "engine/log.h"
+
+namespace engine {
+
+World::World(Services services)
+    : services_(services),
+      root_(std::make_shared<Node>("World")),
+      canvas_(std::make_shared<CanvasRoot>("Canvas")) {
+  root_->world_ = this;
+  canvas_->world_ = this;
+  SyncScreenSize();
+}
+
+World::~World() = default;
+
+// THE frame. Every loop (desktop, browser, headless) calls this and nothing else per frame.
+void World::RunOneFrame(double realSeconds) {
+  inFrame_ = true;
+  SyncScreenSize();
+  clock_.BeginFrame(static_cast<float>(realSeconds));  // 1. time (clamped, scaled)
+  input_.SetMultiTouch(services_.platform.MultiTouch());
+  input_.Sample();                                       // 2. input
+  HandleCanvasInput();
+  RunBehaviours();                                       // 3. Start / Update
+  scheduler_.RunDue();                                   // 4. delayed calls
+  routines_.ResumeDue();                                 // 5. routines
+  tweens_.Advance();                                     // 6. tweens and their completions
+  RemoveDestroyed();                                     // 7. end of frame: removals, screen load
+  if (pendingScene_) {
+    std::string name = std::move(*pendingScene_);
+    pendingScene_.reset();
+    DoLoadScene(name);
+  }
+  clock_.ResetNow();
+  inFrame_ = false;
+  if (renderer_) renderer_->Render(BuildDrawList());    // 8. draw
+}
+
+void World::SyncScreenSize() {
+  int w = services_.platform.ScreenWidth(), h = services_.platform.ScreenHeight();
+  if (w <= 0 || h <= 0) return;
+  if (w != camera_.PixelWidth() || h != camera_.PixelHeight() || canvas_->Size().x != kCanvasWidth) {
+    camera_.SetPixelSize(w, h);
+    canvas_->SetSize(camera_.CanvasSize());
+  }
+}
+
+void World::RunBehaviours() {
+  behaviourScratch_.clear();
+  // Collected first: an Update may add, move or destroy nodes without disturbing the walk.
+  std::function<void(Node&)> collect = [&](Node& n) {
+    if (!n.active_ || n.destroyed_) return;
+    if (dynamic_cast<Behaviour*>(&n)) behaviourScratch_.push_back(&n);
+    for (auto& c : n.children_) collect(*c);
+  };
+  collect(*root_);
+  collect(*canvas_);
+  for (Node* n : behaviourScratch_) {
+    auto* b = static_cast<Behaviour*>(n);
+    if (b->destroyed_ || !b->enabled_ || !b->ActiveInHierarchy()) continue;
+    if (!b->started_) {
+      b->started_ = true;
+      b->Start();
+      if (b->destroyed_ || !b->enabled_ || !b->ActiveInHierarchy()) continue;
+    }
+    b->Update();
+  }
+}
+
+void World::NodeDestroyed(Node& node) {
+  if (inFrame_) {
+    destroyed_.push_back(node.weak_from_this());
+  } else {
+    RemoveNow(node);
+  }
+}
+
+void World::RemoveNow(Node& node) {
+  if (node.removed_) return;
+  auto keep = node.weak_from_this().lock();  // alive until its removal is over
+  node.Walk([](Node& n) {
+    n.removed_ = true;
+    n.destroyed_ = true;
+  });
+  node.Walk([](Node& n) { n.OnDestroy(); });
+  auto owned = node.Detach();
+  node.SetWorldRecursive(nullptr);
+}
+
+void World::RemoveDestroyed() {
+  // OnDestroy may destroy more nodes: repeat until none is left.
+  while (!destroyed_.empty()) {
+    auto batch = std::move(destroyed_);
+    destroyed_.clear();
+    for (auto& weak : batch)
+      if (auto node = weak.lock()) RemoveNow(*node);
+  }
+}
+
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+  scenes_[name] = std::move(builder);
+}
+
+void World::LoadScene(const std::string& name) {
+  if (!scenes_.count(name)) {
+    Log("LoadScene: no screen named \"" + name + "\"");
+    return;
+  }
+  if (inFrame_) pendingScene_ = name;
+  else DoLoadScene(name);
+}
+
+void World::DoLoadScene(const std::string& name) {
+  for (Node* root : {static_cast<Node*>(root_.get()), static_cast<Node*>(canvas_.get())}) {
+    std::vector<std::shared_ptr<Node>> doomed;
+    for (auto& c : root->children_)
+      if (!c->keptAcrossLoads_) doomed.push_back(c);
+    for (auto& n : doomed) RemoveNow(*n);
+  }
+  sceneName_ = name;
+  auto builder = scenes_[name];  // a builder may register screens
+  builder(*this);
+}
+
+Node* World::FindWithTag(const std::string& tag) {
+  Node* found = nullptr;
+  for (Node* root : {static_cast<Node*>(root_.get()), static_cast<Node*>(canvas_.get())}) {
+    root->Walk([&](Node& n) {
+      if (!found && !n.destroyed_ && n.tag_ == tag) found = &n;
+    });
+    if (found) break;
+  }
+  return found;
+}
+
+std::vector<Node*> World::FindAllWithTag(const std::string& tag) {
+  std::vector<Node*> all;
+  for (Node* root : {static_cast<Node*>(root_.get()), static_cast<Node*>(canvas_.get())})
+    root->Walk([&](Node& n) {
+      if (!n.destroyed_ && n.tag_ == tag) all.push_back(&n);
+    });
+  return all;
+}
+
+RaycastHit World::Raycast(Vec2 screenPixel) { return Raycast(camera_.ScreenPointToRay(screenPixel)); }
+
+RaycastHit World::Raycast(const Ray& ray) {
+  RaycastHit best;
+  std::function<void(Node&)> visit = [&](Node& n) {
+    if (!n.active_ || n.destroyed_) return;
+    if (auto* box = dynamic_cast<HitBox*>(&n); box && box->Enabled()) {
+      float d = box->Intersect(ray);
+      if (d >= 0 && (!best.box || d < best.distance)) {
+        best.box = box;
+        best.distance = d;
+      }
+    }
+    for (auto& c : n.children_) visit(*c);
+  };
+  visit(*root_);
+  if (best.box) best.point = ray.origin + ray.direction * best.distance;
+  return best;
+}
+
+const DrawList& World::BuildDrawList() {
+  engine::BuildDrawList(*this, drawList_);
+  return drawList_;
+}
+
+bool World::IsConsistent() const {
+  bool ok = true;
+  std::function<void(const Node&)> check = [&](const Node& n) {
+    if (n.world_ != this) ok = false;
+    if (!inFrame_ && n.destroyed_) ok = false;  // removals are over between frames
+    for (auto& c : n.children_) {
+      if (!c || c->parent_ != &n) {
+        ok = false;
+        continue;
+      }
+      check(*c);
+    }
+  };
+  check(*root_);
+  check(*canvas_);
+  return ok;
+}
+
+}  // namespace engine
