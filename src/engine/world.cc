@@ -19,7 +19,7 @@ World::~World() = default;
 void World::RunOneFrame(double realSeconds) {
   inFrame_ = true;
   SyncScreenSize();
-  clock_.BeginFrame(static_cast<float>(realSeconds));  // 1. time (clamped, scaled)
+  clock_.BeginFrame(realSeconds);                        // 1. time (clamped, scaled)
   input_.SetMultiTouch(services_.platform.MultiTouch());
   input_.Sample();                                       // 2. input
   HandleCanvasInput();
