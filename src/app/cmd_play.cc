@@ -1,0 +1,86 @@
+// `gin-rummy play` (also what runs with no command): opens the game window and plays.
+//
+// Every flag is checked by the parser before anything opens (play_flags.h), so a malformed value
+// costs no window. The flags are declared on the root command as well, so `gin-rummy --window
+// 600x900` means what `gin-rummy play --window 600x900` does.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "app/command.h"
+#include "app/placeholder_screen.h"
+#include "app/play_flags.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/store.h"
+#include "engine/world.h"
+#include "engine/sdl/frame_loop.h"
+#include "engine/sdl/sdl_host.h"
+
+namespace {
+
+constexpr const char* kStoreFile = "store.txt";
+
+// The folder for the player's files, made if missing; empty (with `error`) when it cannot be.
+std::string PrepareDataFolder(const app::PlayFlags& flags, std::string* error) {
+  std::string folder =
+      flags.dataDir.empty() ? engine::sdl::SdlPlatform::DefaultDataFolder() : flags.dataDir;
+  if (folder.empty()) folder = ".";  // SDL knows no per-user folder here: keep files beside us
+  std::error_code failure;
+  std::filesystem::create_directories(folder, failure);
+  if (failure || !std::filesystem::is_directory(folder)) {
+    *error = "cannot use " + folder + " as the data folder: " +
+             (failure ? failure.message() : std::string("not a folder"));
+    return {};
+  }
+  return folder;
+}
+
+int RunPlay(const app::PlayFlags& flags) {
+  std::string error;
+  std::string dataFolder = PrepareDataFolder(flags, &error);
+  if (dataFolder.empty()) {
+    std::fprintf(stderr, "gin-rummy: %s\n", error.c_str());
+    return 1;
+  }
+  if (flags.seed) engine::Random::Global().Seed(*flags.seed);
+
+  engine::sdl::HostConfig config;
+  config.windowWidth = flags.windowWidth;
+  config.windowHeight = flags.windowHeight;
+  config.fullscreen = flags.fullscreen;
+  config.mute = flags.mute;
+  config.dataFolder = dataFolder;
+  std::unique_ptr<engine::sdl::SdlHost> host = engine::sdl::SdlHost::Create(config, &error);
+  if (!host) {
+    std::fprintf(stderr, "gin-rummy: %s\n", error.c_str());
+    return 1;
+  }
+
+  app::PlaceholderTablePictures pictures;
+  host->SetPictureSource(&pictures);
+  engine::FileStore store(std::filesystem::path(dataFolder) / kStoreFile);
+  engine::World world(host->MakeServices(store));
+  host->Attach(world);
+  app::RegisterPlaceholderScreen(world);
+  world.LoadScene(app::kPlaceholderScene);
+
+  engine::sdl::LoopConfig loop;
+  loop.speed = flags.speed;
+  loop.screenshotFile = flags.screenshotFile;
+  loop.screenshotAt = flags.screenshotAt;
+  return engine::sdl::FrameLoop(*host, world, loop).Run();
+}
+
+const bool registered = app::RegisterCommand(
+    "play", "Open the game window and play (what runs with no command)",
+    [](CLI::App& command) -> app::CommandAction {
+      auto flags = std::make_shared<app::PlayFlags>();
+      app::AddPlayFlags(command, *flags);
+      if (CLI::App* root = command.get_parent()) app::AddPlayFlags(*root, *flags);
+      return [flags] { return RunPlay(*flags); };
+    });
+
+}  // namespace

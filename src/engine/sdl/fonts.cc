@@ -1,0 +1,65 @@
+#include "engine/sdl/fonts.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/log.h"
+
+namespace engine::sdl {
+
+namespace {
+constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype/dejavu/";
+}
+
+Fonts::Fonts(std::string resourceFolder) : resourceFolder_(std::move(resourceFolder)) {
+  if (!TTF_WasInit()) {
+    if (TTF_Init() != 0) {
+      Log(std::string("text disabled: SDL2_ttf did not start: ") + TTF_GetError());
+      return;
+    }
+    startedTtf_ = true;
+  }
+  regularPath_ = Find("DejaVuSans.ttf");
+  boldPath_ = Find("DejaVuSans-Bold.ttf");
+  if (boldPath_.empty()) boldPath_ = regularPath_;
+}
+
+Fonts::~Fonts() {
+  open_.clear();  // fonts must close before the library stops
+  if (startedTtf_) TTF_Quit();
+}
+
+std::string Fonts::Find(const char* fileName) const {
+  std::error_code ignored;
+  if (!resourceFolder_.empty()) {
+    std::filesystem::path own = std::filesystem::path(resourceFolder_) / "Fonts" / fileName;
+    if (std::filesystem::exists(own, ignored)) return own.string();
+  }
+  std::filesystem::path system = std::filesystem::path(kSystemFontFolder) / fileName;
+  if (std::filesystem::exists(system, ignored)) return system.string();
+  return {};
+}
+
+TTF_Font* Fonts::Get(int pixelSize, bool bold) {
+  pixelSize = std::clamp(pixelSize, 4, 512);
+  auto key = std::make_pair(pixelSize, bold);
+  auto it = open_.find(key);
+  if (it != open_.end()) return it->second.get();
+
+  const std::string& path = bold ? boldPath_ : regularPath_;
+  FontPtr font;
+  if (!path.empty()) font.reset(TTF_OpenFont(path.c_str(), pixelSize));
+  if (!font) {
+    if (!loggedMissing_) {
+      Log(path.empty() ? std::string("text disabled: DejaVu Sans not found (install fonts-dejavu-core)")
+                       : "text disabled: cannot open " + path + ": " + TTF_GetError());
+      loggedMissing_ = true;
+    }
+  }
+  // A failure is remembered too, so a missing face is not looked for again every frame.
+  TTF_Font* raw = font.get();
+  open_.emplace(key, std::move(font));
+  return raw;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,98 @@
+#include "engine/sdl/frame_loop.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace engine::sdl {
+
+namespace {
+constexpr float kLongestTick = 0.25f;
+constexpr float kScreenshotStep = 1.0f / 60.0f;
+
+double Seconds(uint64_t counter) {
+  return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+}  // namespace
+
+FrameLoop::FrameLoop(SdlHost& host, World& world, LoopConfig config)
+    : host_(host), world_(world), config_(std::move(config)) {
+  if (!(config_.speed > 0)) config_.speed = 1;
+}
+
+float FrameLoop::MeasureTick() {
+  if (!config_.screenshotFile.empty()) return kScreenshotStep;
+  uint64_t now = SDL_GetPerformanceCounter();
+  float dt = lastCounter_ ? static_cast<float>(Seconds(now - lastCounter_)) : 1.0f / 60.0f;
+  lastCounter_ = now;
+  return std::clamp(dt, 0.0f, kLongestTick);
+}
+
+void FrameLoop::RunEngineFrames(float tickSeconds) {
+  const bool shooting = !config_.screenshotFile.empty();
+  const int frames = std::max(1, static_cast<int>(std::ceil(config_.speed - 1e-4f)));
+  const float frameSeconds = tickSeconds * config_.speed / frames;
+  for (int i = 0; i < frames && !done_; ++i) {
+    // Only the frame that will be shown (or may be saved) needs drawing.
+    bool drawn = shooting || i == frames - 1;
+    world_.SetRenderer(drawn ? &host_.renderer() : nullptr);
+    world_.RunOneFrame(frameSeconds);
+    if (shooting) TakeScreenshotIfDue();
+  }
+  world_.SetRenderer(&host_.renderer());
+}
+
+bool FrameLoop::TakeScreenshotIfDue() {
+  if (world_.Time().Time() < config_.screenshotAt - 1e-6) return false;
+  std::string error;
+  if (host_.SaveScreenshot(config_.screenshotFile, &error)) {
+    exitCode_ = 0;
+  } else {
+    Log("screenshot: " + error);
+    exitCode_ = 1;
+  }
+  done_ = true;
+  return true;
+}
+
+void FrameLoop::Pace() {
+#ifndef __EMSCRIPTEN__
+  int fps = host_.platform().TargetFrameRate();
+  double period = 1.0 / (fps > 0 ? fps : 60);
+  double now = Seconds(SDL_GetPerformanceCounter());
+  // A deadline per frame, not a fixed sleep: time lost to one slow frame is not added to the next.
+  nextDeadline_ = std::max(nextDeadline_ + period, now);
+  if (nextDeadline_ - now > 0.001) SDL_Delay(static_cast<Uint32>((nextDeadline_ - now) * 1000));
+#endif
+}
+
+bool FrameLoop::Tick() {
+  if (done_) return false;
+  host_.PumpEvents();
+  RunEngineFrames(MeasureTick());
+  host_.Present();
+  if (host_.platform().QuitRequested()) done_ = true;
+  if (!done_ && config_.screenshotFile.empty()) Pace();
+  return !done_;
+}
+
+int FrameLoop::Run() {
+#ifdef __EMSCRIPTEN__
+  emscripten_set_main_loop_arg(
+      [](void* loop) {
+        if (!static_cast<FrameLoop*>(loop)->Tick()) emscripten_cancel_main_loop();
+      },
+      this, 0, 1);
+#else
+  while (Tick()) {
+  }
+#endif
+  return exitCode_;
+}
+
+}  // namespace engine::sdl

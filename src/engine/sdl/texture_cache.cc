@@ -1,0 +1,113 @@
+#include "engine/sdl/texture_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.h"
+#include "engine/sdl/fonts.h"
+
+namespace engine::sdl {
+
+namespace {
+constexpr uint64_t kKeepFrames = 120;  // two seconds at 60 frames per second
+constexpr size_t kBudget = 256;        // entries kept before stale ones are dropped
+constexpr int kMinStep = 8, kMaxStep = 4096;
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, Fonts& fonts)
+    : renderer_(renderer), fonts_(fonts), placeholders_(&fonts) {}
+
+void TextureCache::SetPictureSource(PictureSource* source) {
+  source_ = source;
+  pictures_.clear();  // what the old source made is no longer what should show
+  missingLogged_.clear();
+}
+
+int TextureCache::SizeStep(float pixels) {
+  if (!(pixels > kMinStep)) return kMinStep;
+  int halfOctaves = static_cast<int>(std::ceil(2 * std::log2(pixels / kMinStep) - 1e-4));
+  int step = static_cast<int>(std::lround(kMinStep * std::exp2(halfOctaves / 2.0)));
+  return std::min(step, kMaxStep);
+}
+
+template <class Map>
+void TextureCache::Evict(Map& map) {
+  for (auto it = map.begin(); it != map.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames)
+      it = map.erase(it);
+    else
+      ++it;
+  }
+}
+
+void TextureCache::BeginFrame() {
+  ++frame_;
+  if (Size() > kBudget) {
+    Evict(pictures_);
+    Evict(texts_);
+  }
+}
+
+CachedTexture TextureCache::Use(Entry& entry) {
+  entry.lastUsed = frame_;
+  return {entry.texture.get(), entry.width, entry.height};
+}
+
+TextureCache::Entry TextureCache::FromSurface(SurfacePtr surface) {
+  Entry entry;
+  if (!surface) return entry;
+  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!entry.texture) {
+    Log(std::string("cannot make a texture: ") + SDL_GetError());
+    return entry;
+  }
+  SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+  entry.width = surface->w;
+  entry.height = surface->h;
+  return entry;
+}
+
+CachedTexture TextureCache::Picture(const std::string& name, float width, float height) {
+  // The longer side picks the step; the other follows the shown aspect, so a picture keeps its
+  // proportions at every step.
+  width = std::max(width, 1.0f);
+  height = std::max(height, 1.0f);
+  int w, h;
+  if (width >= height) {
+    w = SizeStep(width);
+    h = std::max(1, static_cast<int>(std::lround(w * height / width)));
+  } else {
+    h = SizeStep(height);
+    w = std::max(1, static_cast<int>(std::lround(h * width / height)));
+  }
+  PictureKey key{name, w, h};
+  auto it = pictures_.find(key);
+  if (it != pictures_.end()) return Use(it->second);
+
+  SurfacePtr surface = source_ ? source_->Render(name, w, h) : nullptr;
+  if (!surface) {
+    if (source_ && missingLogged_.insert(name).second) Log("no picture \"" + name + "\"");
+    surface = placeholders_.Render(name, w, h);
+  }
+  return Use(pictures_.emplace(key, FromSurface(std::move(surface))).first->second);
+}
+
+CachedTexture TextureCache::Text(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                                 int align) {
+  TextKey key{text, pixelSize, bold, wrapWidth, align};
+  auto it = texts_.find(key);
+  if (it != texts_.end()) return Use(it->second);
+
+  SurfacePtr surface;
+  if (TTF_Font* font = fonts_.Get(pixelSize, bold); font && !text.empty()) {
+    TTF_SetFontWrappedAlign(font, align < 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                  : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT
+                                              : TTF_WRAPPED_ALIGN_CENTER);
+    surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                 static_cast<Uint32>(std::max(wrapWidth, 0))));
+  }
+  return Use(texts_.emplace(key, FromSurface(std::move(surface))).first->second);
+}
+
+}  // namespace engine::sdl
