@@ -10,10 +10,12 @@ namespace engine {
 
 namespace {
 
-void CollectSprites(Node& n, const Camera& camera, std::vector<DrawQuad>& out) {
+// The world matrix is handed down the walk, so each node's is computed once.
+void CollectSprites(Node& n, const Mat4& parentWorld, const Camera& camera,
+                    std::vector<DrawQuad>& out) {
   if (!n.ActiveSelf() || n.IsDestroyed()) return;
+  const Mat4 m = parentWorld * n.LocalMatrix();
   if (auto* s = dynamic_cast<Sprite*>(&n); s && !s->Picture().empty() && s->Alpha() > 0) {
-    Mat4 m = s->WorldMatrix();
     float hw = s->Size().x / 2, hh = s->Size().y / 2;
     const Vec3 local[4] = {{-hw, hh, 0}, {hw, hh, 0}, {hw, -hh, 0}, {-hw, -hh, 0}};
     DrawQuad q;
@@ -35,7 +37,7 @@ void CollectSprites(Node& n, const Camera& camera, std::vector<DrawQuad>& out) {
       out.push_back(q);
     }
   }
-  for (size_t i = 0; i < n.ChildCount(); ++i) CollectSprites(*n.Child(i), camera, out);
+  for (size_t i = 0; i < n.ChildCount(); ++i) CollectSprites(*n.Child(i), m, camera, out);
 }
 
 PixelRect Bounds(const Vec2 (&c)[4]) {
@@ -133,7 +135,7 @@ void BuildDrawList(World& world, DrawList& out) {
   const Camera& camera = world.GetCamera();
   out.screenWidth = camera.PixelWidth();
   out.screenHeight = camera.PixelHeight();
-  CollectSprites(world.Root(), camera, out.sprites);  // in hierarchy order, then
+  CollectSprites(world.Root(), Mat4::Identity(), camera, out.sprites);  // hierarchy order, then
   std::stable_sort(out.sprites.begin(), out.sprites.end(),
                    [](const DrawQuad& a, const DrawQuad& b) { return a.order < b.order; });
   CollectCanvas(world.Canvas(), camera, CanvasContext{}, out.canvas);

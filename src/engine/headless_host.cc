@@ -1,6 +1,7 @@
 #include "engine/headless_host.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace engine {
@@ -13,7 +14,10 @@ HeadlessHost::HeadlessHost(int screenWidth, int screenHeight)
 HeadlessHost::~HeadlessHost() { SetLogSink(previousSink_); }
 
 void HeadlessHost::Step(int frames, double dt) {
-  for (int i = 0; i < frames; ++i) world_.RunOneFrame(dt);
+  for (int i = 0; i < frames; ++i) {
+    world_.RunOneFrame(dt);
+    assert(world_.IsConsistent());
+  }
 }
 
 void HeadlessHost::StepSeconds(double seconds, double dt) {
@@ -34,6 +38,7 @@ bool HeadlessHost::AdvanceToNextEvent() {
   clock.SetMaxDeltaTime(static_cast<float>(gameSeconds / scale) + 1.0f);  // no clamp on a jump
   world_.RunOneFrame(gameSeconds / scale);
   clock.SetMaxDeltaTime(savedMax);
+  assert(world_.IsConsistent());
   return true;
 }
 
