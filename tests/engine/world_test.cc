@@ -77,6 +77,7 @@ TEST(World, SceneLoadAtTheEndOfTheFrameKeepsTheKeptNodes) {
     }
   };
   auto* loader = world.Root().AddChild<Loader>("loader");
+  auto keepLoader = loader->shared_from_this();  // the load removes it; we read it afterwards
   host.Step();
   EXPECT_FALSE(loader->sawDesk);
   EXPECT_EQ(builtGame, 1);
