@@ -27,7 +27,18 @@ constexpr int32_t BitOf(const Card& card) { return card.GetScore() - 5; }
 constexpr CardMask Bit(int32_t k) { return CardMask{1} << k; }
 constexpr CardMask RankOf(int32_t k) { return CardMask{0xF} << (k & ~3); }
 constexpr bool Has(CardMask mask, int32_t k) { return k >= 0 && k < kBits && (mask >> k & 1); }
-inline int32_t Count(CardMask mask) { return std::popcount(mask); }
+
+inline int32_t Count(CardMask mask) {
+#if defined(__POPCNT__) || defined(__wasm__)
+  return std::popcount(mask);
+#else
+  // Without the instruction, g++ calls into its runtime library; this is several times cheaper.
+  mask -= mask >> 1 & 0x5555555555555555ull;
+  mask = (mask & 0x3333333333333333ull) + (mask >> 2 & 0x3333333333333333ull);
+  mask = (mask + (mask >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int32_t>(mask * 0x0101010101010101ull >> 56);
+#endif
+}
 inline int32_t Lowest(CardMask mask) { return std::countr_zero(mask); }
 
 inline CardMask Of(std::span<Card* const> cards) {
@@ -37,24 +48,43 @@ inline CardMask Of(std::span<Card* const> cards) {
 }
 
 namespace detail {
-// Cards whose deadwood value min(rank, 10) has bit j set.
+// The nibbles of the ranks whose deadwood value min(rank, 10) has bit j set.
 constexpr CardMask WeightBit(int32_t j) {
   CardMask mask = 0;
-  for (int32_t k = 0; k < kBits; ++k) {
-    if ((std::min(k / 4 + 1, 10) >> j) & 1) mask |= Bit(k);
+  for (int32_t rank = 1; rank <= 13; ++rank) {
+    if ((std::min(rank, 10) >> j) & 1) mask |= CardMask{0xF} << 4 * (rank - 1);
   }
   return mask;
 }
-}  // namespace detail
 
-// Deadwood points of the cards, summed bit-slice by bit-slice of their values.
-inline int32_t Points(CardMask mask) {
-  return Count(mask & detail::WeightBit(0)) + 2 * Count(mask & detail::WeightBit(1)) +
-         4 * Count(mask & detail::WeightBit(2)) + 8 * Count(mask & detail::WeightBit(3));
+// Sum of the 4-bit fields of `fields` (each at most 4).
+constexpr int32_t NibbleSum(CardMask fields) {
+  const CardMask bytes = (fields & 0x0F0F0F0F0F0F0F0Full) + (fields >> 4 & 0x0F0F0F0F0F0F0F0Full);
+  return static_cast<int32_t>(bytes * 0x0101010101010101ull >> 56);
 }
 
+// 6 in the nibble of every rank: added to per-rank counts, it sets bit 3 where a count is >= 2.
+constexpr CardMask kSixPerRank = kRankLow * 6;
+}  // namespace detail
+
+// How many cards of each rank `mask` holds, in that rank's nibble.
+constexpr CardMask PerRank(CardMask mask) {
+  const CardMask pairs = mask - (mask >> 1 & 0x5555555555555555ull);
+  return (pairs & 0x3333333333333333ull) + (pairs >> 2 & 0x3333333333333333ull);
+}
+
+// Deadwood points of per-rank counts, summed bit-slice by bit-slice of the ranks' values.
+constexpr int32_t PointsOfRanks(CardMask perRank) {
+  return detail::NibbleSum(perRank & detail::WeightBit(0)) +
+         2 * detail::NibbleSum(perRank & detail::WeightBit(1)) +
+         4 * detail::NibbleSum(perRank & detail::WeightBit(2)) +
+         8 * detail::NibbleSum(perRank & detail::WeightBit(3));
+}
+
+constexpr int32_t Points(CardMask mask) { return PointsOfRanks(PerRank(mask)); }
+
 // Cards of `mask` in a rank of which `mask` holds three or four.
-inline CardMask SetMembers(CardMask mask) {
+constexpr CardMask SetMembers(CardMask mask) {
   const CardMask b0 = mask & kRankLow, b1 = mask >> 1 & kRankLow;
   const CardMask b2 = mask >> 2 & kRankLow, b3 = mask >> 3 & kRankLow;
   const CardMask three = (b0 & b1 & (b2 | b3)) | (b2 & b3 & (b0 | b1));
@@ -62,46 +92,57 @@ inline CardMask SetMembers(CardMask mask) {
 }
 
 // Cards of `mask` that begin three consecutive cards of their suit in `mask`.
-inline CardMask RunStarts(CardMask mask) { return mask & mask >> 4 & mask >> 8; }
+constexpr CardMask RunStarts(CardMask mask) { return mask & mask >> 4 & mask >> 8; }
 
-inline CardMask RunMembers(CardMask mask) {
+constexpr CardMask RunMembers(CardMask mask) {
   const CardMask starts = RunStarts(mask);
   return starts | starts << 4 | starts << 8;
 }
 
 // Cards of `mask` that no set or run within `mask` can take: deadwood in every arrangement.
-inline CardMask Unmeldable(CardMask mask) { return mask & ~(SetMembers(mask) | RunMembers(mask)); }
+constexpr CardMask Unmeldable(CardMask mask) {
+  return mask & ~(SetMembers(mask) | RunMembers(mask));
+}
 
-// The sorted group is a set: three or more cards, all of one rank.
+// The sorted group is a set: three or four cards, all of one rank.
 inline bool IsSuit(CardMask group) {
-  return Count(group) >= 3 && (group & ~RankOf(Lowest(group))) == 0;
+  if (group == 0) return false;
+  const int32_t nibble = Lowest(group) & ~3;
+  return (group >> nibble) <= 0xF && (PerRank(group) >> nibble) >= 3;
 }
 
-// The sorted group is a run: three or more cards of one suit, each one rank above the last.
+// The sorted group is a run: three or more cards of one suit, each one rank above the last. The
+// group shifted down to its lowest card must read 0x1...1 (one bit per rank): exactly the
+// numbers x for which 15x + 1 is a power of two.
 inline bool IsRank(CardMask group) {
-  if (Count(group) < 3) return false;
-  CardMask chain = 0;
-  for (int32_t k = Lowest(group); Has(group, k); k += 4) chain |= Bit(k);
-  return chain == group;
+  if (group == 0) return false;
+  const CardMask x = group >> Lowest(group);
+  return x >= 0x111 && ((x * 15 + 1) & (x * 15)) == 0;
 }
 
-// Prospect of a sorted group minus its points. Same-rank pairs are counted over the whole group
-// in key order, so the best pair score is the best one reached along the way; a same-suit
-// neighbour (+1.5) or gap card (+0.5) anywhere counts once.
-inline float MaxCardScore(CardMask group) {
-  const float points = static_cast<float>(Points(group));
-  if (IsSuit(group) || IsRank(group)) return -points;
+// Prospect of a sorted group minus its points (`points`, known to the caller). Same-rank pairs are counted card by card in key
+// order and never reset, so the best pair score is the best one reached along the way; only ranks
+// held twice or more move that count. A same-suit neighbour (+1.5) or gap card (+0.5) anywhere
+// in the group counts once.
+inline float MaxCardScore(CardMask group, int32_t points) {
+  if (IsSuit(group) || IsRank(group)) return static_cast<float>(-points);
+  const CardMask perRank = PerRank(group);
   int32_t pairs = 0;
   float best = 0.0f;
-  for (CardMask left = group; left != 0; left &= left - 1) {
-    const int32_t k = Lowest(left);
-    pairs += Count(group & RankOf(k) & ~((Bit(k) << 1) - 1));
-    const float pairScore = pairs == 1 ? 1.5f : pairs == 2 ? 2.5f : pairs == 3 ? 4.0f : 0.0f;
-    best = std::max(best, pairScore);
+  for (CardMask multi = (perRank + detail::kSixPerRank) >> 3 & kRankLow; multi != 0;
+       multi &= multi - 1) {
+    const int32_t held = static_cast<int32_t>(perRank >> Lowest(multi) & 0xF);
+    for (int32_t later = held - 1; later > 0; --later) {
+      pairs += later;
+      const float pairScore = pairs == 1 ? 1.5f : pairs == 2 ? 2.5f : pairs == 3 ? 4.0f : 0.0f;
+      best = std::max(best, pairScore);
+    }
   }
   const float runScore = ((group & group >> 4) != 0 ? 1.5f : 0.0f) +
                          ((group & group >> 8) != 0 ? 0.5f : 0.0f);
-  return std::max(best, runScore) - points;
+  return std::max(best, runScore) - static_cast<float>(points);
 }
+
+inline float MaxCardScore(CardMask group) { return MaxCardScore(group, Points(group)); }
 
 }  // namespace cardmask

@@ -110,4 +110,6 @@ class Player {
 
   // The card object behind each bit of the hand being evaluated.
   std::array<Card*, cardmask::kBits> byBit_{};
+  // Groups of earlier arrangements, kept for their storage.
+  std::vector<std::vector<Card*>> spareGroups_;
 };

@@ -19,7 +19,8 @@ float Player::GetMaxCardScore(const std::vector<std::vector<Card*>>& list) {
 // The deadwood group is always the last group of myCard, so `group` is myCard's last group.
 bool Player::TakesIntoDeadwood(const std::vector<Card*>& group, const Card* card) const {
   const CardMask deadwood = cardmask::Of(group);
-  const float base = MaxCardScore(deadwood);
+  const int32_t points = cardmask::Points(deadwood);
+  const float base = MaxCardScore(deadwood, points);
   const int32_t k = BitOf(*card);
   // A card that completes a set or a run of three with the deadwood is always taken.
   if (cardmask::Count(deadwood & cardmask::RankOf(k)) >= 2) return true;
@@ -29,7 +30,8 @@ bool Player::TakesIntoDeadwood(const std::vector<Card*>& group, const Card* card
   // Otherwise only a swap for some deadwood card that gains more than the level asks.
   for (const Card* d : group) {
     const CardMask swapped = (deadwood & ~Bit(BitOf(*d))) | Bit(k);
-    if (MaxCardScore(swapped) - base > AIScore) return true;
+    const int32_t swappedPoints = points - d->GetDeadwook() + card->GetDeadwook();
+    if (MaxCardScore(swapped, swappedPoints) - base > AIScore) return true;
   }
   return false;
 }
@@ -61,11 +63,12 @@ Card* Player::GetOutCard() const {
     }
     // The card whose removal leaves the best prospect; on a tie the later one.
     const CardMask group = cardmask::Of(deadwood);
+    const int32_t points = cardmask::Points(group);
     float best = -100.0f;
     Card* choice = nullptr;
     for (Card* d : deadwood) {
       if (d->isJustGet) continue;
-      const float score = MaxCardScore(group & ~Bit(BitOf(*d)));
+      const float score = MaxCardScore(group & ~Bit(BitOf(*d)), points - d->GetDeadwook());
       if (score >= best) {
         choice = d;
         best = score;

@@ -1,4 +1,6 @@
 // The evaluation of a hand: the meld search and the publication of its best arrangement.
+#include <time.h>
+
 #include <cassert>
 #include <chrono>
 #include <string>
@@ -7,6 +9,23 @@
 #include "engine/log.h"
 
 using namespace cardmask;
+
+namespace {
+// Milliseconds of a monotonic clock. An evaluation takes microseconds and is timed only to catch
+// one past 50 ms, so a coarse clock (a few milliseconds fine, several times cheaper to read than a
+// precise one) serves where the system has it.
+int64_t NowMilliseconds() {
+#ifdef CLOCK_MONOTONIC_COARSE
+  timespec now;
+  if (clock_gettime(CLOCK_MONOTONIC_COARSE, &now) == 0) {
+    return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+  }
+#endif
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+}  // namespace
 
 int32_t Player::GetDeadwookPoint(std::span<Card* const> list) {
   int32_t points = 0;
@@ -54,14 +73,15 @@ void Player::RemoveList(std::vector<Card*>& originCards, const std::vector<Card*
 }
 
 CardMask Player::GetSuitCard(CardMask list, int32_t suitCard) {
-  const CardMask set = list & RankOf(suitCard);
-  return Count(set) >= 3 ? set : 0;
+  const int32_t nibble = suitCard & ~3;
+  return (PerRank(list) >> nibble & 0xF) >= 3 ? list & RankOf(suitCard) : 0;
 }
 
 CardMask Player::GetRankCard(CardMask list, int32_t rankCard) {
   CardMask run = 0;
-  for (int32_t k = rankCard; Has(list, k); k += 4) run |= Bit(k);
-  return Count(run) >= 3 ? run : 0;
+  int32_t length = 0;
+  for (int32_t k = rankCard; Has(list, k); k += 4, ++length) run |= Bit(k);
+  return length >= 3 ? run : 0;
 }
 
 void Player::Record(CardMask rest, int32_t value) {
@@ -89,10 +109,12 @@ int32_t Player::TryMeld(CardMask list, int32_t points, CardMask meld) {
 }
 
 int32_t Player::GetMinDeadwookCards(CardMask list, int32_t points) {
-  const int32_t count = Count(list);
-  if (count <= 2) return points;
+  const CardMask beyondTwo = list & (list - 1) & ((list & (list - 1)) - 1);
+  if (beyondTwo == 0) return points;
   // Three cards are left whole: the caller records them as the remainder, meld or not.
-  if (count == 3) return cardmask::IsSuit(list) || cardmask::IsRank(list) ? 0 : points;
+  if ((beyondTwo & (beyondTwo - 1)) == 0) {
+    return cardmask::IsSuit(list) || cardmask::IsRank(list) ? 0 : points;
+  }
 
   // A set is tried from the first card of its rank only, and a run only from a card without its
   // lower neighbour here (the bottom of a chain): those are the only cards that can start one.
@@ -126,11 +148,24 @@ void Player::GetBestCardSorting(const std::vector<Card*>& cardList) {
     list |= Bit(k);
   }
   bestSortList.push_back(list);
-  const auto start = std::chrono::steady_clock::now();
+  const int64_t start = NowMilliseconds();
   minDeadwook = Points(list);
   GetMinDeadwookCards(list, minDeadwook);
 
-  myCard.resize(bestSortList.size());
+  // Groups no longer needed are kept aside with their storage, so that publishing allocates
+  // nothing once the seat has seen a few hands.
+  while (static_cast<int32_t>(myCard.size()) > bestSortList.size()) {
+    spareGroups_.push_back(std::move(myCard.back()));
+    myCard.pop_back();
+  }
+  while (static_cast<int32_t>(myCard.size()) < bestSortList.size()) {
+    if (spareGroups_.empty()) {
+      myCard.emplace_back();
+    } else {
+      myCard.push_back(std::move(spareGroups_.back()));
+      spareGroups_.pop_back();
+    }
+  }
   for (int32_t g = 0; g < bestSortList.size(); ++g) {
     std::vector<Card*>& group = myCard[g];
     group.clear();
@@ -141,7 +176,6 @@ void Player::GetBestCardSorting(const std::vector<Card*>& cardList) {
   const CardMask last = bestSortList[bestSortList.size() - 1];
   curDeadwook = cardmask::IsSuit(last) || cardmask::IsRank(last) ? 0 : Points(last);
 
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+  const int64_t milliseconds = NowMilliseconds() - start;
   if (milliseconds > 50) engine::Log("Duration = " + std::to_string(milliseconds));
 }

@@ -70,6 +70,8 @@ TEST(CrossCheck, DenseHandsWithOverlappingMelds) {
 
 // Decisions on random hands: every level, with and without a card just taken.
 TEST(CrossCheck, DecisionsMatchTheReference) {
+  // Random hands reach states that play never asks about, and the game logs them.
+  LogCapture log;
   Deck deck;
   Player seat;
   reference::Seat ref;

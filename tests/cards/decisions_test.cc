@@ -5,26 +5,12 @@
 
 #include "cards/player.h"
 #include "cards/start_scene_flags.h"
-#include "engine/log.h"
 #include "test_hands.h"
 
 namespace {
 
 const float kLevels[] = {Setting::Level1, Setting::Level2, Setting::Level3, Setting::Level4,
                          Setting::Level5};
-
-// Collects the log while it lives.
-class LogCapture {
- public:
-  LogCapture() {
-    previous_ = engine::SetLogSink([this](const std::string& line) { lines.push_back(line); });
-  }
-  ~LogCapture() { engine::SetLogSink(previous_); }
-  std::vector<std::string> lines;
-
- private:
-  engine::LogSink previous_;
-};
 
 class Decisions : public ::testing::Test {
  protected:
