@@ -116,8 +116,10 @@ int32_t Player::GetMinDeadwookCards(CardMask list, int32_t points) {
     return cardmask::IsSuit(list) || cardmask::IsRank(list) ? 0 : points;
   }
 
-  // A set is tried from the first card of its rank only, and a run only from a card without its
-  // lower neighbour here (the bottom of a chain): those are the only cards that can start one.
+  // Within one level a set of each rank is tried once, from the first card of that rank, and a run
+  // only from the bottom of a chain of same-suit consecutive cards (a card whose lower neighbour
+  // is here never starts one). These masks are exactly the cards where such an attempt is made;
+  // walking them in key order, set before run, keeps the order of the search.
   const CardMask sets = SetMembers(list);
   const CardMask firstOfRank = sets & kRankLow;
   const CardMask setStarts = firstOfRank | (sets >> 1 & kRankLow & ~firstOfRank) << 1;
