@@ -26,6 +26,11 @@ using std::suspend_never;
 }  // namespace engine::coro
 #else
 #include <experimental/coroutine>
+// The browser's compiler accepts the older library's coroutine types but warns at every use; this
+// fallback exists precisely for that library, so the warning says nothing we can act on.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
+#endif
 namespace engine::coro {
 using std::experimental::coroutine_handle;
 using std::experimental::noop_coroutine;

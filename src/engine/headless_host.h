@@ -5,7 +5,8 @@
 // injected as screen pixels computed from world (or canvas) points through the real camera, so a
 // tap exercises the real ray cast. `AdvanceToNextEvent()` jumps the clock straight to the next
 // due delayed call, routine wait or tween end (one frame of exactly that length), which keeps every
-// timeline exact while skipping the idle frames. The host captures the log while it lives.
+// timeline exact while skipping the idle frames. The host captures the log while it lives. In
+// debug builds every frame it runs ends with an assert on `World::IsConsistent()`.
 #pragma once
 
 #include <string>

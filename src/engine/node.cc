@@ -186,7 +186,8 @@ std::shared_ptr<Node> Node::CloneSelf() const { return std::make_shared<Node>(*t
 void Node::CloneChildrenInto(Node& copy) const {
   for (auto& c : children_) {
     auto childCopy = c->CloneSelf();
-    if (typeid(*childCopy) != typeid(*c))
+    const Node &copied = *childCopy, &original = *c;
+    if (typeid(copied) != typeid(original))
       Log("Node::Clone: \"" + c->name_ + "\" does not copy its own kind (CloneSelf missing)");
     c->CloneChildrenInto(*childCopy);
     copy.Attach(std::move(childCopy));
@@ -195,7 +196,8 @@ void Node::CloneChildrenInto(Node& copy) const {
 
 std::shared_ptr<Node> Node::Clone() const {
   auto copy = CloneSelf();
-  if (typeid(*copy) != typeid(*this))
+  const Node& copied = *copy;
+  if (typeid(copied) != typeid(*this))
     Log("Node::Clone: \"" + name_ + "\" does not copy its own kind (CloneSelf missing)");
   CloneChildrenInto(*copy);
   copy->Walk([](Node& n) { n.OnCloned(); });

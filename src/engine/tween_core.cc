@@ -58,27 +58,27 @@ bool SequenceCore::Goto(double sinceStart, Clock* clock, bool runCompletion) {
   double pos = sinceStart - delay;
   if (pos < -kTimeEpsilon) return false;
   const double base = birth + delay;
-  // Index loop: a callback may complete or kill this very sequence.
-  for (size_t i = 0; i < items.size() && !killed; ++i) {
-    Item& item = items[i];
-    if (item.done) continue;
-    if (item.at > pos + kTimeEpsilon) break;
-    if (item.callback) {
-      item.done = true;
-      auto fn = item.callback;
+  // Index loop, touching an item only before its step runs: a callback or completion may place
+  // more items on this very sequence, complete it or kill it.
+  for (size_t i = 0; i < items.size() && !killed && !finished; ++i) {
+    if (items[i].at > pos + kTimeEpsilon) break;
+    if (items[i].Done()) continue;
+    if (items[i].callback) {
+      items[i].done = true;
+      auto fn = items[i].callback;
+      if (!runCompletion) continue;
       double saved = clock ? clock->Now() : 0;
-      if (clock && runCompletion) clock->SetNow(base + item.at);
-      if (runCompletion) fn();
-      if (clock && runCompletion) clock->SetNow(saved);
+      if (clock) clock->SetNow(base + items[i].at);
+      fn();
+      if (clock) clock->SetNow(saved);
       continue;
     }
-    auto tween = item.tween;
-    if (!tween->Alive() || tween->Goto(pos - item.at, base + item.at, clock, runCompletion))
-      item.done = true;
+    auto tween = items[i].tween;
+    tween->Goto(pos - items[i].at, base + items[i].at, clock, runCompletion);
   }
   if (killed || finished) return finished;
   if (pos < duration - kTimeEpsilon) return false;
-  if (!std::all_of(items.begin(), items.end(), [](const Item& i) { return i.done; })) return false;
+  if (!std::all_of(items.begin(), items.end(), [](const Item& i) { return i.Done(); })) return false;
   finished = true;
   if (runCompletion && onComplete) {
     auto fn = std::move(onComplete);
@@ -95,7 +95,7 @@ std::optional<double> SequenceCore::NextEvent() const {
   const double base = birth + delay;
   double next = base + duration;
   for (const auto& item : items) {
-    if (item.done) continue;
+    if (item.Done()) continue;
     double at = base + item.at + (item.tween ? item.tween->EndOffset() : 0.0);
     next = std::min(next, at);
   }

@@ -54,7 +54,9 @@ struct SequenceCore {
     double at = 0;
     std::shared_ptr<TweenCore> tween;  // or
     std::function<void()> callback;
-    bool done = false;
+    bool done = false;                 // callbacks: it has run
+    // A tween is done once it has ended, was killed or lost its node.
+    bool Done() const { return tween ? !tween->Alive() : done; }
   };
 
   std::weak_ptr<Node> owner;

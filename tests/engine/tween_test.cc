@@ -108,6 +108,22 @@ TEST_F(TweenTest, CompletingASequenceTakesEveryEndValueInTimelineOrder) {
   EXPECT_EQ(events.size(), 2u);
 }
 
+TEST_F(TweenTest, ACallbackThatCompletesOrExtendsItsOwnSequenceIsSafe) {
+  Sequence s = engine::NewSequence(*node);
+  s.Append(engine::LocalMoveX(*node, 1, 0.2f))
+      .AppendCallback([&] {
+        events.push_back("callback");
+        s.Append(engine::LocalMoveY(*node, 4, 0.2f));  // placed while the sequence runs
+        s.Complete();
+      })
+      .Append(engine::LocalMoveX(*node, 2, 0.2f))
+      .OnComplete([&] { events.push_back("complete"); });
+  host.StepSeconds(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"callback", "complete"}));
+  EXPECT_FLOAT_EQ(X(), 2);
+  EXPECT_FLOAT_EQ(node->LocalPosition().y, 4);
+}
+
 TEST_F(TweenTest, KillDropsWithoutCompletionAndCompleteRunsItOnce) {
   Tween killed = engine::LocalMoveX(*node, 10, 1).OnComplete([&] { events.push_back("killed"); });
   host.Step(6);
