@@ -52,6 +52,7 @@ int RunPlay(const app::PlayFlags& flags) {
   config.windowHeight = flags.windowHeight;
   config.fullscreen = flags.fullscreen;
   config.mute = flags.mute;
+  config.needsDisplay = flags.screenshotFile.empty();  // a screenshot needs no one watching
   config.dataFolder = dataFolder;
   std::unique_ptr<engine::sdl::SdlHost> host = engine::sdl::SdlHost::Create(config, &error);
   if (!host) {

@@ -29,6 +29,14 @@ std::unique_ptr<SdlHost> SdlHost::Create(const HostConfig& config, std::string* 
              " (on a machine without a display, run it under xvfb-run)";
     return nullptr;
   }
+  if (config.needsDisplay && !SDL_getenv("SDL_VIDEODRIVER")) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+      *error = "no display to open the game window on: run it under xvfb-run, or set "
+               "SDL_VIDEODRIVER=offscreen to run without one";
+      return nullptr;
+    }
+  }
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -56,9 +64,7 @@ std::unique_ptr<SdlHost> SdlHost::Create(const HostConfig& config, std::string* 
   return host;
 }
 
-SdlHost::~SdlHost() {
-  if (world_) world_->SetRenderer(nullptr);
-}
+SdlHost::~SdlHost() = default;
 
 void SdlHost::Attach(World& world) {
   world_ = &world;

@@ -8,8 +8,8 @@
 // - The window is laid out in points (`--window` sizes) but everything the game sees is real
 //   pixels: the renderer draws at the drawable size of a high-DPI window, and that size is the
 //   engine's screen size, kept current on every resize (camera and canvas follow).
-// - SDL is started here and stopped when the host goes, after everything it made; the World must
-//   go before the host.
+// - SDL is started here and stopped when the host goes, after everything it made. The World must
+//   go before the host (it keeps pointers to the host's renderer and services).
 // - Nothing here blocks but `Present` under vsync; the loop (frame_loop.h) decides pacing.
 #pragma once
 
@@ -32,6 +32,9 @@ struct HostConfig {
   bool fullscreen = false;
   bool vsync = true;
   bool mute = false;
+  // Someone must see the window: without a display, SDL would quietly fall back to drawing
+  // offscreen, which only a screenshot run (or an explicit SDL_VIDEODRIVER) wants.
+  bool needsDisplay = true;
   std::string dataFolder;      // empty: SDL's per-user folder for the game
   std::string resourceFolder;  // empty: "assets" next to the binary
 };
@@ -53,7 +56,8 @@ class SdlHost {
   SDL_Window* window() const { return window_.get(); }
   SDL_Renderer* sdlRenderer() const { return renderer_.get(); }
 
-  // Installs the renderer and the input on `world` and tells it the screen size. Once only.
+  // Installs the renderer and the input on `world` and tells it the screen size; a world attached
+  // before is let go (it must not run frames any more).
   void Attach(World& world);
   // The picture source asked first (not owned; null: placeholders only).
   void SetPictureSource(PictureSource* source) { drawer_->SetPictureSource(source); }

@@ -1,0 +1,27 @@
+# Runs `gin-rummy play --screenshot SHOT --at 1` and checks that a 540 x 1170 PNG came out.
+file(REMOVE "${SHOT}")
+file(MAKE_DIRECTORY "${DATA}")
+get_filename_component(shot_dir "${SHOT}" DIRECTORY)
+file(MAKE_DIRECTORY "${shot_dir}")
+execute_process(COMMAND "${GAME}" play --screenshot "${SHOT}" --at 1 --data-dir "${DATA}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "gin-rummy play exited with ${rc}:\n${out}${err}")
+endif()
+if(NOT EXISTS "${SHOT}")
+  message(FATAL_ERROR "no screenshot at ${SHOT}")
+endif()
+
+# A PNG opens with its 8-byte signature, then the IHDR chunk: length, "IHDR", width, height.
+file(READ "${SHOT}" head LIMIT 24 HEX)
+string(SUBSTRING "${head}" 0 16 signature)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "${SHOT} is not a PNG")
+endif()
+string(SUBSTRING "${head}" 32 8 width_hex)
+string(SUBSTRING "${head}" 40 8 height_hex)
+math(EXPR width "0x${width_hex}")
+math(EXPR height "0x${height_hex}")
+if(NOT width EQUAL 540 OR NOT height EQUAL 1170)
+  message(FATAL_ERROR "screenshot is ${width} x ${height}, not 540 x 1170")
+endif()
