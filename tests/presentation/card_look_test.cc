@@ -62,7 +62,7 @@ TEST_F(CardTableTest, JustTakenGreysTheFaceAndClearingItOnlyRemovesTheGrey) {
   EXPECT_FALSE(sprite.hoopTrigger->Enabled());
 }
 
-TEST_F(CardTableTest, TheFrameDrawsTheFaceTurnedToTheViewerAndTheShadowEitherWay) {
+TEST_F(CardTableTest, TheFrameDrawsTheFaceTurnedToTheViewer) {
   Card& card = CardAt(kAceOfSpades);
   CardSprite& sprite = SpriteAt(kAceOfSpades);
   struct Turn {
@@ -83,17 +83,30 @@ TEST_F(CardTableTest, TheFrameDrawsTheFaceTurnedToTheViewerAndTheShadowEitherWay
     EXPECT_EQ(FaceName(DrawnFace(sprite)), FaceName(row.face));
     const engine::Sprite* drawn = row.face == Face::Front ? sprite.front : sprite.back;
     EXPECT_EQ(DrawnUpsideDown(drawn), row.upsideDown);
-    const engine::DrawList& list = host.GetWorld().BuildDrawList();
-    int shadows = 0;
-    for (const engine::DrawQuad& quad : list.sprites)
-      if (quad.picture == CardSprite::kShadowPicture && quad.order == sprite.order - 1) ++shadows;
-    EXPECT_GE(shadows, 1) << "a shadow is drawn under the card";
   }
   // The face is the card's own, read the right way round.
   const engine::DrawQuad* face = host.GetWorld().BuildDrawList().FindSprite(sprite.front);
   ASSERT_NE(face, nullptr);
   EXPECT_EQ(face->picture, "card/face/AS");
   EXPECT_LT(face->corners[0].x, face->corners[1].x) << "the face is not mirrored";
+}
+
+// The shadow turns over with the card; it is drawn under it face down and face up alike.
+TEST_F(CardTableTest, TheShadowIsDrawnBeforeAndAfterTheCardTurnsOver) {
+  Card& card = CardAt(kAceOfSpades);
+  CardSprite& sprite = SpriteAt(kAceOfSpades);
+  card.SetSortOrder(200);
+  const auto shadowsDrawn = [&] {
+    int shadows = 0;
+    for (const engine::DrawQuad& quad : host.GetWorld().BuildDrawList().sprites)
+      if (quad.picture == CardSprite::kShadowPicture && quad.order == 199) ++shadows;
+    return shadows;
+  };
+  EXPECT_EQ(shadowsDrawn(), 1);
+  card.SendTo({0, -6, 0}, 0);
+  host.StepSeconds(0.6);
+  ASSERT_EQ(FaceName(DrawnFace(sprite)), "front");
+  EXPECT_EQ(shadowsDrawn(), 1);
 }
 
 TEST_F(CardTableTest, MakesTheFiftyTwoCardsLinkedBothWaysInDeckOrder) {
