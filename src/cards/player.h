@@ -22,12 +22,19 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "cards/card.h"
 #include "cards/card_mask.h"
+#include "engine/math.h"
 #include "scoring/setting.h"
+
+namespace engine {
+class Node;
+}  // namespace engine
 
 // A list of card masks of fixed capacity: the search's stack of chosen melds and the best
 // arrangement found, kept without allocation.
@@ -91,6 +98,72 @@ class Player {
   std::vector<std::vector<Card*>> myCard;
   int32_t curDeadwook = 0;
 
+  // ---- The seat's hand on the table (player_hand.cc): its row along the hand line, draws,
+  // discards, meld markers and which cards may be picked up. A seat holds a timer node and
+  // refreshes scheduled on it, so it is neither copied nor moved.
+  Player() = default;
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+  ~Player();
+
+  // Margin between the screen edge and the outer edge of the outermost card of a hand.
+  static constexpr float startDis = 0.15f;
+
+  // Empties the hand for a new deal; myCard stays until the deal's first evaluation.
+  void Reset();
+  // Adds a dealt card; nothing else.
+  void GetHandCard(Card* card);
+  // Arranges and lays out the whole hand once the deal is out.
+  void SortCard();
+  // The human's and the computer's layouts, each after a fresh evaluation.
+  void SortMyCard();
+  void SortHandCard();
+  // A card drawn from the stock flies into its slot.
+  void InsertDeskCard(Card* card);
+  // A card taken from the discard pile: greyed, and not to be discarded this turn.
+  void InsertCard(Card* card);
+  // Takes `card` out of the hand (the table moves it to the pile) and lays out the rest.
+  void OutCard(Card* card);
+  // Meld markers from the arrangement as it is now.
+  void UpdateFlag();
+  // The slot of `card` in the human's arranged row, its index in `retIndex`; (0, 0, 0) with
+  // `retIndex` untouched when the card is not in the hand.
+  engine::Vec3 GetCardPosition(const Card* card, int32_t& retIndex) const;
+  // The human may pick a deadwood card / no card at all.
+  void Active();
+  void Inactive();
+
+  // The human may now drag a card out of the hand.
+  bool isCanOut = false;
+  // y of the seat's hand line, set by the table.
+  float handPostionY = 0;
+  // The seat's points in the running game, kept by the table.
+  int32_t winPoint = 0;
+  // A hidden node under the table that times the delayed marker refreshes; set by whoever
+  // creates the seat. Without one (or outside a world) the refreshes are skipped.
+  std::weak_ptr<engine::Node> timeObj;
+  std::string name;
+  // The table's screen controller, kept for the table; the seat never uses it.
+  void* scene = nullptr;
+
+  // ---- The showdown (player_showdown.cc), read from myCard, whose last group is the deadwood.
+  // The deadwood card of the highest rank (the higher suit on a tie); nullptr when there is none.
+  Card* GetBiggestDeadwook() const;
+  // Lays the hand open: melds as columns, the deadwood fanned from the right edge.
+  void ShowCard();
+  // A copy of the deadwood group; empty when the last group is a meld.
+  std::vector<Card*> GetDeadwoodCard() const;
+  // On the knocker: for each of its melds, in myCard order, the cards of `deadwoodList` that
+  // extend it. A card fitting two melds is listed under both.
+  std::vector<std::vector<Card*>> CheckLayOff(const std::vector<Card*>& deadwoodList) const;
+  // On the knocker: lays its melds out again with the laid-off cards; its hand does not change.
+  void InsertDeadwood(const std::vector<std::vector<Card*>>& deadwoods);
+  // On the defender: takes the laid-off cards out of its deadwood and recounts curDeadwook.
+  void RemoveDeadwood(const std::vector<std::vector<Card*>>& deadwoods);
+  // The deadwood left for the score sheet, empty when the last group is a meld. A copy: the
+  // score sheet keeps it past the next evaluation, which rebuilds myCard.
+  std::vector<Card*> EndHandCard() const;
+
  private:
   // The set candidate of card bit `suitCard` in `list`: every card of its rank, or none if fewer
   // than three.
@@ -112,4 +185,11 @@ class Player {
   std::array<Card*, cardmask::kBits> byBit_{};
   // Groups of earlier arrangements, kept for their storage.
   std::vector<std::vector<Card*>> spareGroups_;
+
+  // ---- hand and showdown helpers
+  // Seat 0 is the human's (the table's Myself), seat 1 the computer's.
+  bool IsMyself() const { return id == 0; }
+  void ScheduleUpdateFlag(float delay);
+  // Where the showdown columns of this seat start.
+  float ColumnBaseY() const;
 };
