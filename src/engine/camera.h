@@ -18,13 +18,13 @@ namespace engine {
 class Camera {
  public:
   Vec3 Position() const { return position_; }
-  void SetPosition(Vec3 p) { position_ = p; }
+  void SetPosition(Vec3 p) { position_ = p; dirty_ = true; }
   // Orientation as Euler degrees (same convention as nodes); (0, 0, 0) looks along +z.
   Vec3 EulerAngles() const { return euler_; }
-  void SetEulerAngles(Vec3 e) { euler_ = e; }
+  void SetEulerAngles(Vec3 e) { euler_ = e; dirty_ = true; }
   // Vertical field of view in degrees.
   float FieldOfView() const { return fovY_; }
-  void SetFieldOfView(float degrees) { fovY_ = degrees; }
+  void SetFieldOfView(float degrees) { fovY_ = degrees; dirty_ = true; }
   float NearClip() const { return near_; }
   float FarClip() const { return far_; }
   void SetClipPlanes(float nearClip, float farClip) { near_ = nearClip; far_ = farClip; }
@@ -53,6 +53,10 @@ class Camera {
   Vec2 ScreenToCanvasPoint(Vec2 pixel) const;
 
  private:
+  // The matrices and the field of view's tangent are worked out again only after a change: the
+  // draw list projects four corners of every sprite every frame.
+  void Refresh() const;
+
   Vec3 position_{0, 0, -10};
   Vec3 euler_{};
   float fovY_ = 60;
@@ -60,6 +64,9 @@ class Camera {
   float far_ = 1000;
   int width_ = 1080;
   int height_ = 1920;
+  mutable bool dirty_ = true;
+  mutable Mat4 cameraToWorld_, worldToCamera_;
+  mutable float tanHalf_ = 0;
 };
 
 }  // namespace engine
