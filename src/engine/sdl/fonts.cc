@@ -40,6 +40,17 @@ std::string Fonts::Find(const char* fileName) const {
   return {};
 }
 
+void Fonts::AlignLines(TTF_Font* font, int align) {
+#if SDL_TTF_MAJOR_VERSION > 2 || (SDL_TTF_MAJOR_VERSION == 2 && SDL_TTF_MINOR_VERSION >= 20)
+  TTF_SetFontWrappedAlign(font, align < 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT
+                                            : TTF_WRAPPED_ALIGN_CENTER);
+#else
+  (void)font;
+  (void)align;
+#endif
+}
+
 TTF_Font* Fonts::Get(int pixelSize, bool bold) {
   pixelSize = std::clamp(pixelSize, 4, 512);
   auto key = std::make_pair(pixelSize, bold);

@@ -25,6 +25,9 @@ class Fonts {
 
   // The face at `pixelSize` (clamped to 4..512); nullptr when the face cannot be opened.
   TTF_Font* Get(int pixelSize, bool bold);
+  // How the lines of wrapped text line up: left (-1), centred (0) or right (1). SDL2_ttf older
+  // than 2.20 (a browser toolchain's port) cannot, and keeps its lines left.
+  static void AlignLines(TTF_Font* font, int align);
   bool Available() const { return !regularPath_.empty(); }
 
  private:

@@ -23,6 +23,8 @@ double Seconds(uint64_t counter) {
 FrameLoop::FrameLoop(SdlHost& host, World& world, LoopConfig config)
     : host_(host), world_(world), config_(std::move(config)) {
   if (!(config_.speed > 0)) config_.speed = 1;
+  // Screenshot frames follow each other at once; the first ones must already reach the window.
+  if (!config_.screenshotFile.empty()) host_.WaitUntilShown();
 }
 
 float FrameLoop::MeasureTick() {

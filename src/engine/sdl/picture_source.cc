@@ -63,7 +63,7 @@ void WriteName(SDL_Surface* surface, Fonts& fonts, const std::string& name) {
   const int size = std::clamp(std::min(surface->h / 6, surface->w / 5), 6, 96);
   TTF_Font* font = fonts.Get(size, false);
   if (!font || name.empty()) return;
-  TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+  Fonts::AlignLines(font, 0);
   SurfacePtr text(TTF_RenderUTF8_Blended_Wrapped(font, name.c_str(), SDL_Color{40, 40, 40, 255},
                                                  static_cast<Uint32>(surface->w - 2 * margin)));
   if (!text) return;

@@ -29,13 +29,10 @@ std::unique_ptr<SdlHost> SdlHost::Create(const HostConfig& config, std::string* 
              " (on a machine without a display, run it under xvfb-run)";
     return nullptr;
   }
-  if (config.needsDisplay && !SDL_getenv("SDL_VIDEODRIVER")) {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
-      *error = "no display to open the game window on: run it under xvfb-run, or set "
-               "SDL_VIDEODRIVER=offscreen to run without one";
-      return nullptr;
-    }
+  if (config.needsDisplay && !SDL_getenv("SDL_VIDEODRIVER") && DrawsOffscreen()) {
+    *error = "no display to open the game window on: run it under xvfb-run, or set "
+             "SDL_VIDEODRIVER=offscreen to run without one";
+    return nullptr;
   }
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -91,6 +88,25 @@ void SdlHost::PumpEvents() {
                                                            : EventInput::Outcome::None;
     if (outcome == EventInput::Outcome::Quit) platform_->Quit();
     if (outcome == EventInput::Outcome::Resized) UpdateSizes();
+  }
+}
+
+bool SdlHost::DrawsOffscreen() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
+void SdlHost::WaitUntilShown() {
+  if (DrawsOffscreen()) return;  // nothing to wait for
+  const Uint64 giveUp = SDL_GetTicks64() + 1000;
+  while (SDL_GetTicks64() < giveUp) {
+    SDL_PumpEvents();
+    // Look without taking: the host reads these events later as usual.
+    SDL_Event queued[64];
+    int count = SDL_PeepEvents(queued, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int i = 0; i < count; ++i)
+      if (queued[i].window.event == SDL_WINDOWEVENT_EXPOSED) return;
+    SDL_Delay(5);
   }
 }
 

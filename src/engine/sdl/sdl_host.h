@@ -67,6 +67,11 @@ class SdlHost {
   void PumpEvents();
   // Shows the frame drawn last.
   void Present();
+  // Waits (at most a second) until the window system has shown the window at its size. Frames
+  // drawn before that may never reach the window; a screenshot taken at once needs this.
+  void WaitUntilShown();
+  // Whether SDL draws into memory only (its offscreen or dummy video driver).
+  static bool DrawsOffscreen();
   // Saves the frame drawn last (call before Present) as PNG.
   bool SaveScreenshot(const std::string& path, std::string* error);
 

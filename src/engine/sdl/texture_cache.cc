@@ -101,9 +101,7 @@ CachedTexture TextureCache::Text(const std::string& text, int pixelSize, bool bo
 
   SurfacePtr surface;
   if (TTF_Font* font = fonts_.Get(pixelSize, bold); font && !text.empty()) {
-    TTF_SetFontWrappedAlign(font, align < 0   ? TTF_WRAPPED_ALIGN_LEFT
-                                  : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT
-                                              : TTF_WRAPPED_ALIGN_CENTER);
+    Fonts::AlignLines(font, align);
     surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                  static_cast<Uint32>(std::max(wrapWidth, 0))));
   }
