@@ -99,12 +99,11 @@ class Player {
   int32_t curDeadwook = 0;
 
   // ---- The seat's hand on the table (player_hand.cc): its row along the hand line, draws,
-  // discards, meld markers and which cards may be picked up. A seat holds a timer node and
-  // refreshes scheduled on it, so it is neither copied nor moved.
+  // discards, meld markers and which cards may be picked up. Refreshes scheduled for the seat
+  // refer to it, so it is neither copied nor moved.
   Player() = default;
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
-  ~Player();
 
   // Margin between the screen edge and the outer edge of the outermost card of a hand.
   static constexpr float startDis = 0.15f;
@@ -190,6 +189,9 @@ class Player {
   // Seat 0 is the human's (the table's Myself), seat 1 the computer's.
   bool IsMyself() const { return id == 0; }
   void ScheduleUpdateFlag(float delay);
+  // Expires with the seat, so a refresh still pending then does nothing, whichever of the seat,
+  // its timer and the world goes first.
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
   // Where the showdown columns of this seat start.
   float ColumnBaseY() const;
 };

@@ -79,17 +79,14 @@ void LayOutComputerRow(Player& seat, const Card* drawn) {
 
 }  // namespace
 
-Player::~Player() {
-  // A refresh still pending must not reach a seat that is gone.
-  if (auto timer = timeObj.lock()) timer->CancelInvoke(kUpdateFlag);
-}
-
 void Player::ScheduleUpdateFlag(float delay) {
   // Without a timer in a world (the command line, the rules tests) there is no game clock to wait
   // on: the refresh is skipped, which changes only the markers, never the hand.
   auto timer = timeObj.lock();
   if (timer == nullptr || timer->GetWorld() == nullptr) return;
-  timer->Invoke(kUpdateFlag, delay, [this] { UpdateFlag(); });
+  timer->Invoke(kUpdateFlag, delay, [this, alive = std::weak_ptr<const bool>(alive_)] {
+    if (!alive.expired()) UpdateFlag();
+  });
 }
 
 void Player::Reset() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "cards/player.h"
 #include "engine/headless_host.h"
@@ -193,6 +194,29 @@ TEST(MarkersTest, EveryRefreshRunsWithTheArrangementOfItsOwnMoment) {
   EXPECT_EQ(table["5S"]->curFlag, 3);
   EXPECT_EQ(table["7S"]->curFlag, 3);
   EXPECT_EQ(table["KH"]->curFlag, 0);
+}
+
+TEST(MarkersTest, ASeatAndItsWorldMayEndInEitherOrder) {
+  {
+    engine::HeadlessHost host;
+    auto table = std::make_unique<Table>(kMyself);
+    table->seat.timeObj =
+        host.GetWorld().Root().AddChild<engine::Node>("timeObj")->weak_from_this();
+    table->Deal(kThreeMelds);
+    table->seat.SortCard();
+    table.reset();  // the seat and its cards go while the refresh is pending
+    host.Step(30);
+  }
+  Table table(kMyself);
+  {
+    engine::HeadlessHost host;
+    table.seat.timeObj = host.GetWorld().Root().AddChild<engine::Node>("timeObj")->weak_from_this();
+    table.Deal(kThreeMelds);
+    table.seat.SortCard();
+  }
+  // The world went first: the seat plays on without markers.
+  table.seat.OutCard(table["KH"]);
+  EXPECT_EQ(table["5S"]->curFlag, 0);
 }
 
 TEST(MarkersTest, WithoutAWorldTheHandStillWorks) {
