@@ -1,0 +1,209 @@
+// `gin-rummy sim --games N [--seed S] [--levels H,O] [--json] [--data-dir DIR] [--trace FILE]`:
+// plays N whole games through the real table flow on the headless host, the human's seat played
+// by the computer's own decisions through the real input, and prints what happened.
+//
+// It never touches the player's own data: the store lives in a fresh temporary folder (removed
+// afterwards) unless --data-dir names one. Any fault of the table (a card lost or in two places,
+// points that do not add up, a flow that sticks) ends the run with exit code 1, naming it.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/command.h"
+#include "engine/headless_host.h"
+#include "engine/random.h"
+#include "engine/store.h"
+#include "presentation/card_table.h"
+#include "scoring/setting.h"
+#include "table/table_sim.h"
+#include "table/trace.h"
+
+namespace {
+
+constexpr const char* kStoreFile = "store.txt";
+// Progress lines on standard error once a run takes longer than this, and as often.
+constexpr double kProgressEverySeconds = 2.0;
+
+struct SimFlags {
+  int games = 1;
+  std::optional<uint32_t> seed;
+  std::string levels;
+  bool json = false;
+  std::string dataDir;
+  std::string traceFile;
+};
+
+// "H,O" with each a strength 1..5; false with `error` set otherwise.
+bool ParseLevels(const std::string& text, int& human, int& computer, std::string& error) {
+  const size_t comma = text.find(',');
+  const auto strength = [](const std::string& part, int& value) {
+    if (part.size() != 1 || part[0] < '1' || part[0] > '5') return false;
+    value = part[0] - '0';
+    return true;
+  };
+  if (comma == std::string::npos || !strength(text.substr(0, comma), human) ||
+      !strength(text.substr(comma + 1), computer)) {
+    error = "--levels takes two strengths from 1 to 5 as H,O (the human's seat, the computer), not \"" +
+            text + "\"";
+    return false;
+  }
+  return true;
+}
+
+// A new, empty folder of our own under the system's temporary folder.
+std::filesystem::path FreshTemporaryFolder(std::error_code& failure) {
+  std::random_device entropy;
+  const std::filesystem::path base = std::filesystem::temp_directory_path(failure);
+  if (failure) return {};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::filesystem::path folder = base / ("gin-rummy-sim-" + std::to_string(entropy()));
+    if (std::filesystem::create_directory(folder, failure)) return folder;
+    if (failure) return {};
+  }
+  failure = std::make_error_code(std::errc::file_exists);
+  return {};
+}
+
+nlohmann::ordered_json SummaryJson(const SimSummary& s, uint32_t seed, double handsPerSecond) {
+  return {{"games", s.games},
+          {"hands", s.hands},
+          {"handsPerSecond", handsPerSecond},
+          {"wins", {{"human", s.gameWins[0]}, {"computer", s.gameWins[1]}}},
+          {"drawnGames", s.drawnGames},
+          {"handWins", {{"human", s.handWins[0]}, {"computer", s.handWins[1]}}},
+          {"drawnHands", s.drawnHands},
+          {"gins", s.gins},
+          {"bigGins", s.bigGins},
+          {"undercuts", s.undercuts},
+          {"knocks", s.knocks},
+          {"averageKnockDeadwood", s.AverageKnockDeadwood()},
+          {"invariantViolations", s.violation.empty() ? 0 : 1},
+          {"firstViolation", s.violation},
+          {"frames", s.frames},
+          {"gameSeconds", s.gameSeconds},
+          {"seed", seed},
+          {"checksum", s.checksum}};
+}
+
+void PrintSummary(const SimSummary& s, uint32_t seed, double handsPerSecond) {
+  std::printf("games %d, hands %d, %.0f hands per second (seed %u)\n", s.games, s.hands,
+              handsPerSecond, seed);
+  std::printf("wins: human %d, computer %d, drawn games %d\n", s.gameWins[0], s.gameWins[1],
+              s.drawnGames);
+  std::printf("hands won: human %d, computer %d; drawn hands %d\n", s.handWins[0], s.handWins[1],
+              s.drawnHands);
+  std::printf("gins %d, big gins %d, undercuts %d, knocks %d, average deadwood at knock %.2f\n",
+              s.gins, s.bigGins, s.undercuts, s.knocks, s.AverageKnockDeadwood());
+  std::printf("invariant violations: %d\n", s.violation.empty() ? 0 : 1);
+}
+
+int RunSim(const SimFlags& flags) {
+  SimOptions options;
+  options.games = flags.games;
+  std::string error;
+  if (!flags.levels.empty() &&
+      !ParseLevels(flags.levels, options.humanLevel, options.computerLevel, error)) {
+    std::fprintf(stderr, "gin-rummy sim: %s\n", error.c_str());
+    return 2;
+  }
+
+  std::error_code failure;
+  std::filesystem::path folder;
+  const bool temporary = flags.dataDir.empty();
+  if (temporary) {
+    folder = FreshTemporaryFolder(failure);
+  } else {
+    folder = flags.dataDir;
+    std::filesystem::create_directories(folder, failure);
+  }
+  if (failure || !std::filesystem::is_directory(folder)) {
+    std::fprintf(stderr, "gin-rummy sim: cannot use %s as the data folder: %s\n",
+                 folder.string().c_str(),
+                 failure ? failure.message().c_str() : "not a folder");
+    return 1;
+  }
+
+  std::ofstream traceOut;
+  if (!flags.traceFile.empty()) {
+    traceOut.open(flags.traceFile);
+    if (!traceOut) {
+      std::fprintf(stderr, "gin-rummy sim: cannot write the trace to %s\n",
+                   flags.traceFile.c_str());
+      return 1;
+    }
+  }
+
+  const uint32_t seed = flags.seed ? *flags.seed : std::random_device{}();
+  engine::Random::Global().Seed(seed);
+  SimSummary summary;
+  double seconds = 0;
+  // The run reads and writes its store in memory and leaves it in the folder when it ends: a file
+  // rewritten after every hand would cost more than the hands themselves, and nobody but this
+  // run reads it meanwhile. Bound for the rest of the run; nothing reads it once the table has gone.
+  engine::FileStore file(folder / kStoreFile);
+  engine::MemoryStore store;
+  for (const auto& [key, value] : file.Values()) store.SetInt(key, value);
+  Setting::UseStore(store);
+  {
+    engine::HeadlessHost host;
+    CardTable cardTable(*host.GetWorld().Root().AddChild<engine::Node>("Cards"));
+    std::vector<Card*> cards;
+    for (Card& card : cardTable.GetDeck().Cards()) cards.push_back(&card);
+    std::unique_ptr<Trace> trace;
+    if (traceOut.is_open()) trace = std::make_unique<Trace>(traceOut, host.GetWorld().Time());
+    options.trace = trace.get();
+
+    const auto start = std::chrono::steady_clock::now();
+    double nextProgress = kProgressEverySeconds;
+    options.onHand = [&](const SimSummary& soFar) {
+      const double elapsed =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (elapsed < nextProgress) return;
+      nextProgress = elapsed + kProgressEverySeconds;
+      std::fprintf(stderr, "sim: %d of %d games, %d hands, %.0f hands per second\n", soFar.games,
+                   flags.games, soFar.hands, soFar.hands / elapsed);
+    };
+    summary = RunTableSim(host, cards, options);
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  for (const auto& [key, value] : store.Values()) file.SetInt(key, value);
+  if (temporary) std::filesystem::remove_all(folder, failure);
+
+  const double handsPerSecond = seconds > 0 ? summary.hands / seconds : 0;
+  if (flags.json) {
+    std::printf("%s\n", SummaryJson(summary, seed, handsPerSecond).dump().c_str());
+  } else {
+    PrintSummary(summary, seed, handsPerSecond);
+  }
+  if (!summary.violation.empty()) {
+    std::fprintf(stderr, "gin-rummy sim: invariant violated: %s\n", summary.violation.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+const bool registered = app::RegisterCommand(
+    "sim", "Play whole games computer against computer through the real table flow, headless",
+    [](CLI::App& command) -> app::CommandAction {
+      auto flags = std::make_shared<SimFlags>();
+      command.add_option("--games", flags->games, "Number of whole games to play")
+          ->check(CLI::PositiveNumber);
+      command.add_option("--seed", flags->seed, "Seed of the random source, for a replayable run");
+      command.add_option("--levels", flags->levels,
+                         "Strengths 1..5 of the human's seat and the computer's, as H,O");
+      command.add_flag("--json", flags->json, "Print the summary as one JSON object");
+      command.add_option("--data-dir", flags->dataDir,
+                         "Keep the store in this folder (default: a fresh temporary one)");
+      command.add_option("--trace", flags->traceFile, "Write every event as JSON lines to FILE");
+      return [flags] { return RunSim(*flags); };
+    });
+
+}  // namespace

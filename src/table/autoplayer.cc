@@ -1,0 +1,132 @@
+#include "table/autoplayer.h"
+
+#include "engine/canvas.h"
+#include "engine/world.h"
+#include "table/game_desk.h"
+
+namespace {
+
+// More fruitless gestures in a row than this and the seat gives up: the flow is stuck.
+constexpr int kMaxFruitless = 20;
+// How far above the hand line a dragged card is let go (the table takes it above half a card).
+constexpr float kDropAboveLine = Card::CardHeight * 0.5f + 0.8f;
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(engine::World& world, GameDesk& desk, const TableControls& controls)
+    : world_(world), desk_(desk), controls_(controls) {}
+
+bool AutoPlayer::Act() {
+  if (!stuck.empty()) return false;
+  if (Busy()) return Feed();
+  return Decide();
+}
+
+bool AutoPlayer::Feed() {
+  const Touch touch = touches_.front();
+  touches_.pop_front();
+  engine::Input& input = world_.GetInput();
+  switch (touch.kind) {
+    case Touch::Began: input.TouchBegan(0, touch.pixel); break;
+    case Touch::Moved: input.TouchMoved(0, touch.pixel); break;
+    case Touch::Ended: input.TouchEnded(0, touch.pixel); break;
+  }
+  return true;
+}
+
+bool AutoPlayer::Failed(const std::string& move) {
+  if (++fruitless_ > kMaxFruitless) stuck = move;
+  return false;
+}
+
+bool AutoPlayer::Decide() {
+  if (Pressable(controls_.btnNewGame)) return playAgain && Press(controls_.btnNewGame);
+  if (Pressable(controls_.btnContinue)) return Press(controls_.btnContinue);
+
+  Player& seat = *desk_.players[GameDesk::Myself];
+  if (seat.isCanOut) {
+    // Wait for the offered control to switch on rather than discard a hand that should end.
+    if (seat.CanBigGin()) return Pressable(controls_.btnBigGin) && Press(controls_.btnBigGin);
+    if (seat.CanGin()) return Pressable(controls_.btnGin) && Press(controls_.btnGin);
+    if (seat.CanKnock(desk_.baseDeadwook) && seat.NeedKnock(desk_.baseDeadwook))
+      return Pressable(controls_.btnKnock) && Press(controls_.btnKnock);
+    return DragOut(seat.GetOutCard());
+  }
+
+  Card* stock = desk_.deskRemain > 0 ? desk_.gameCards[desk_.deskRemain - 1] : nullptr;
+  Card* pile = desk_.lastDeskCard;
+  const bool pileOffered = pile != nullptr && Tappable(pile);
+  if (stock != nullptr && Tappable(stock)) {
+    return TapCard(pileOffered && seat.NeedCard(pile) ? pile : stock);
+  }
+  if (pileOffered) {
+    // The first card on offer: take it, or pass once the Pass control shows.
+    if (seat.NeedCard(pile)) return TapCard(pile);
+    return Pressable(controls_.btnPass) && Press(controls_.btnPass);
+  }
+  fruitless_ = 0;
+  return false;
+}
+
+bool AutoPlayer::Tappable(const Card* card) const {
+  return card->OnClick && card->HitArea() != nullptr && card->HitArea()->Enabled();
+}
+
+bool AutoPlayer::Pressable(const engine::Button* button) const {
+  return button != nullptr && button->ActiveInHierarchy() && button->Interactable();
+}
+
+engine::Vec2 AutoPlayer::Pixel(engine::Vec3 world) const {
+  const engine::Vec3 screen = world_.GetCamera().WorldToScreenPoint(world);
+  return {screen.x, screen.y};
+}
+
+bool AutoPlayer::PointOn(const Card* card, engine::Vec3& point) const {
+  // The left strip of a card in a hand is the part its right neighbour leaves uncovered.
+  static constexpr float kAcross[] = {0, -0.85f, 0.85f, -1.1f, 0.5f, -0.5f};
+  static constexpr float kUp[] = {0, 1.2f, -1.2f};
+  const engine::Vec3 centre = card->WorldPosition();
+  for (float up : kUp) {
+    for (float across : kAcross) {
+      const engine::Vec3 candidate = centre + engine::Vec3{across, up, 0};
+      const engine::RaycastHit hit = world_.Raycast(Pixel(candidate));
+      if (hit && hit.box == card->HitArea()) {
+        point = candidate;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool AutoPlayer::TapCard(Card* card) {
+  engine::Vec3 point;
+  if (!PointOn(card, point)) return Failed("tap " + std::to_string(card->GetScore()));
+  ++fruitless_;
+  touches_.push_back({Touch::Began, Pixel(point)});
+  touches_.push_back({Touch::Ended, Pixel(point)});
+  return Feed();
+}
+
+bool AutoPlayer::Press(engine::Button* button) {
+  const engine::Vec2 min = button->RectMin(), size = button->Size();
+  const engine::Vec3 centre = button->TransformPoint({min.x + size.x / 2, min.y + size.y / 2, 0});
+  const engine::Vec2 pixel = world_.GetCamera().CanvasToScreenPoint({centre.x, centre.y});
+  ++fruitless_;
+  touches_.push_back({Touch::Began, pixel});
+  touches_.push_back({Touch::Ended, pixel});
+  return Feed();
+}
+
+bool AutoPlayer::DragOut(Card* card) {
+  engine::Vec3 from;
+  if (card == nullptr || !PointOn(card, from)) return Failed("drag out");
+  const float lift =
+      desk_.playerHandPointY[GameDesk::Myself] + kDropAboveLine - card->WorldPosition().y;
+  const engine::Vec3 to = from + engine::Vec3{0, lift, 0};
+  ++fruitless_;
+  touches_.push_back({Touch::Began, Pixel(from)});
+  touches_.push_back({Touch::Moved, Pixel(to)});
+  touches_.push_back({Touch::Ended, Pixel(to)});
+  return Feed();
+}

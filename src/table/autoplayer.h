@@ -1,0 +1,67 @@
+// Intent: play the human's seat with the computer's own judgement, through the same input a
+// player gives: taps on the stock, the pile and the controls, and a drag of the chosen card out
+// of the hand, fed to the engine's input one touch per frame.
+//
+// Rules kept:
+// - The seat decides as the computer would at its own level (the seat's AIScore and AIMode): take
+//   the offered card unless `NeedPass`, take the discard when `NeedCard`, go big gin, gin or knock
+//   (`CanKnock` and `NeedKnock`) through the offered control, else drag out `GetOutCard()`.
+// - It acts only on what a player sees: a card it taps is tappable (hit box on, handler set), a
+//   control it presses is shown and switched on; otherwise it waits.
+// - A touch lands on a point of the card that the camera ray meets first, so overlapping cards
+//   never take the touch meant for another.
+// - It never touches the game's state: everything it does goes through the input.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/math.h"
+#include "table/table_controls.h"
+
+class Card;
+class GameDesk;
+namespace engine {
+class Button;
+class World;
+}  // namespace engine
+
+class AutoPlayer {
+ public:
+  AutoPlayer(engine::World& world, GameDesk& desk, const TableControls& controls);
+
+  // Between frames: feeds the next touch of a gesture under way, or decides on the next move and
+  // starts its gesture. True when a touch was fed: run a frame before asking again.
+  bool Act();
+  // A gesture is under way (more touches to feed).
+  bool Busy() const { return !touches_.empty(); }
+
+  // Whether to start a new game from the game view.
+  bool playAgain = true;
+  // Set when the seat could not make its move; the move it tried.
+  std::string stuck;
+
+ private:
+  struct Touch {
+    enum Kind { Began, Moved, Ended } kind;
+    engine::Vec2 pixel;
+  };
+  bool Decide();
+  bool Tappable(const Card* card) const;
+  bool Pressable(const engine::Button* button) const;
+  bool TapCard(Card* card);
+  bool Press(engine::Button* button);
+  bool DragOut(Card* card);
+  // A world point on `card` that the camera ray meets first; false when none is.
+  bool PointOn(const Card* card, engine::Vec3& point) const;
+  engine::Vec2 Pixel(engine::Vec3 world) const;
+  bool Feed();
+  bool Failed(const std::string& move);
+
+  engine::World& world_;
+  GameDesk& desk_;
+  TableControls controls_;
+  std::deque<Touch> touches_;
+  // Gestures in a row that did not change what the seat could do.
+  int fruitless_ = 0;
+};

@@ -1,0 +1,212 @@
+// Intent: drive the card table of the game screen: lay it out, deal, run the turns of both seats,
+// end and score each hand, and carry a game from hand to hand until a seat reaches 100 points.
+//
+// Rules kept:
+// - The table owns the two seats, the discard pile and the order of the 52 cards; the cards and
+//   everything drawn come with the screen's content (TableContent) and are only used here.
+// - `gameCards` is shuffled in place and never reordered during a hand: entries 0 .. deskRemain-1
+//   are the stock, its top at deskRemain-1. Every card is always in exactly one place: the stock,
+//   the discard pile (`deskCards`) or one seat's hand.
+// - A hand is a chain of steps, each scheduling the next by name after a fixed delay (`StartDelay`)
+//   so the card motions finish in between; the deal is one routine. The table never waits for a
+//   motion and listens to no completion but those of the merge tweens it starts itself.
+//   `RestartGame` and the New game confirmation stop every routine and cancel every scheduled
+//   call: nothing of the old hand runs afterwards.
+// - Who may act is decided only by which cards are tappable, the human seat's `isCanOut` and
+//   which control the turn indicator offers; input that does not fit the moment is ignored.
+// - Randomness is the engine's global source only: the shuffle, the computer's name and the
+//   scatter of discards.
+// Main thread only. The methods are split by concern over game_desk_*.cc.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cards/card.h"
+#include "cards/player.h"
+#include "engine/coroutine.h"
+#include "engine/math.h"
+#include "engine/node.h"
+#include "table/services.h"
+#include "table/table_content.h"
+
+class Trace;
+
+class GameDesk : public engine::Behaviour {
+ public:
+  enum Action : int32_t { Pass = 0, Knock = 1, Gin = 2, BigGin = 3, LayOff = 4 };
+
+  static constexpr int32_t Myself = 0;
+  static constexpr int32_t Opponent = 1;
+  // The game points a seat must reach to end the game.
+  static constexpr int32_t TargetScore = 100;
+
+  GameDesk(const TableContent& content, const TableServices& services);
+  ~GameDesk() override;
+
+  // ---- fields, in the order the game reads them, with their creation values
+  std::vector<Card*> gameCards;
+  GameScreen* scene = nullptr;
+  std::array<std::unique_ptr<Player>, 2> players;
+  int32_t first = Opponent;
+  int32_t deskRemain = 0;
+  std::array<float, 2> playerHandPointY{0, 0};
+  float scale = 1;
+  Card* dragCard = nullptr;
+  engine::Vec3 screenPosition;
+  engine::Vec3 offset;
+  bool isDrag = false;
+  int32_t nowActive = Myself;
+  float outCardPositionX = 2.5f;
+  float deskCardPositionX = -2.5f;
+  Card* lastDeskCard = nullptr;
+  std::vector<Card*> deskCards;
+  int32_t baseDeadwook = 10;
+  KnockHammer* animHammer = nullptr;
+  bool isUndercut = false, isGin = false, isBigGin = false;
+  engine::Image* imageActionSelf = nullptr;
+  engine::Image* imageActionOpponent = nullptr;
+  engine::Image* actionFrameMyself = nullptr;
+  engine::Image* actionFrameOpponent = nullptr;
+  std::string spriteKnock, spritePass, spriteGin, spriteBigGin, spriteLayOff;
+  ScoreSheet* gameOverView = nullptr;
+  int32_t winner = 0;
+  DeadwoodCounter* deadwoodFrameSelf = nullptr;
+  DeadwoodCounter* deadwoodFrameOpponent = nullptr;
+  bool isKnock = false;
+  int32_t knockPlayer = 0;
+  bool isDrawGame = false;
+  engine::Node* remainCounter = nullptr;
+  engine::Label* textRemain = nullptr;
+  bool isRemainShow = false;
+  static constexpr std::array<const char*, 10> OpponentNames{
+      "Mary", "James", "Linda", "Robert", "Susan", "Michael", "Lisa", "Charles", "Helen", "Thomas"};
+  engine::Label* textOppponentName = nullptr;
+  DialogView* newGameDlg = nullptr;
+  DialogView* exitGameDlg = nullptr;
+  engine::Image* deadwoodMask = nullptr;
+  int32_t playCount = 0;
+  bool isShowedAd = false;
+
+  // Beside the content: the screen the table is shown on, the outside services, and an optional
+  // trace of everything the table does.
+  CurrentScreen* screen = nullptr;
+  TableServices services;
+  Trace* trace = nullptr;
+
+  // Test seam: when set, the shuffle hands `gameCards` to this function instead of shuffling, so
+  // a test can deal the hand it needs. Never set by the game.
+  std::function<void(std::vector<Card*>&)> testShuffle;
+
+  // ---- set-up, shuffle and deal (game_desk_setup.cc, game_desk_deal.cc)
+  float GetGameHeight() const;
+  float GetGameCenterY() const;
+  void SetAI();
+  void SetName();
+  void RandCard();
+  void ResetCard();
+  void GameBegin();
+  void ResetGame();
+  void RestartGame();
+  void ReadyToSendCard();
+  void OpenFirstCard();
+  void PlaySound(const std::string& str);
+  void PlayOutCardSound();
+  // Schedules the table's step named `func` after `delay` game seconds.
+  void StartDelay(const std::string& func, float delay);
+  // Stops the deal and every scheduled step.
+  void StopEverything();
+
+  // ---- the first-card offer and the turns (game_desk_offer.cc, game_desk_turns.cc)
+  void AskPass(int32_t playerID);
+  void OnPassBtn();
+  void OnPassCardClick(Card* card);
+  void ReadyToAskEnemyPass();
+  void ReadyToAskPass();
+  void OnEnemyPass();
+  void EnemyReadyToGetDeskCard();
+  void PlayerGetFirstCard();
+  void ReadyToOutCard();
+  void OutCard(int32_t playerID, Card* card);
+  void ReadyToActive();
+  void ActivePlayer(int32_t playerID);
+  void OnDeskCardClick(Card* card);
+  void OnCardClick(Card* card);
+  void CheckGetCard();
+  void UncheckGetCard();
+  void ShakeDeskCard();
+  void CheckOutCard();
+  void UncheckOutCard();
+  void ShakeHandCard();
+  void GameOver();
+  void PlayTakeCardSound();
+  void PlayAction(int32_t playerId, Action action);
+
+  // ---- the end of a hand (game_desk_hand_end.cc, game_desk_points.cc)
+  void OnKnockBtn();
+  void OnGinBtn();
+  void OnBigGinBtn();
+  void OnPlayerKnock(int32_t player);
+  void OnPlayerGin(int32_t player);
+  void OnPlayerBigGin(int32_t player);
+  void ShowActionKnock();
+  void ShowActionGin();
+  void ShowHammerAnim();
+  void PlayHammerSound();
+  void CloseHammerAnim();
+  void GameFinish();
+  void PlayFirstShowCardSound();
+  void PlaySecondShowCardSound();
+  void CalculatePoint();
+  void CheckLayOff();
+  void PlayerLayOff();
+  void ShowScore();
+  void MergeDeadwood();
+  void ShowUndercutAnim();
+  void ShowGinAnim();
+  void ShowBigGinAnim();
+
+  // ---- game progress (game_desk_progress.cc)
+  void GameEnd();
+  void OnBtnContinue();
+  void OnBtnPlayAgain();
+  void OnBtnNewGame();
+  void OnNewGameYes();
+  void OnBtnMainMenu();
+  void OnMainMenuYes();
+  void ShowAdAndRate();
+  void ShowAd();
+  void ShowRateDialog();
+
+  // Points the last scored hand gave its winner (0 for a drawn hand); read by the trace and sim.
+  int32_t lastHandPoints = 0;
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  engine::Routine SendCard();
+  // The x of slot `i` of the deal for seat `seat`.
+  float DealSlotX(int32_t seat, int32_t i) const;
+  Card* TopStockCard() const { return deskRemain > 0 ? gameCards[deskRemain - 1] : nullptr; }
+  // Makes `card` tappable with `handler`, or (handler empty) untappable without a handler.
+  // The first face-up card is on offer to the human (tappable, with the offer's handler).
+  bool CardOnOffer() const;
+  void SetCardHandler(Card* card, void (GameDesk::*handler)(Card*));
+  void ClearCardHandler(Card* card);
+  void RemoveFromDesk(Card* card);
+  // The seat ends the hand by throwing its biggest deadwood card (knock and gin).
+  void ThrowBiggestDeadwood(int32_t player);
+  void ShowBadgeFrame(engine::Image& frame, engine::Image& image, Action action);
+  void UpdateLabels();
+  void PopRemainCounter();
+  void DeveloperKeys();
+  void Drag();
+  void TraceCall(const char* name, int32_t seat = -2) const;
+  void TraceInput(const char* name, const Card* card) const;
+};

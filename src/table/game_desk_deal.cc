@@ -1,0 +1,64 @@
+// The deal: ten pairs of cards from the top of the stock, the seat `first` first, one card every
+// 0.12 s; then the face-up card, the arranged hands and the first offer.
+//
+// Timeline from the start of the routine (the contract the presentation is drawn against): the
+// cards leave at 0, 0.12, ... 2.28 s, each "sendCard" sounds 0.12 s after its card, the face-up
+// card turns at 2.60 s, the hands are arranged at 3.30 s and the offer begins at 3.70 s.
+#include "engine/log.h"
+#include "engine/routines.h"
+#include "table/game_desk.h"
+#include "table/trace.h"
+
+using engine::Wait;
+
+void GameDesk::ReadyToSendCard() { StartRoutine(SendCard()); }
+
+float GameDesk::DealSlotX(int32_t seat, int32_t i) const {
+  const float step = (10.8f - 2 * Player::startDis - Card::CardWidth) / 9;
+  if (seat == Myself) return Player::startDis - 5.4f + Card::CardWidth * 0.5f + step * i;
+  return 5.4f - Player::startDis - Card::CardWidth * 0.5f - step * i;
+}
+
+engine::Routine GameDesk::SendCard() {
+  TraceCall("SendCard");
+  const int32_t firstSeat = first;
+  const int32_t secondSeat = 1 - first;
+  const auto deal = [this](int32_t seat, int32_t pair) {
+    deskRemain -= 1;
+    Card* card = gameCards[deskRemain];
+    card->SendTo({DealSlotX(seat, pair), playerHandPointY[seat], 0}, seat);
+    card->SetSortOrder(200 + 2 * pair);
+    players[seat]->GetHandCard(card);
+  };
+  for (int32_t pair = 0; pair < 10; ++pair) {
+    deal(firstSeat, pair);
+    co_await Wait(0.12);
+    PlaySound("sendCard");
+    deal(secondSeat, pair);
+    // The human's counter follows the deal with the plain sum: the hand is arranged only at the end.
+    Player& human = *players[Myself];
+    human.curDeadwook = Player::GetDeadwookPoint(human.handCard);
+    co_await Wait(0.12);
+    PlaySound("sendCard");
+  }
+  co_await Wait(0.2);
+  OpenFirstCard();
+  co_await Wait(0.7);
+  TraceCall("SortCard");
+  players[Myself]->SortCard();
+  players[Opponent]->SortCard();
+  if (players[Myself]->handCard.size() > 10 || players[Opponent]->handCard.size() > 10)
+    engine::Log("send card > 10");
+  co_await Wait(0.4);
+  AskPass(first);
+  scene->OnActionPass(first);
+}
+
+void GameDesk::OpenFirstCard() {
+  TraceCall("OpenFirstCard");
+  deskRemain -= 1;
+  lastDeskCard = gameCards[deskRemain];
+  deskCards.push_back(lastDeskCard);
+  lastDeskCard->OpenTo({outCardPositionX, GetGameCenterY(), 0});
+  StartDelay("PlayOutCardSound", 0.2f);
+}

@@ -1,0 +1,177 @@
+// The table's step of every frame, in this order: the labels, the stock counter's pop-up (once
+// per hand, at 9 cards or fewer), the developer keys, the human's drag of a card out of the hand,
+// and last the time scale.
+//
+// The drag follows the first touch while the human may discard: a touch that begins on one of the
+// human's pickable cards lifts it (drawn on top, order 221), the card follows the pointer at the
+// depth it was picked up, growing as it leaves the hand line, and on release it is discarded when
+// its centre is above the hand line by more than half a card, else it returns to its slot and the
+// hint starts again. A card just taken from the pile is never picked up.
+#include <algorithm>
+#include <string>
+
+#include "engine/canvas.h"
+#include "engine/tween.h"
+#include "engine/world.h"
+#include "scoring/setting.h"
+#include "table/game_desk.h"
+#include "table/trace.h"
+
+using engine::Key;
+using engine::TouchPhase;
+using engine::Vec3;
+
+void GameDesk::Update() {
+  UpdateLabels();
+  PopRemainCounter();
+  DeveloperKeys();
+  Drag();
+  GetWorld()->Time().SetTimeScale(scale);
+}
+
+void GameDesk::UpdateLabels() {
+  const Player& human = *players[Myself];
+  scene->textDeadwook->SetText(std::to_string(human.curDeadwook));
+  scene->textMyselfPoint->SetText(std::to_string(human.winPoint));
+  scene->textOpponentPoint->SetText(std::to_string(players[Opponent]->winPoint));
+  textRemain->SetText(std::to_string(deskRemain));
+}
+
+void GameDesk::PopRemainCounter() {
+  if (isRemainShow || deskRemain > 9) return;
+  engine::Scale(*remainCounter, 1.0f, 0.35f);
+  isRemainShow = true;
+}
+
+void GameDesk::DeveloperKeys() {
+  const engine::Input& input = GetWorld()->GetInput();
+  if (input.GetKeyDown(Key::R)) RestartGame();
+  if (input.GetKeyDown(Key::H)) deadwoodFrameSelf->Hide();
+  if (input.GetKeyDown(Key::K)) {
+    PlayAction(Myself, Gin);
+    PlayAction(Opponent, BigGin);
+  }
+  const auto handEndForTest = [this](int32_t winnerSeat) {
+    gameOverView->HandEnd(winnerSeat, players[Myself]->handCard, players[Opponent]->handCard, 2,
+                          4, ScoreSheet::NO);
+  };
+  if (input.GetKeyDown(Key::O)) handEndForTest(Myself);
+  if (input.GetKeyDown(Key::F)) handEndForTest(Opponent);
+  if (input.GetKeyDown(Key::D)) {
+    deadwoodMask->SetActive(false);
+    deadwoodFrameSelf->Show();
+    deadwoodFrameOpponent->Show();
+    StartDelay("MergeDeadwood", 0.4f);
+  }
+  if (input.GetKeyDown(Key::S)) ShowHammerAnim();
+}
+
+void GameDesk::Drag() {
+  engine::World& world = *GetWorld();
+  const engine::Input& input = world.GetInput();
+  Player& human = *players[Myself];
+  if (input.TouchCount() < 1 || !human.isCanOut) return;
+  const engine::Touch& touch = input.GetTouch(0);
+  const engine::Camera& camera = world.GetCamera();
+  const auto pointer = [&] {
+    return camera.ScreenToWorldPoint({touch.position.x, touch.position.y, screenPosition.z});
+  };
+
+  if (touch.phase == TouchPhase::Began) {
+    const engine::RaycastHit hit = world.Raycast(touch.position);
+    if (!hit) return;
+    const auto& hand = human.handCard;
+    const auto picked = std::find_if(hand.rbegin(), hand.rend(), [&](const Card* card) {
+      return card->HitArea() == hit.box && !card->isJustGet;
+    });
+    if (picked == hand.rend()) return;
+    Card* card = *picked;
+    card->SetSortOrder(221);
+    dragCard = card;
+    screenPosition = camera.WorldToScreenPoint(card->WorldPosition());
+    offset = card->WorldPosition() - pointer();
+    isDrag = true;
+    UncheckOutCard();
+    TraceInput("PickUp", card);
+    return;
+  }
+  if (!isDrag || dragCard == nullptr) return;
+  if (touch.phase == TouchPhase::Moved) {
+    screenPosition = camera.WorldToScreenPoint(dragCard->WorldPosition());
+    const Vec3 position = pointer() + offset;
+    dragCard->SetWorldPosition(position);
+    dragCard->MoveUp(std::max(0.0f, position.y - playerHandPointY[Myself]));
+    return;
+  }
+  if (touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled) return;
+  Card* card = dragCard;
+  dragCard = nullptr;
+  isDrag = false;
+  TraceInput("LetGo", card);
+  if (card->WorldPosition().y > playerHandPointY[Myself] + Card::CardHeight * 0.5f) {
+    OutCard(Myself, card);
+    return;
+  }
+  int retIndex = 0;
+  card->MoveTo(human.GetCardPosition(card, retIndex));
+  card->SetSortOrder(200 + 2 * retIndex);
+  CheckOutCard();
+}
+
+void GameDesk::PlayAction(int32_t playerId, Action action) {
+  struct Look {
+    const std::string* sprite;
+    const char* sound;
+  };
+  const Look looks[] = {{&spritePass, "pass"},
+                        {&spriteKnock, "pass"},
+                        {&spriteGin, "pass"},
+                        {&spriteBigGin, "pass"},
+                        {&spriteLayOff, "layoff"}};
+  const Look& look = looks[action];
+  engine::Image& image = playerId == Myself ? *imageActionSelf : *imageActionOpponent;
+  engine::Image& frame = playerId == Myself ? *actionFrameMyself : *actionFrameOpponent;
+  if (trace) trace->Badge(playerId, action);
+  image.SetPicture(*look.sprite);
+  PlaySound(look.sound);
+
+  if (action == LayOff) {
+    actionFrameMyself->SetLocalPosition({298, deadwoodFrameSelf->GetOldPos().y + 150, 0});
+    actionFrameOpponent->SetLocalPosition({298, deadwoodFrameOpponent->GetOldPos().y - 150, 0});
+  } else {
+    const float halfCard = Card::CardHeight * 0.5f * 100;
+    actionFrameMyself->SetLocalPosition({0, playerHandPointY[Myself] * 100 + halfCard + 100, 0});
+    actionFrameOpponent->SetLocalPosition(
+        {0, playerHandPointY[Opponent] * 100 - halfCard - 100, 0});
+  }
+  frame.SetActive(true);
+  ShowBadgeFrame(frame, image, action);
+}
+
+void GameDesk::ShowBadgeFrame(engine::Image& frame, engine::Image& image, Action action) {
+  const bool tallScreen =
+      Setting::GetScreenHeight() * 1080 / Setting::GetScreenWidth() >= 1800;
+  if (action != LayOff && !tallScreen) {
+    // The frame opens and closes vertically around its badge. A lay-off badge shown before on this
+    // screen left the frame clear and the badge faded out: both are made whole again first, or
+    // every later badge of the game would open invisible.
+    frame.SetColor(engine::Color::White());
+    image.SetLocalScale(1.0f);
+    image.SetAlpha(1);
+    frame.SetLocalScale({1, 0, 1});
+    engine::NewSequence(frame)
+        .Append(engine::Scale(frame, {1, 1, 1}, 0.25f))
+        .Insert(1.2f, engine::Scale(frame, {1, 0, 1}, 0.25f))
+        .OnComplete([&frame] { frame.SetActive(false); });
+    return;
+  }
+  // Only the badge shows: it pops in and fades out.
+  frame.SetColor(engine::Color::Clear());
+  frame.SetLocalScale(1.0f);
+  image.SetLocalScale(0.7f);
+  image.SetAlpha(0);
+  engine::NewSequence(image)
+      .Append(engine::Scale(image, 1.0f, 0.25f))
+      .Join(engine::Fade(image, 1, 0.25f))
+      .Insert(1.2f, engine::Fade(image, 0, 0.2f));
+}

@@ -1,0 +1,218 @@
+// The table's set-up on its first frame, the computer's strength and name, the shuffle, the
+// gathering of the cards back into the stock, and the start of each hand.
+//
+// The layout follows from the screen's pixel size and safe insets alone: the screen is 10.8 world
+// units wide, so its visible height is H x 10.8 / W and both hand lines keep their distance from
+// the screen edges whatever the aspect ratio.
+#include <cmath>
+
+#include "engine/canvas.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/world.h"
+#include "scoring/setting.h"
+#include "table/game_desk.h"
+#include "table/trace.h"
+
+using engine::Vec3;
+
+GameDesk::GameDesk(const TableContent& content, const TableServices& tableServices)
+    : engine::Behaviour("GameDesk"),
+      gameCards(content.gameCards),
+      scene(content.scene),
+      animHammer(content.animHammer),
+      imageActionSelf(content.imageActionSelf),
+      imageActionOpponent(content.imageActionOpponent),
+      actionFrameMyself(content.actionFrameMyself),
+      actionFrameOpponent(content.actionFrameOpponent),
+      spriteKnock(content.spriteKnock),
+      spritePass(content.spritePass),
+      spriteGin(content.spriteGin),
+      spriteBigGin(content.spriteBigGin),
+      spriteLayOff(content.spriteLayOff),
+      gameOverView(content.gameOverView),
+      deadwoodFrameSelf(content.deadwoodFrameSelf),
+      deadwoodFrameOpponent(content.deadwoodFrameOpponent),
+      remainCounter(content.remainCounter),
+      textRemain(content.textRemain),
+      textOppponentName(content.textOppponentName),
+      newGameDlg(content.newGameDlg),
+      exitGameDlg(content.exitGameDlg),
+      deadwoodMask(content.deadwoodMask),
+      screen(content.screen),
+      services(tableServices) {}
+
+GameDesk::~GameDesk() {
+  // The seats' timers are this table's children and go with it, taking their pending refreshes
+  // along; a seat must not reach for them (or the scheduler, gone first when the world ends).
+  for (auto& player : players)
+    if (player) player->timeObj.reset();
+}
+
+float GameDesk::GetGameHeight() const {
+  return Setting::GetScreenHeight() * 10.8f / Setting::GetScreenWidth();
+}
+
+float GameDesk::GetGameCenterY() const {
+  const float toWorld = 1080.0f / Setting::GetScreenWidth() / 100.0f;
+  const float insetTop = screen->GetSafeInsetTop() * toWorld;
+  const float insetBottom = screen->GetSafeInsetBottom() * toWorld;
+  return (-insetTop - 2.09f + Card::CardHeight * 0.5f + 4.1f + insetBottom) * 0.5f;
+}
+
+void GameDesk::Start() {
+  deskRemain = static_cast<int32_t>(gameCards.size());
+  RandCard();
+  ResetCard();
+  first = Myself;
+  nowActive = Myself;
+  for (int32_t seat = Myself; seat <= Opponent; ++seat) {
+    players[seat] = std::make_unique<Player>();
+    // The seat times its delayed marker refreshes on a hidden node of the table's own.
+    engine::Node* timer = AddChild<engine::Node>("timeObj");
+    timer->SetActive(false);
+    players[seat]->timeObj = timer->weak_from_this();
+  }
+
+  const float gameHeight = GetGameHeight();
+  const float toWorld = 1080.0f / Setting::GetScreenWidth() / 100.0f;
+  const float insetBottom = screen->GetSafeInsetBottom() * toWorld;
+  const float insetTop = screen->GetSafeInsetTop() * toWorld;
+  playerHandPointY[Myself] = Card::CardHeight * 0.5f - gameHeight * 0.5f + 4.3f + insetBottom;
+  playerHandPointY[Opponent] = gameHeight * 0.5f - 2.7f + 0.91f - insetTop;
+
+  deskCards.clear();
+  for (int32_t seat = Myself; seat <= Opponent; ++seat) {
+    Player& player = *players[seat];
+    player.handPostionY = playerHandPointY[seat];
+    player.id = seat;
+    player.AIMode = Setting::Level1;
+    player.AIScore = Setting::Level1;
+    player.scene = scene;
+  }
+  SetAI();
+  SetName();
+  playCount = 1;
+
+  const float halfCard = Card::CardHeight * 0.5f * 100;
+  actionFrameMyself->SetLocalPosition({0, playerHandPointY[Myself] * 100 + halfCard + 100, 0});
+  actionFrameOpponent->SetLocalPosition(
+      {0, playerHandPointY[Opponent] * 100 - halfCard - 100, 0});
+  deadwoodFrameSelf->SetPosition({445, playerHandPointY[Myself] * 100 + halfCard + 30, 0});
+  deadwoodFrameOpponent->SetPosition(
+      {445, playerHandPointY[Opponent] * 100 - 48 - Card::CardHeight * 100 - 30 - 30, 0});
+  deadwoodFrameOpponent->SaveOldPos();
+  deadwoodFrameSelf->SaveOldPos();
+
+  // The stock climbs up and to the left by one step every four cards; the top card is drawn last.
+  const float centerY = GetGameCenterY();
+  for (size_t i = 0; i < gameCards.size(); ++i) {
+    Card* card = gameCards[i];
+    const float step = static_cast<float>(i / 4);
+    card->SetVisible(true);
+    card->SetLocalPosition({deskCardPositionX - 0.015f * step, centerY + 0.024f * step, 0});
+    card->SetSortOrder(static_cast<int>(i));
+  }
+  remainCounter->SetLocalPosition({deskCardPositionX * 100, centerY * 100 - 100, 0});
+}
+
+void GameDesk::SetAI() {
+  const int32_t gamesPlayed = Setting::Get(Setting::RecordGamePlayed);
+  const int32_t handsPlayed = Setting::Get(Setting::RecordHandsPlayed);
+  const int32_t gamesWon = Setting::Get(Setting::RecordGameWon);
+  Player& computer = *players[Opponent];
+  computer.AIScore = Setting::Level1;
+  computer.AIMode = Setting::Level1;
+  if (gamesPlayed < 5 || handsPlayed < 30) return;
+
+  // Bands of the human's win ratio, each from its lower bound: the better the human plays, the
+  // stronger the computer, raising its knock mode half a band before its taking score.
+  struct Band {
+    double from;
+    float score, mode;
+  };
+  static constexpr Band kBands[] = {
+      {0.55, Setting::Level5, Setting::Level5}, {0.50, Setting::Level4, Setting::Level5},
+      {0.45, Setting::Level4, Setting::Level4}, {0.40, Setting::Level3, Setting::Level4},
+      {0.35, Setting::Level3, Setting::Level3}, {0.30, Setting::Level2, Setting::Level3},
+      {0.25, Setting::Level2, Setting::Level2}, {0.20, Setting::Level1, Setting::Level2},
+  };
+  const double ratio = static_cast<double>(gamesWon) / gamesPlayed;
+  for (const Band& band : kBands) {
+    if (ratio >= band.from) {
+      computer.AIScore = band.score;
+      computer.AIMode = band.mode;
+      return;
+    }
+  }
+}
+
+void GameDesk::SetName() {
+  const int index = engine::Random::Global().Range(0, 10);
+  Player& computer = *players[Opponent];
+  computer.name = OpponentNames[static_cast<size_t>(index)];
+  textOppponentName->SetText(computer.name);
+  gameOverView->SetOpponentName(computer.name);
+}
+
+void GameDesk::RandCard() {
+  if (testShuffle) {
+    testShuffle(gameCards);
+    return;
+  }
+  const int n = static_cast<int>(gameCards.size());
+  engine::Random& random = engine::Random::Global();
+  for (int k = 0; k < n; ++k) {
+    const int j = random.Range(0, n - k);
+    std::swap(gameCards[static_cast<size_t>(j)], gameCards[static_cast<size_t>(n - 1 - k)]);
+  }
+}
+
+void GameDesk::ResetCard() {
+  const float centerY = GetGameCenterY();
+  for (size_t i = 0; i < gameCards.size(); ++i) {
+    Card* card = gameCards[i];
+    const float step = static_cast<float>(i / 4);
+    card->SetVisible(true);
+    card->TweenLocalPosition(
+        {deskCardPositionX - 0.015f * step, centerY + 0.024f * step, 0}, 0.35f);
+    card->SetSortOrder(static_cast<int>(i));
+  }
+}
+
+void GameDesk::GameBegin() {
+  TraceCall("GameBegin");
+  RandCard();
+  ResetCard();
+  deskRemain = static_cast<int32_t>(gameCards.size());
+  StartRoutine(SendCard());
+  if (services.analytics->IsEnabled()) services.analytics->LogTutorialBegin();
+}
+
+void GameDesk::ResetGame() {
+  players[Myself]->Reset();
+  players[Opponent]->Reset();
+  for (Card* card : gameCards) card->Reset();
+  deskRemain = 52;
+  deskCards.clear();
+  isUndercut = isGin = isBigGin = isDrawGame = isKnock = isRemainShow = false;
+}
+
+void GameDesk::RestartGame() {
+  ResetGame();
+  RandCard();
+  ResetCard();
+  StopEverything();
+  playCount += 1;
+  StartDelay("ReadyToSendCard", 0.5f);
+  if (services.analytics->IsEnabled()) services.analytics->LogLevelStart();
+}
+
+void GameDesk::StopEverything() {
+  StopAllRoutines();
+  CancelInvoke();
+}
+
+void GameDesk::PlaySound(const std::string& str) { screen->PlaySound(str); }
+
+void GameDesk::PlayOutCardSound() { PlaySound("outCard"); }

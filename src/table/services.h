@@ -1,0 +1,37 @@
+// Intent: the outside services the table uses between hands: interstitial adverts and analytics.
+//
+// Rules kept:
+// - Adverts: `HasOverTime()` is true once more than the advert interval has passed since the last
+//   `RecordAdTime()`; `IsAdReady()` while an advert is loaded; `ShowAd()` shows it full screen.
+// - Analytics: no event is sent while `IsEnabled()` is false (the services did not start). The
+//   three predefined events have their own calls; named events carry at most one value.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class AdService {
+ public:
+  virtual ~AdService() = default;
+  virtual bool HasOverTime() const = 0;
+  virtual bool IsAdReady() const = 0;
+  virtual void ShowAd() = 0;
+  virtual void RecordAdTime() = 0;
+};
+
+class Analytics {
+ public:
+  virtual ~Analytics() = default;
+  virtual bool IsEnabled() const = 0;
+  virtual void LogTutorialBegin() = 0;
+  virtual void LogLevelStart() = 0;
+  virtual void LogLevelEnd() = 0;
+  virtual void LogEvent(const std::string& name) = 0;
+  virtual void LogEvent(const std::string& name, int32_t value) = 0;
+};
+
+// What the table is handed beside its content; both outlive the table.
+struct TableServices {
+  AdService* ads = nullptr;
+  Analytics* analytics = nullptr;
+};

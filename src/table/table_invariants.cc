@@ -1,0 +1,64 @@
+#include "table/table_invariants.h"
+
+#include <array>
+
+#include "cards/card_text.h"
+#include "table/game_desk.h"
+
+namespace {
+
+// Card keys run 5..56; a place per key, "" for none yet.
+using Places = std::array<const char*, 64>;
+
+std::string Put(Places& places, const Card* card, const char* place) {
+  const char*& slot = places[static_cast<size_t>(card->GetScore())];
+  if (slot != nullptr) return "card " + CardName(*card) + " is in " + slot + " and in " + place;
+  slot = place;
+  return {};
+}
+
+}  // namespace
+
+std::string CheckTable(const GameDesk& desk) {
+  if (desk.gameCards.size() != 52) return "the deck holds " + std::to_string(desk.gameCards.size());
+  if (desk.deskRemain < 0 || desk.deskRemain > 52)
+    return "the stock counts " + std::to_string(desk.deskRemain) + " cards";
+  Places places{};
+  std::string fault;
+  for (int32_t i = 0; i < desk.deskRemain && fault.empty(); ++i)
+    fault = Put(places, desk.gameCards[static_cast<size_t>(i)], "the stock");
+  for (const Card* card : desk.deskCards)
+    if (fault.empty()) fault = Put(places, card, "the discard pile");
+  static const char* const kHands[] = {"the human's hand", "the computer's hand"};
+  for (int32_t seat = GameDesk::Myself; seat <= GameDesk::Opponent; ++seat) {
+    const auto& hand = desk.players[static_cast<size_t>(seat)]->handCard;
+    for (const Card* card : hand)
+      if (fault.empty()) fault = Put(places, card, kHands[seat]);
+    if (!fault.empty()) return fault;
+    const size_t n = hand.size();
+    if (n > 11 || (desk.deskRemain <= 32 && n < 10))
+      return std::string(kHands[seat]) + " holds " + std::to_string(n) + " cards";
+  }
+  if (!fault.empty()) return fault;
+  for (const Card* card : desk.gameCards)
+    if (places[static_cast<size_t>(card->GetScore())] == nullptr)
+      return "card " + CardName(*card) + " is nowhere";
+  return {};
+}
+
+std::string ScoresAddUp(const GameDesk& desk, const std::vector<int32_t>& scoreList) {
+  int32_t human = 0, computer = 0;
+  for (const int32_t entry : scoreList) {
+    if (entry > 0) {
+      human += entry;
+    } else {
+      computer -= entry;
+    }
+  }
+  const int32_t humanPoints = desk.players[GameDesk::Myself]->winPoint;
+  const int32_t computerPoints = desk.players[GameDesk::Opponent]->winPoint;
+  if (human == humanPoints && computer == computerPoints) return {};
+  return "game points " + std::to_string(humanPoints) + ":" + std::to_string(computerPoints) +
+         " but the score sheet adds up to " + std::to_string(human) + ":" +
+         std::to_string(computer);
+}

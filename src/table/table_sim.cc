@@ -1,0 +1,137 @@
+#include "table/table_sim.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/headless_host.h"
+#include "table/autoplayer.h"
+#include "table/headless/headless_table.h"
+#include "table/headless/local_services.h"
+#include "table/table_invariants.h"
+#include "table/trace.h"
+
+namespace {
+
+// Ten minutes of game time without a hand ending means the flow is stuck somewhere.
+constexpr double kLongestHandSeconds = 600;
+
+// Runs one frame that ends at the next delayed call or routine wait; false when none is due.
+// The ends of tweens are stepped over: the table never waits for a motion, so its timeline is
+// the same, and a motion that ends inside the frame takes its end values there. (When only
+// motions run, the caller goes to the end of the next one: a control may switch on there.)
+bool JumpToNextStep(engine::HeadlessHost& host) {
+  engine::World& world = host.GetWorld();
+  std::optional<double> next = world.Calls().NextDue();
+  const std::optional<double> routine = world.Routines().NextDue();
+  if (routine && (!next || *routine < *next)) next = routine;
+  if (!next) return false;
+  engine::Clock& clock = world.Time();
+  const double seconds = std::max(0.0, *next - clock.Time());
+  const float savedMax = clock.MaxDeltaTime();
+  clock.SetMaxDeltaTime(static_cast<float>(seconds) + 1.0f);
+  world.RunOneFrame(seconds);
+  clock.SetMaxDeltaTime(savedMax);
+  return true;
+}
+
+float Level(int strength) { return static_cast<float>(2 * (strength - 1)); }
+
+// The hand just handed to the sheet, counted from the table's outcome flags.
+void CountHand(const GameDesk& desk, SimSummary& summary) {
+  summary.hands += 1;
+  const uint64_t kind = desk.isDrawGame ? 0 : desk.isBigGin ? 1 : desk.isGin ? 2 : desk.isUndercut ? 3 : 4;
+  for (const uint64_t part : {static_cast<uint64_t>(desk.winner + 1), static_cast<uint64_t>(desk.lastHandPoints), kind})
+    summary.checksum = (summary.checksum ^ part) * 1099511628211ull;
+  if (desk.isDrawGame) {
+    summary.drawnHands += 1;
+    return;
+  }
+  summary.handWins[static_cast<size_t>(desk.winner)] += 1;
+  if (desk.isBigGin) summary.bigGins += 1;
+  if (desk.isGin) summary.gins += 1;
+  if (desk.isUndercut) summary.undercuts += 1;
+  if (desk.isKnock) {
+    summary.knocks += 1;
+    summary.knockDeadwood += desk.players[static_cast<size_t>(desk.knockPlayer)]->curDeadwook;
+  }
+}
+
+std::string CheckHandPoints(const GameDesk& desk, const HeadlessScoreSheet& sheet) {
+  const int32_t expected = desk.isDrawGame                 ? 0
+                           : desk.winner == GameDesk::Myself ? desk.lastHandPoints
+                                                             : -desk.lastHandPoints;
+  if (sheet.scoreList.empty() || sheet.scoreList.back() != expected)
+    return "the table gave " + std::to_string(expected) + " points but the sheet recorded " +
+           (sheet.scoreList.empty() ? std::string("nothing") : std::to_string(sheet.scoreList.back()));
+  return ScoresAddUp(desk, sheet.scoreList);
+}
+
+}  // namespace
+
+SimSummary RunTableSim(engine::HeadlessHost& host, const std::vector<Card*>& cards,
+                       const SimOptions& options) {
+  engine::World& world = host.GetWorld();
+  LocalAds ads([&host] { return host.Time(); });
+  RecordingAnalytics analytics;
+  HeadlessTable table = BuildHeadlessTable(world, cards, {&ads, &analytics});
+  GameDesk& desk = *table.desk;
+  HeadlessScoreSheet& sheet = *table.sheet;
+  if (Trace* trace = options.trace) {
+    desk.trace = trace;
+    trace->Screen("GameScene");
+    trace->WatchCards(cards);
+    trace->ObserveScheduler(world.Calls(), &desk);
+    table.screen->SetSoundListener([trace](const std::string& name) { trace->Sound(name); });
+  }
+  AutoPlayer player(world, desk, table.controls);
+
+  SimSummary summary;
+  host.Step();  // the table's set-up, which chooses the computer's strength
+  if (options.humanLevel > 0) {
+    desk.players[GameDesk::Myself]->AIScore = Level(options.humanLevel);
+    desk.players[GameDesk::Myself]->AIMode = Level(options.humanLevel);
+  }
+  if (options.computerLevel > 0) {
+    desk.players[GameDesk::Opponent]->AIScore = Level(options.computerLevel);
+    desk.players[GameDesk::Opponent]->AIMode = Level(options.computerLevel);
+  }
+
+  double handStarted = host.Time();
+  while (summary.games < options.games && summary.violation.empty()) {
+    if (player.Act()) {
+      host.Step();
+    } else if (!JumpToNextStep(host) && !host.AdvanceToNextEvent()) {
+      summary.violation = "nothing is due and the human's seat has no move";
+      break;
+    }
+    if (!player.stuck.empty()) {
+      summary.violation = "the human's seat cannot make its move: " + player.stuck;
+      break;
+    }
+    summary.violation = CheckTable(desk);
+    if (sheet.handsRecorded > summary.hands) {
+      CountHand(desk, summary);
+      if (summary.violation.empty()) summary.violation = CheckHandPoints(desk, sheet);
+      handStarted = host.Time();
+      if (options.onHand) options.onHand(summary);
+    } else if (host.Time() - handStarted > kLongestHandSeconds) {
+      summary.violation = "no hand has ended for ten minutes of game time";
+    }
+    if (sheet.gamesRecorded > summary.games) {
+      summary.games += 1;
+      if (sheet.isFinalDraw) {
+        summary.drawnGames += 1;
+      } else {
+        summary.gameWins[sheet.isFinalWin ? GameDesk::Myself : GameDesk::Opponent] += 1;
+      }
+      player.playAgain = summary.games < options.games;
+    }
+  }
+  summary.gameSeconds = host.Time();
+  summary.frames = world.Time().FrameCount();
+  if (options.trace) {
+    desk.trace = nullptr;
+    table.screen->SetSoundListener(nullptr);
+  }
+  return summary;
+}

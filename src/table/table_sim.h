@@ -1,0 +1,64 @@
+// Intent: play whole games on the headless host through the real table flow, the human's seat
+// played by the autoplayer, as fast as the machine allows, checking the table after every step.
+//
+// Rules kept:
+// - Time jumps straight to the next due step of the game (a delayed call or a routine wait); a
+//   frame of ordinary length runs only while the autoplayer feeds a touch. The game's own
+//   timeline is kept exactly; motions that end between two steps end inside the jump.
+// - After every frame the table is checked (every card in one place, hand sizes); after every
+//   hand the sheet's entry must equal the points the table gave and the game points must add up.
+//   The run stops at the first fault and names it.
+// - The flow must never stick: nothing due with no move to make, a move the seat cannot make, or
+//   ten minutes of game time without a hand ending are faults.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class Card;
+class Trace;
+namespace engine {
+class HeadlessHost;
+}
+
+struct SimSummary {
+  int games = 0;
+  int hands = 0;
+  std::array<int, 2> gameWins{};  // by seat
+  std::array<int, 2> handWins{};
+  int drawnGames = 0;
+  int drawnHands = 0;
+  int gins = 0;
+  int bigGins = 0;
+  int undercuts = 0;
+  int knocks = 0;
+  int64_t knockDeadwood = 0;  // the knockers' deadwood summed over all knocks
+  double gameSeconds = 0;
+  long frames = 0;
+  // Folds every hand's winner, points and kind, so a change that alters play shows at once.
+  uint64_t checksum = 14695981039346656037ull;
+  // The first fault, empty when none; a run stops at it.
+  std::string violation;
+
+  double AverageKnockDeadwood() const {
+    return knocks == 0 ? 0.0 : static_cast<double>(knockDeadwood) / knocks;
+  }
+};
+
+struct SimOptions {
+  int games = 1;
+  // Strength 1..5 of the human's seat and of the computer's; 0 leaves the game's own choice (the
+  // human's seat Level1, the computer's from the stored record).
+  int humanLevel = 0;
+  int computerLevel = 0;
+  Trace* trace = nullptr;
+  // Called after every hand with the summary so far.
+  std::function<void(const SimSummary&)> onHand;
+};
+
+// Plays `options.games` games on `host` with `cards` (the 52 cards, each shown by a view).
+SimSummary RunTableSim(engine::HeadlessHost& host, const std::vector<Card*>& cards,
+                       const SimOptions& options);
