@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -90,15 +91,16 @@ void BM_GetBestCardSorting_Slowest(benchmark::State& state) {
 // are asked for a discard in play (no gin, no big gin) are kept.
 constexpr size_t kSeats = 4096;
 
-std::vector<Player> EvaluatedSeats(size_t size, uint64_t seed) {
+// A seat is neither copied nor moved (refreshes scheduled for it refer to it), hence the pointers.
+std::vector<std::unique_ptr<Player>> EvaluatedSeats(size_t size, uint64_t seed) {
   const auto hands = RandomHands(size, seed);
-  std::vector<Player> seats;
+  std::vector<std::unique_ptr<Player>> seats;
   for (size_t i = 0; seats.size() < kSeats; ++i) {
-    Player seat;
-    seat.handCard = hands[i];
-    seat.AIScore = static_cast<float>(i % 5) * 2;
-    seat.GetBestCardSorting(seat.handCard);
-    if (size == 11 && (seat.CanBigGin() || seat.CanGin())) continue;
+    auto seat = std::make_unique<Player>();
+    seat->handCard = hands[i];
+    seat->AIScore = static_cast<float>(i % 5) * 2;
+    seat->GetBestCardSorting(seat->handCard);
+    if (size == 11 && (seat->CanBigGin() || seat->CanGin())) continue;
     seats.push_back(std::move(seat));
   }
   return seats;
@@ -109,10 +111,10 @@ void BM_NeedPass(benchmark::State& state) {
   static const auto seats = EvaluatedSeats(10, 21);
   static const auto offers = RandomHands(11, 21);
   int64_t passes = 0;
-  for (size_t i = 0; i < kSeats; ++i) passes += seats[i].NeedPass(offers[i][10]);
+  for (size_t i = 0; i < kSeats; ++i) passes += seats[i]->NeedPass(offers[i][10]);
   size_t next = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(seats[next].NeedPass(offers[next][10]));
+    benchmark::DoNotOptimize(seats[next]->NeedPass(offers[next][10]));
     if (++next == kSeats) next = 0;
   }
   state.counters["passes"] = static_cast<double>(passes);
@@ -121,10 +123,10 @@ void BM_NeedPass(benchmark::State& state) {
 void BM_GetOutCard(benchmark::State& state) {
   static const auto seats = EvaluatedSeats(11, 31);
   int64_t keys = 0;
-  for (const Player& seat : seats) keys += seat.GetOutCard()->GetScore();
+  for (const auto& seat : seats) keys += seat->GetOutCard()->GetScore();
   size_t next = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(seats[next].GetOutCard());
+    benchmark::DoNotOptimize(seats[next]->GetOutCard());
     if (++next == kSeats) next = 0;
   }
   state.counters["keys"] = static_cast<double>(keys);

@@ -7,11 +7,11 @@
 // absent. A bad line gets one message naming the bad field or token and its line, in place of its
 // answer; the other lines are still answered, and the exit code is then 2.
 #include <cstdint>
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/command.h"
+#include "app/line_answers.h"
 #include "cards/card_text.h"
 #include "cards/deck.h"
 #include "cards/player.h"
@@ -130,8 +130,7 @@ bool AnswerLine(Deck& deck, Player& seat, std::string_view line, long number, bo
   Question question;
   std::string error;
   if (!ReadQuestion(deck, line, seat, question, error)) {
-    error = "line " + std::to_string(number) + ": " + error;
-    out += (json ? Json{{"error", error}}.dump() : "error: " + error) + '\n';
+    app::AppendError("line " + std::to_string(number) + ": " + error, json, out);
     return false;
   }
   seat.GetBestCardSorting(seat.handCard);
@@ -164,23 +163,12 @@ bool AnswerLine(Deck& deck, Player& seat, std::string_view line, long number, bo
 }
 
 int RunDecide(bool json) {
-  std::ios::sync_with_stdio(false);
   Deck deck;
   Player seat;
   seat.id = 1;
-  std::string out;
-  std::string line;
-  bool allGood = true;
-  for (long number = 1; std::getline(std::cin, line); ++number) {
-    allGood &= AnswerLine(deck, seat, line, number, json, out);
-    if (out.size() > (1 << 16)) {
-      std::cout << out;
-      out.clear();
-    }
-  }
-  std::cout << out;
-  std::cout.flush();
-  return allGood ? 0 : 2;
+  return app::AnswerEachLine([&](const std::string& line, long number, std::string& out) {
+    return AnswerLine(deck, seat, line, number, json, out);
+  });
 }
 
 const bool registered = app::RegisterCommand(

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/command.h"
+#include "app/line_answers.h"
 #include "cards/card_text.h"
 #include "cards/deck.h"
 #include "cards/player.h"
@@ -24,9 +25,7 @@ bool AnswerHand(Deck& deck, Player& seat, std::string_view line, const std::stri
                 bool json, std::string& out) {
   std::string error;
   if (!ParseHand(deck, SplitTokens(line), seat.handCard, error)) {
-    error = where + ": " + error;
-    out += json ? nlohmann::ordered_json{{"error", error}}.dump() : "error: " + error;
-    out += '\n';
+    app::AppendError(where + ": " + error, json, out);
     return false;
   }
   seat.GetBestCardSorting(seat.handCard);
@@ -45,27 +44,16 @@ bool AnswerHand(Deck& deck, Player& seat, std::string_view line, const std::stri
 int RunMeld(const MeldOptions& options) {
   Deck deck;
   Player seat;
-  std::string out;
-  bool allGood = true;
-  if (!options.cards.empty()) {
-    std::string line;
-    for (const std::string& arg : options.cards) line += arg + ' ';
-    allGood = AnswerHand(deck, seat, line, "command line", options.json, out);
-    std::cout << out;
-  } else {
-    std::ios::sync_with_stdio(false);
-    std::string line;
-    for (long number = 1; std::getline(std::cin, line); ++number) {
-      allGood &= AnswerHand(deck, seat, line, "line " + std::to_string(number), options.json, out);
-      if (out.size() > (1 << 16)) {
-        std::cout << out;
-        out.clear();
-      }
-    }
-    std::cout << out;
+  if (options.cards.empty()) {
+    return app::AnswerEachLine([&](const std::string& line, long number, std::string& out) {
+      return AnswerHand(deck, seat, line, "line " + std::to_string(number), options.json, out);
+    });
   }
-  std::cout.flush();
-  return allGood ? 0 : 2;
+  std::string line, out;
+  for (const std::string& arg : options.cards) line += arg + ' ';
+  const bool good = AnswerHand(deck, seat, line, "command line", options.json, out);
+  std::cout << out << std::flush;
+  return good ? 0 : 2;
 }
 
 const bool registered = app::RegisterCommand(

@@ -11,11 +11,11 @@
 // with groups as `meld` prints them and one lay-off list per meld of the knocker; without it, one
 // readable line. A bad line gets one message naming the bad field or card and its line, in place
 // of its answer; the other lines are still answered, and the exit code is then 2.
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/command.h"
+#include "app/line_answers.h"
 #include "cards/card_text.h"
 #include "cards/deck.h"
 #include "cards/player.h"
@@ -141,27 +141,15 @@ int RunShowdown(bool json) {
   Player knocker, defender;
   knocker.id = 0;
   defender.id = 1;
-  std::ios::sync_with_stdio(false);
-  std::string line, out;
-  bool allGood = true;
-  for (long number = 1; std::getline(std::cin, line); ++number) {
+  return app::AnswerEachLine([&](const std::string& line, long number, std::string& out) {
     std::string error;
-    if (ReadDeal(deck, line, knocker, defender, error)) {
-      out += Answer(Play(knocker, defender), defender, json);
-    } else {
-      error = "line " + std::to_string(number) + ": " + error;
-      out += json ? Json{{"error", error}}.dump() : "error: " + error;
-      allGood = false;
+    if (!ReadDeal(deck, line, knocker, defender, error)) {
+      app::AppendError("line " + std::to_string(number) + ": " + error, json, out);
+      return false;
     }
-    out += '\n';
-    if (out.size() > (1 << 16)) {
-      std::cout << out;
-      out.clear();
-    }
-  }
-  std::cout << out;
-  std::cout.flush();
-  return allGood ? 0 : 2;
+    out += Answer(Play(knocker, defender), defender, json) + '\n';
+    return true;
+  });
 }
 
 const bool registered = app::RegisterCommand(
