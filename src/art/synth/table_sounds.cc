@@ -76,12 +76,12 @@ Clip Hammer() {
   // that a phone's small speaker, which cannot play the low part, still hears a strike.
   Mixdown m = Mixdown::Effect();
   Tone body;
-  body.hz = 150;
-  body.glideTo = 48;
+  body.hz = 170;
+  body.glideTo = 55;
   body.glideTime = 0.12;
   body.env = {0.002, 0.1, 0.0, 0.16};
   body.gate = 0.06;
-  m.Add(body, 0);
+  m.Add(body, 0, 0.8f);
   Tone wood;
   wood.hz = 620;
   wood.fmRatio = 1.41;
@@ -89,12 +89,12 @@ Clip Hammer() {
   wood.fmDecay = 0.015;
   wood.env = {0.001, 0.025, 0.0, 0.04};
   wood.gate = 0.015;
-  m.Add(wood, 0, 0.35f);
+  m.Add(wood, 0, 0.6f);
   Swish hit = Landing(51);
   hit.fromHz = 1400;
   hit.toHz = 300;
   hit.env = {0.001, 0.03, 0.0, 0.06};
-  m.Add(hit, 0, 0.8f);
+  m.Add(hit, 0, 1.2f);
   return std::move(m).Finish(-3);
 }
 

@@ -114,13 +114,17 @@ std::vector<float> Render(const Swish& swish, int rate) {
   std::vector<float> out(FramesFor(swish.env.Length(swish.gate), rate), 0.0f);
   Noise noise(swish.seed);
   StateVariable filter;
+  // Above a card's own rustle, noise is only hiss; taking the very top off keeps swishes soft.
+  OnePole soften;
+  soften.SetCutoff(7000, rate);
   double length = static_cast<double>(out.size()) / rate;
   for (size_t i = 0; i < out.size(); ++i) {
     double t = static_cast<double>(i) / rate;
     double hz = swish.fromHz * std::pow(swish.toHz / swish.fromHz, t / length);
     filter.Set(hz, swish.q, rate);
     StateVariable::Out f = filter.Process(noise.Next());
-    out[i] = static_cast<float>((swish.lowpass ? f.low : f.band) * swish.env.At(t, swish.gate));
+    float x = swish.lowpass ? f.low : soften.Lowpass(f.band);
+    out[i] = static_cast<float>(x * swish.env.At(t, swish.gate));
   }
   return out;
 }
