@@ -1,5 +1,6 @@
 #include "table/autoplayer.h"
 
+#include "cards/card_text.h"
 #include "engine/canvas.h"
 #include "engine/world.h"
 #include "table/game_desk.h"
@@ -11,7 +12,30 @@ constexpr int kMaxFruitless = 20;
 // How far above the hand line a dragged card is let go (the table takes it above half a card).
 constexpr float kDropAboveLine = Card::CardHeight * 0.5f + 0.8f;
 
+engine::Vec2 PixelOf(const engine::World& world, engine::Vec3 point) {
+  const engine::Vec3 screen = world.GetCamera().WorldToScreenPoint(point);
+  return {screen.x, screen.y};
+}
+
 }  // namespace
+
+bool TouchPointOn(engine::World& world, const Card& card, engine::Vec3& point) {
+  // The left strip of a card in a hand is the part its right neighbour leaves uncovered.
+  static constexpr float kAcross[] = {0, -0.85f, 0.85f, -1.1f, 0.5f, -0.5f};
+  static constexpr float kUp[] = {0, 1.2f, -1.2f};
+  const engine::Vec3 centre = card.WorldPosition();
+  for (float up : kUp) {
+    for (float across : kAcross) {
+      const engine::Vec3 candidate = centre + engine::Vec3{across, up, 0};
+      const engine::RaycastHit hit = world.Raycast(PixelOf(world, candidate));
+      if (hit && hit.box == card.HitArea()) {
+        point = candidate;
+        return true;
+      }
+    }
+  }
+  return false;
+}
 
 AutoPlayer::AutoPlayer(engine::World& world, GameDesk& desk, const TableControls& controls)
     : world_(world), desk_(desk), controls_(controls) {}
@@ -76,32 +100,11 @@ bool AutoPlayer::Pressable(const engine::Button* button) const {
   return button != nullptr && button->ActiveInHierarchy() && button->Interactable();
 }
 
-engine::Vec2 AutoPlayer::Pixel(engine::Vec3 world) const {
-  const engine::Vec3 screen = world_.GetCamera().WorldToScreenPoint(world);
-  return {screen.x, screen.y};
-}
-
-bool AutoPlayer::PointOn(const Card* card, engine::Vec3& point) const {
-  // The left strip of a card in a hand is the part its right neighbour leaves uncovered.
-  static constexpr float kAcross[] = {0, -0.85f, 0.85f, -1.1f, 0.5f, -0.5f};
-  static constexpr float kUp[] = {0, 1.2f, -1.2f};
-  const engine::Vec3 centre = card->WorldPosition();
-  for (float up : kUp) {
-    for (float across : kAcross) {
-      const engine::Vec3 candidate = centre + engine::Vec3{across, up, 0};
-      const engine::RaycastHit hit = world_.Raycast(Pixel(candidate));
-      if (hit && hit.box == card->HitArea()) {
-        point = candidate;
-        return true;
-      }
-    }
-  }
-  return false;
-}
+engine::Vec2 AutoPlayer::Pixel(engine::Vec3 world) const { return PixelOf(world_, world); }
 
 bool AutoPlayer::TapCard(Card* card) {
   engine::Vec3 point;
-  if (!PointOn(card, point)) return Failed("tap " + std::to_string(card->GetScore()));
+  if (!TouchPointOn(world_, *card, point)) return Failed("tap " + CardName(*card));
   ++fruitless_;
   touches_.push_back({Touch::Began, Pixel(point)});
   touches_.push_back({Touch::Ended, Pixel(point)});
@@ -120,7 +123,7 @@ bool AutoPlayer::Press(engine::Button* button) {
 
 bool AutoPlayer::DragOut(Card* card) {
   engine::Vec3 from;
-  if (card == nullptr || !PointOn(card, from)) return Failed("drag out");
+  if (card == nullptr || !TouchPointOn(world_, *card, from)) return Failed(card == nullptr ? "drag out: no card" : "drag out " + CardName(*card));
   const float lift =
       desk_.playerHandPointY[GameDesk::Myself] + kDropAboveLine - card->WorldPosition().y;
   const engine::Vec3 to = from + engine::Vec3{0, lift, 0};

@@ -26,6 +26,10 @@ class Button;
 class World;
 }  // namespace engine
 
+// A world point on `card` that the camera ray through it meets first (the card is not covered
+// there by a card drawn above it); false when there is none.
+bool TouchPointOn(engine::World& world, const Card& card, engine::Vec3& point);
+
 class AutoPlayer {
  public:
   AutoPlayer(engine::World& world, GameDesk& desk, const TableControls& controls);
@@ -52,8 +56,6 @@ class AutoPlayer {
   bool TapCard(Card* card);
   bool Press(engine::Button* button);
   bool DragOut(Card* card);
-  // A world point on `card` that the camera ray meets first; false when none is.
-  bool PointOn(const Card* card, engine::Vec3& point) const;
   engine::Vec2 Pixel(engine::Vec3 world) const;
   bool Feed();
   bool Failed(const std::string& move);

@@ -42,12 +42,7 @@ GameDesk::GameDesk(const TableContent& content, const TableServices& tableServic
       screen(content.screen),
       services(tableServices) {}
 
-GameDesk::~GameDesk() {
-  // The seats' timers are this table's children and go with it, taking their pending refreshes
-  // along; a seat must not reach for them (or the scheduler, gone first when the world ends).
-  for (auto& player : players)
-    if (player) player->timeObj.reset();
-}
+GameDesk::~GameDesk() = default;
 
 float GameDesk::GetGameHeight() const {
   return Setting::GetScreenHeight() * 10.8f / Setting::GetScreenWidth();

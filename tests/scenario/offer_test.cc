@@ -1,0 +1,157 @@
+// The deal and the offer of the face-up card, played from the screen's hand-over: the deal's
+// timeline to the frame, and every way the offer can go, each as its chain of steps in time.
+#include <gtest/gtest.h>
+
+#include "cards/card_text.h"
+#include "scenario_play.h"
+
+namespace {
+
+using nlohmann::json;
+
+// The computer's hand: a set of fives and a spade run, deadwood 2D 4H QH KC. It takes the 6S
+// (it extends the run) and passes on the JS (no swap gains anything).
+const char* const kComputer = "5H 5C 5D 7S 8S 9S KC QH 2D 4H";
+const char* const kHuman = "AS 2S 3S 9H 9C 9D KD QS JH 6C";
+const char* const kStockTop = "8D";
+
+TEST(Deal, CardsLeaveInPairsAndTheOfferBeginsAt370) {
+  TableRig rig;
+  rig.Arrange({kHuman, kComputer, "JS", kStockTop});
+  const double begin = rig.StartGame();
+  rig.RunUntil([&] { return rig.TimeOf({{"name", "AskPass"}}) >= 0; }, 5);
+
+  // The human (first) receives cards 1, 3 ... 19 from the top, the computer 2, 4 ... 20.
+  const std::vector<Card*> human = rig.CardsNamed(kHuman), computer = rig.CardsNamed(kComputer);
+  int sent = 0;
+  for (const json& event : rig.Events()) {
+    if (event["event"] != "card" || event["op"] != "SendTo") continue;
+    const int pair = sent / 2, seat = sent % 2;
+    SCOPED_TRACE("card " + std::to_string(sent));
+    EXPECT_NEAR(event["t"].get<double>() - begin, 0.12 * sent, 0.0015);
+    EXPECT_EQ(event["seat"], seat);
+    EXPECT_EQ(event["card"], CardName(*(seat == 0 ? human : computer)[pair]));
+    ++sent;
+  }
+  EXPECT_EQ(sent, 20);
+  EXPECT_EQ(rig.Count({{"event", "sound"}, {"name", "sendCard"}}), 20);
+  EXPECT_NEAR(rig.TimeOf({{"event", "sound"}, {"name", "sendCard"}}) - begin, 0.12, 0.0015);
+  EXPECT_NEAR(rig.TimeOf({{"name", "OpenFirstCard"}}) - begin, 2.60, 0.0015);
+  EXPECT_NEAR(rig.TimeOf({{"name", "SortCard"}}) - begin, 3.30, 0.0015);
+  EXPECT_NEAR(rig.TimeOf({{"name", "AskPass"}, {"seat", 0}}) - begin, 3.70, 0.0015);
+  EXPECT_EQ(rig.desk.deskRemain, 31);
+  EXPECT_EQ(rig.desk.deskCards, std::vector<Card*>{rig.CardNamed("JS")});
+  EXPECT_EQ(rig.desk.players[0]->handCard.size(), 10u);
+  EXPECT_EQ(rig.desk.players[1]->handCard.size(), 10u);
+}
+
+enum class Choice { None, Take, Pass };
+enum class Holder { Human, Computer, Pile };
+
+struct Step {
+  const char* name;
+  int seat;  // -2: any
+  double after;
+};
+
+struct OfferCase {
+  const char* name;
+  int first;
+  const char* faceUp;
+  Choice choice;
+  // Relative to the human's choice, or to the offer to the computer when the human makes none.
+  std::vector<Step> steps;
+  Holder holder;
+};
+
+const OfferCase kOfferCases[] = {
+    {"human first takes", 0, "JS", Choice::Take, {{"ReadyToOutCard", -2, 0.3}}, Holder::Human},
+    {"human first passes, computer takes",
+     0,
+     "6S",
+     Choice::Pass,
+     {{"AskPass", 1, 1.0}, {"EnemyReadyToGetDeskCard", -2, 2.0}, {"OutCard", 1, 2.9}},
+     Holder::Computer},
+    {"both pass: the human gets the stock's top without tapping",
+     0,
+     "JS",
+     Choice::Pass,
+     {{"AskPass", 1, 1.0}, {"OnEnemyPass", -2, 2.0}, {"PlayerGetFirstCard", -2, 3.2},
+      {"ReadyToOutCard", -2, 3.5}},
+     Holder::Pile},
+    {"computer first takes",
+     1,
+     "6S",
+     Choice::None,
+     {{"EnemyReadyToGetDeskCard", -2, 1.0}, {"OutCard", 1, 1.9}},
+     Holder::Computer},
+    {"computer first passes, the human takes before Pass shows",
+     1,
+     "JS",
+     Choice::Take,
+     {{"ReadyToOutCard", -2, 0.3}},
+     Holder::Human},
+    {"computer first passes, the human passes: the computer draws from the stock",
+     1,
+     "JS",
+     Choice::Pass,
+     {{"ReadyToActive", -2, 1.0}, {"ActivePlayer", 1, 1.0}},
+     Holder::Pile},
+};
+
+TEST(Offer, EveryWayTheFaceUpCardGoes) {
+  for (const OfferCase& c : kOfferCases) {
+    SCOPED_TRACE(c.name);
+    TableRig rig;
+    rig.Arrange({kHuman, kComputer, c.faceUp, kStockTop});
+    rig.Run(0.1);
+    rig.desk.first = c.first;
+    rig.StartGame();
+    Card* faceUp = rig.CardNamed(c.faceUp);
+    engine::Button* pass = rig.table.controls.btnPass;
+
+    double anchor = -1;
+    if (c.choice == Choice::None) {
+      ASSERT_TRUE(rig.RunUntil([&] { return rig.TimeOf({{"name", "AskPass"}}) >= 0; }, 5));
+      anchor = rig.TimeOf({{"name", "AskPass"}});
+    } else if (c.choice == Choice::Take) {
+      ASSERT_TRUE(rig.RunUntil([&] { return rig.Tappable(faceUp); }, 6));
+      rig.Tap(faceUp);
+      anchor = rig.TimeOf({{"event", "input"}, {"name", "OnPassCardClick"}});
+    } else {
+      ASSERT_TRUE(rig.RunUntil([&] { return rig.Pressable(pass); }, 6));
+      rig.Press(pass);
+      anchor = rig.TimeOf({{"event", "input"}, {"name", "OnPassBtn"}});
+      EXPECT_NEAR(rig.TimeOf({{"event", "badge"}, {"seat", 0}, {"action", "Pass"}}), anchor,
+                  0.0015);
+    }
+    ASSERT_GE(anchor, 0);
+    rig.Run(4);
+
+    for (const Step& step : c.steps) {
+      json match{{"event", "call"}, {"name", step.name}};
+      if (step.seat != -2) match["seat"] = step.seat;
+      EXPECT_NEAR(rig.TimeOf(match, anchor - 0.0005) - anchor, step.after, 0.0015) << step.name;
+    }
+    const auto& human = rig.desk.players[0]->handCard;
+    const auto& computer = rig.desk.players[1]->handCard;
+    const auto holds = [faceUp](const std::vector<Card*>& hand) {
+      return std::find(hand.begin(), hand.end(), faceUp) != hand.end();
+    };
+    EXPECT_EQ(holds(human), c.holder == Holder::Human);
+    EXPECT_EQ(holds(computer), c.holder == Holder::Computer);
+    const auto& pile = rig.desk.deskCards;
+    EXPECT_EQ(std::find(pile.begin(), pile.end(), faceUp) != pile.end(), c.holder == Holder::Pile);
+    if (c.holder == Holder::Human) {
+      // Taken from the pile: greyed, and it cannot be dragged out in the same turn.
+      EXPECT_TRUE(faceUp->isJustGet);
+      rig.Drag(faceUp, 3);
+      EXPECT_TRUE(holds(human));
+      EXPECT_EQ(rig.Count({{"event", "call"}, {"name", "OutCard"}, {"seat", 0}}), 0);
+      EXPECT_EQ(rig.Count({{"event", "call"}, {"name", "AskPass"}, {"seat", 0}}),
+                c.first == 0 ? 1 : 0);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// Whole games through the real flow with the autoplayer in the human's seat: the run is sound,
+// replays the same from the same seed, and its trace is one well-formed JSON line per event.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/random.h"
+#include "scoring/setting.h"
+#include "table/table_sim.h"
+#include "table/trace.h"
+#include "table_rig.h"
+
+namespace {
+
+SimSummary Play(uint32_t seed, int games, int humanLevel, int computerLevel, Trace* trace,
+                std::ostringstream* traceText = nullptr) {
+  engine::MemoryStore store;
+  Setting::UseStore(store);
+  engine::Random::Global().Seed(seed);
+  engine::HeadlessHost host;
+  CardTable cards(*host.GetWorld().Root().AddChild<engine::Node>("Cards"));
+  std::vector<Card*> deck;
+  for (Card& card : cards.GetDeck().Cards()) deck.push_back(&card);
+  std::unique_ptr<Trace> owned;
+  if (traceText != nullptr) {
+    owned = std::make_unique<Trace>(*traceText, host.GetWorld().Time());
+    trace = owned.get();
+  }
+  SimOptions options;
+  options.games = games;
+  options.humanLevel = humanLevel;
+  options.computerLevel = computerLevel;
+  options.trace = trace;
+  return RunTableSim(host, deck, options);
+}
+
+TEST(Sim, WholeGamesStaySoundAndReplayFromTheirSeed) {
+  const SimSummary first = Play(7, 3, 0, 0, nullptr);
+  EXPECT_EQ(first.violation, "");
+  EXPECT_EQ(first.games, 3);
+  EXPECT_GT(first.hands, 3);
+  EXPECT_EQ(first.handWins[0] + first.handWins[1] + first.drawnHands, first.hands);
+  EXPECT_EQ(Play(7, 3, 0, 0, nullptr).checksum, first.checksum);
+
+  const SimSummary levels = Play(8, 2, 5, 1, nullptr);
+  EXPECT_EQ(levels.violation, "");
+  EXPECT_EQ(levels.games, 2);
+}
+
+TEST(Sim, TheTraceIsOneTimedJsonObjectPerLine) {
+  std::ostringstream text;
+  const SimSummary summary = Play(3, 1, 0, 0, nullptr, &text);
+  ASSERT_EQ(summary.violation, "");
+  std::istringstream lines(text.str());
+  double last = 0;
+  int hands = 0, lines_read = 0;
+  for (std::string line; std::getline(lines, line); ++lines_read) {
+    const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+    ASSERT_TRUE(event.is_object()) << line;
+    ASSERT_EQ(line.rfind("{\"t\":", 0), 0u) << line;
+    const double t = event["t"];
+    EXPECT_GE(t, last) << line;
+    last = t;
+    ASSERT_TRUE(event["event"].is_string()) << line;
+    if (event["event"] == "hand") ++hands;
+  }
+  EXPECT_GT(lines_read, 1000);
+  EXPECT_EQ(hands, summary.hands);
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "table_rig.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "cards/card_text.h"
+#include "scoring/setting.h"
+#include "table/autoplayer.h"
+#include "table/table_invariants.h"
+
+namespace {
+
+bool Matches(const nlohmann::json& event, const nlohmann::json& match) {
+  for (auto it = match.begin(); it != match.end(); ++it)
+    if (!event.contains(it.key()) || event[it.key()] != it.value()) return false;
+  return true;
+}
+
+std::vector<Card*> AllCards(CardTable& table) {
+  std::vector<Card*> cards;
+  for (Card& card : table.GetDeck().Cards()) cards.push_back(&card);
+  return cards;
+}
+
+}  // namespace
+
+TableRig::TableRig(int screenWidth, int screenHeight)
+    : host(screenWidth, screenHeight),
+      cardTable(std::make_unique<CardTable>(
+          *host.GetWorld().Root().AddChild<engine::Node>("Cards"))),
+      cards(AllCards(*cardTable)),
+      ads([this] { return host.Time(); }),
+      table(BuildHeadlessTable(host.GetWorld(), cards, {&ads, &analytics})),
+      desk(*table.desk) {
+  Setting::UseStore(store);
+  trace = std::make_unique<Trace>(traceText, host.GetWorld().Time());
+  desk.trace = trace.get();
+  trace->WatchCards(cards);
+  trace->ObserveScheduler(host.GetWorld().Calls(), &desk);
+  table.screen->SetSoundListener([this](const std::string& name) { trace->Sound(name); });
+}
+
+TableRig::~TableRig() {
+  table.screen->SetSoundListener(nullptr);
+  desk.trace = nullptr;
+  trace.reset();
+}
+
+Card* TableRig::CardNamed(const std::string& name) {
+  std::string error;
+  Card* card = ParseCard(cardTable->GetDeck(), name, error);
+  EXPECT_NE(card, nullptr) << error;
+  return card;
+}
+
+std::vector<Card*> TableRig::CardsNamed(const std::string& names) {
+  std::vector<Card*> found;
+  for (std::string_view token : SplitTokens(names)) found.push_back(CardNamed(std::string(token)));
+  return found;
+}
+
+void TableRig::Arrange(const Deal& deal) {
+  const std::vector<Card*> human = CardsNamed(deal.human), computer = CardsNamed(deal.computer);
+  const std::vector<Card*> stock = CardsNamed(deal.stock);
+  Card* faceUp = CardNamed(deal.faceUp);
+  desk.testShuffle = [this, human, computer, stock, faceUp](std::vector<Card*>& order) {
+    const bool humanFirst = desk.first == GameDesk::Myself;
+    std::vector<Card*> top;  // from the top of the stock down
+    for (size_t i = 0; i < 10; ++i) {
+      top.push_back(humanFirst ? human[i] : computer[i]);
+      top.push_back(humanFirst ? computer[i] : human[i]);
+    }
+    top.push_back(faceUp);
+    top.insert(top.end(), stock.begin(), stock.end());
+    std::vector<Card*> rest;
+    for (Card* card : cards)
+      if (std::find(top.begin(), top.end(), card) == top.end()) rest.push_back(card);
+    order = rest;
+    order.insert(order.end(), top.rbegin(), top.rend());
+  };
+}
+
+void TableRig::Check() {
+  if (failed_) return;
+  const std::string fault = CheckTable(desk);
+  if (fault.empty()) return;
+  failed_ = true;
+  ADD_FAILURE() << "at " << host.Time() << " s: " << fault;
+}
+
+void TableRig::Run(double seconds) {
+  RunUntil([] { return false; }, seconds);
+}
+
+bool TableRig::RunUntil(const std::function<bool()>& done, double seconds) {
+  engine::World& world = host.GetWorld();
+  const double end = host.Time() + seconds;
+  while (host.Time() < end - engine::kTimeEpsilon) {
+    std::optional<double> next;
+    for (auto candidate :
+         {world.Calls().NextDue(), world.Routines().NextDue(), world.Tweens().NextEnd()})
+      if (candidate && (!next || *candidate < *next)) next = candidate;
+    if (!next || *next > end || world.GetInput().HasPendingEvents()) {
+      host.Step(1, std::min(end - host.Time(), engine::HeadlessHost::kFrame));
+    } else {
+      host.AdvanceToNextEvent();
+    }
+    Check();
+    if (done()) return true;
+  }
+  return false;
+}
+
+double TableRig::StartGame() {
+  RunUntil([this] { return TimeOf({{"event", "call"}, {"name", "GameBegin"}}) >= 0; }, 1);
+  return TimeOf({{"event", "call"}, {"name", "GameBegin"}});
+}
+
+void TableRig::Tap(Card* card) {
+  engine::Vec3 point;
+  ASSERT_TRUE(TouchPointOn(host.GetWorld(), *card, point)) << CardName(*card) << " is covered";
+  host.Tap(point);
+  Check();
+}
+
+void TableRig::Press(engine::Button* button) {
+  host.Press(*button);
+  Check();
+}
+
+void TableRig::Drag(Card* card, float lift) {
+  engine::Vec3 from;
+  ASSERT_TRUE(TouchPointOn(host.GetWorld(), *card, from)) << CardName(*card) << " is covered";
+  const float up = desk.playerHandPointY[GameDesk::Myself] + lift - card->WorldPosition().y;
+  host.Drag(from, from + engine::Vec3{0, up, 0}, 3);
+  Check();
+}
+
+bool TableRig::Pressable(const engine::Button* button) const {
+  return button->ActiveInHierarchy() && button->Interactable();
+}
+
+bool TableRig::Tappable(const Card* card) const {
+  return card->OnClick && card->HitArea() != nullptr && card->HitArea()->Enabled();
+}
+
+std::vector<nlohmann::json> TableRig::Events() const {
+  std::vector<nlohmann::json> events;
+  std::istringstream lines(traceText.str());
+  for (std::string line; std::getline(lines, line);) events.push_back(nlohmann::json::parse(line));
+  return events;
+}
+
+double TableRig::TimeOf(const nlohmann::json& match, double after) const {
+  for (const nlohmann::json& event : Events())
+    if (event["t"].get<double>() > after && Matches(event, match)) return event["t"];
+  return -1;
+}
+
+int TableRig::Count(const nlohmann::json& match, double after) const {
+  int count = 0;
+  for (const nlohmann::json& event : Events())
+    if (event["t"].get<double>() > after && Matches(event, match)) ++count;
+  return count;
+}

@@ -1,0 +1,79 @@
+// A whole game screen on the headless host for tests: the 52 real card sprites, the headless
+// content, a trace read back as events, deals arranged by naming the cards, and a player's hand
+// that taps, drags and presses through the real input.
+//
+// Every frame the rig runs is followed by the table's own check (every card in one place, hand
+// sizes); the first fault fails the test with its game time.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/headless_host.h"
+#include "presentation/card_table.h"
+#include "table/headless/headless_table.h"
+#include "table/headless/local_services.h"
+#include "table/trace.h"
+
+// The cards of the next deal, by name ("AS 2S 3S ..."). The seat `first` gets the first card;
+// `stock` lists the cards left on the stock from its top down; the rest lie below them.
+struct Deal {
+  std::string human;     // 10 cards
+  std::string computer;  // 10 cards
+  std::string faceUp;
+  std::string stock;
+};
+
+class TableRig {
+ public:
+  explicit TableRig(int screenWidth = 1080, int screenHeight = 2340);
+  ~TableRig();
+
+  engine::HeadlessHost host;
+  engine::MemoryStore store;
+  std::unique_ptr<CardTable> cardTable;
+  std::vector<Card*> cards;
+  LocalAds ads;
+  RecordingAnalytics analytics;
+  std::ostringstream traceText;
+  std::unique_ptr<Trace> trace;
+  HeadlessTable table;
+  GameDesk& desk;
+
+  Card* CardNamed(const std::string& name);
+  std::vector<Card*> CardsNamed(const std::string& names);
+  // Every later shuffle lays the deck out for this deal (the seat `desk.first` receives first).
+  void Arrange(const Deal& deal);
+
+  // ---- time, each frame followed by the table's check
+  void Run(double seconds);
+  // Runs until `done` holds (checked after every frame), at most `seconds`; false on timeout.
+  bool RunUntil(const std::function<bool()>& done, double seconds = 60);
+  // The first frame and the screen's hand-over: returns the time the deal began.
+  double StartGame();
+
+  // ---- a player's hand
+  void Tap(Card* card);
+  void Press(engine::Button* button);
+  // Drags a card of the human's hand to `lift` world units above the hand line (a discard when
+  // that is more than half a card) and lets go.
+  void Drag(Card* card, float lift);
+  bool Pressable(const engine::Button* button) const;
+  bool Tappable(const Card* card) const;
+
+  // ---- what happened
+  std::vector<nlohmann::json> Events() const;
+  // The time of the first event after `after` with every field of `match`; -1 when none.
+  double TimeOf(const nlohmann::json& match, double after = -1) const;
+  // How many events after `after` have every field of `match`.
+  int Count(const nlohmann::json& match, double after = -1) const;
+  int Stored(const char* key) const { return store.GetInt(key, 0); }
+
+ private:
+  void Check();
+  bool failed_ = false;
+};
