@@ -35,6 +35,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/canvas.h"
@@ -94,8 +95,12 @@ class BaseScene : public engine::Behaviour, public CurrentScreen {
 
  protected:
   void DoPlaySound(const std::string& name) override;
+  // `onMyAdClose` of this screen for as long as it lives; nothing once it is gone.
+  std::function<void()> AdCloseCallback();
 
  private:
+  void EnteringEnded();
+
   BaseContent content_;
   engine::Tween coverTween_;
 };

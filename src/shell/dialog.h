@@ -15,13 +15,17 @@
 //   - `maskPanel`: the full-screen dim behind the box (an image that catches touches),
 //   - `content`: the box, a group whose alpha the animations change,
 //   - `btnClose` (optional): wired to `OnClose()`.
-// Put the controller anywhere in the screen's tree (a child of `root` is usual) and set `scene`
-// to the screen's controller so the dialog's sounds honour the sound switch:
+// Put the controller under `root` (its first frame, for dialogs that have one, is then the frame it
+// first opens in) and set `scene` to the screen's controller so the dialog's sounds honour the
+// sound switch:
 //
-//     DialogParts parts = BuildMessageDialog(world.Canvas(), "Quit?", ...);
-//     auto* dlg = parts.root->AddChild<Dialog>("QuitDialog");
-//     dlg->SetParts(parts);
+//     shell::DialogFrame frame = shell::BuildDialogFrame(world.Canvas(), "rateDialog", ...);
+//     ... lay out the box's own buttons in frame.parts.content ...
+//     auto* dlg = frame.parts.root->AddChild<Dialog>("rateDialog");
+//     dlg->SetParts(frame.parts);
 //     dlg->scene = screen;   // the screen's BaseScene, may stay null
+//
+// A yes-or-no question comes ready made from `shell::BuildQuestionDialog` (dialogs.h).
 //
 // A derived dialog (SettingDialog, the statistics screen's DeleteDialog) wires its own buttons in
 // its own `SetParts`-style set-up and may override `Show()`/`Hide()`, calling the base's.
@@ -43,7 +47,7 @@ struct DialogParts {
   engine::Button* btnClose = nullptr;
 };
 
-class Dialog : public engine::Node, public DialogView {
+class Dialog : public engine::Behaviour, public DialogView {
  public:
   static constexpr float kOpenSeconds = 0.3f;
   static constexpr float kCloseSeconds = 0.2f;

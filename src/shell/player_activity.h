@@ -1,0 +1,34 @@
+// Intent: ask the app's activity about the display's cutout the way a phone answers: by method
+// name, so the shell speaks to an Android activity, a desktop stand-in and a test fake alike.
+//
+// Rules kept:
+// - Three methods exist: "hasNotchScreen" (a boolean), "getSafeTop" and "getSafeBottom" (screen
+//   pixels). A method the activity does not know answers false or 0 and logs one line.
+// - The current activity is borrowed and must outlive its use; until one is set the display has
+//   no notch. Main thread only.
+#pragma once
+
+#include <string>
+
+class PlayerActivity {
+ public:
+  virtual ~PlayerActivity() = default;
+  virtual bool CallBool(const std::string& method) = 0;
+  virtual int CallInt(const std::string& method) = 0;
+
+  // The activity the screens ask; never null.
+  static PlayerActivity& Current();
+  // `activity` null restores the no-notch activity.
+  static void SetCurrent(PlayerActivity* activity);
+};
+
+// A desktop's answers: a notch exactly when either inset is above 0 (from `--safe-insets`).
+class DesktopActivity : public PlayerActivity {
+ public:
+  DesktopActivity(int safeTop = 0, int safeBottom = 0) : top_(safeTop), bottom_(safeBottom) {}
+  bool CallBool(const std::string& method) override;
+  int CallInt(const std::string& method) override;
+
+ private:
+  int top_, bottom_;
+};

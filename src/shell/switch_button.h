@@ -1,0 +1,52 @@
+// Intent: the on/off switch of the settings dialog: a knob that slides across a track whose
+// colour and word change with the state, and an action run after every tap.
+//
+// Rules kept:
+// - A tap turns the switch over with a 0.15 s slide (out-quad), then runs `action`; `SetOn(on,
+//   false)` changes the state with no motion at all, as when a dialog shows the stored switches.
+// - On: the knob at x 60, the on track centred and drawn above the off track, which waits at 127.
+//   Off: the knob at -60, the off track centred and above, the on track waiting at -127. The
+//   tracks are clipped to the switch, so the one waiting aside never shows.
+// - While a touch that began on the switch is held, the knob is greyed (0.1 s each way).
+// - The switch starts on, as a freshly made control does.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/canvas.h"
+#include "engine/node.h"
+
+class SwitchButton : public engine::Behaviour {
+ public:
+  using SwitchAction = std::function<void()>;
+  static constexpr float kSlideSeconds = 0.15f;
+  static constexpr float kTintSeconds = 0.1f;
+  static constexpr float kKnobX = 60;
+  static constexpr float kTrackAside = 127;
+  static constexpr engine::Color kPressedTint{220 / 255.0f, 220 / 255.0f, 220 / 255.0f, 1};
+
+  using engine::Behaviour::Behaviour;
+
+  void SetOn(bool on, bool isAnim);
+  bool IsOn() const { return isOn; }
+  // A completed tap on the switch.
+  void OnPointerClick();
+
+  bool isOn = true;
+  engine::Image* button = nullptr;  // the knob
+  engine::Image* backOn = nullptr;
+  engine::Image* backOff = nullptr;
+  engine::Button* hitArea = nullptr;  // the tap target over the whole switch
+  SwitchAction action;
+
+ protected:
+  void Update() override;
+
+ private:
+  bool pressed_ = false;
+};
+
+// Lays out a switch centred at `centre` in `parent` and returns its controller, wired and on.
+SwitchButton* BuildSwitchButton(engine::RectNode& parent, const std::string& name,
+                                engine::Vec2 centre);

@@ -1,0 +1,53 @@
+// A headless host with the settings bound to its store, the advert manager's callback cleared
+// between tests, and a plain screen built the way every screen of the game is.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/headless_host.h"
+#include "scoring/setting.h"
+#include "shell/base_scene.h"
+#include "shell/services/ad_manager.h"
+
+namespace shell_test {
+
+// A screen that covers itself, connects the music and opens, counting its entering endings.
+class PlainScene : public BaseScene {
+ public:
+  using BaseScene::BaseScene;
+  int sceneOuts = 0;
+
+ protected:
+  void Start() override {
+    maskPanel->SetActive(true);
+    SetMaskScale(0);
+    InitBGM();
+    SceneOut();
+  }
+  void OnSceneOut() override { ++sceneOuts; }
+};
+
+inline PlainScene* BuildPlainScene(engine::World& world, const std::string& name) {
+  auto* scene = world.Canvas().AddChild<PlainScene>(name);
+  scene->SetBaseContent(BuildBaseContent(world.Canvas()));
+  return scene;
+}
+
+class ShellTest : public ::testing::Test {
+ protected:
+  ShellTest() {
+    Setting::UseStore(host.GetStore());
+    AdManager::Instance().onAdClose = nullptr;
+  }
+  ~ShellTest() override { AdManager::Instance().onAdClose = nullptr; }
+
+  engine::World& world() { return host.GetWorld(); }
+  // Frames of 1/60 s until `seconds` have passed.
+  void Frames(int n) { host.Step(n); }
+
+  engine::HeadlessHost host;
+};
+
+}  // namespace shell_test
