@@ -73,7 +73,11 @@ void GameDesk::ReadyToActive() {
 }
 
 void GameDesk::ActivePlayer(int32_t playerID) {
-  TraceCall("ActivePlayer", playerID);
+  // With the stock's size: the seats find the hand drawn at different sizes.
+  if (trace) {
+    trace->Event("call").Field("name", "ActivePlayer").Field("seat", playerID).Field("stock",
+                                                                                   deskRemain);
+  }
   if (playerID == Myself) {
     if (deskRemain < 3) {
       GameOver();
@@ -158,6 +162,7 @@ void GameDesk::UncheckOutCard() {
 }
 
 void GameDesk::GameOver() {
+  TraceCall("GameOver");
   isDrawGame = true;
   StartDelay("GameFinish", 1.0f);
 }

@@ -8,7 +8,7 @@
 #include "table/headless/headless_table.h"
 #include "table/headless/local_services.h"
 #include "table/table_invariants.h"
-#include "table/trace.h"
+#include "table/table_trace.h"
 
 namespace {
 
@@ -76,13 +76,8 @@ SimSummary RunTableSim(engine::HeadlessHost& host, const std::vector<Card*>& car
   HeadlessTable table = BuildHeadlessTable(world, cards, {&ads, &analytics});
   GameDesk& desk = *table.desk;
   HeadlessScoreSheet& sheet = *table.sheet;
-  if (Trace* trace = options.trace) {
-    desk.trace = trace;
-    trace->Screen("GameScene");
-    trace->WatchCards(cards);
-    trace->ObserveScheduler(world.Calls(), &desk);
-    table.screen->SetSoundListener([trace](const std::string& name) { trace->Sound(name); });
-  }
+  std::optional<TableTrace> traced;
+  if (options.trace != nullptr) traced.emplace(*options.trace, world, desk, *table.screen);
   AutoPlayer player(world, desk, table.controls);
 
   SimSummary summary;
@@ -129,9 +124,5 @@ SimSummary RunTableSim(engine::HeadlessHost& host, const std::vector<Card*>& car
   }
   summary.gameSeconds = host.Time();
   summary.frames = world.Time().FrameCount();
-  if (options.trace) {
-    desk.trace = nullptr;
-    table.screen->SetSoundListener(nullptr);
-  }
   return summary;
 }

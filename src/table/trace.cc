@@ -99,9 +99,15 @@ void Trace::Hand(int32_t winner, int32_t points, int32_t bouns) {
 void Trace::Screen(const std::string& name) { Event("screen").Field("name", name); }
 
 void Trace::ObserveScheduler(engine::Scheduler& scheduler, const engine::Node* skip) {
+  StopObserving();
   scheduler_ = &scheduler;
   scheduler.SetObserver([this, skip](const engine::Node& owner, const std::string& name) {
     if (&owner == skip) return;
     Event("call").Field("name", name).Field("owner", owner.Name());
   });
+}
+
+void Trace::StopObserving() {
+  if (scheduler_ != nullptr) scheduler_->SetObserver(nullptr);
+  scheduler_ = nullptr;
 }

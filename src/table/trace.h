@@ -8,8 +8,11 @@
 //   where it has one), "input" (a control or card handler reached), "sound", "card" (an
 //   operation on a card's view), "badge", "banner", "hand" (a scored hand) and "screen".
 // - Card operations are seen through a view that records and forwards (`WatchCards`); the watch
-//   is taken off again when the trace goes, and never leaves a card without its own view.
+//   is taken off again when the returned `CardWatches` goes, and never leaves a card without its
+//   own view. Whoever owns the cards owns their watches (see table_trace.h).
 // - The trace only observes: it changes nothing of the game, and the game runs the same without.
+// - One trace may serve a whole run (`SetCurrent`): each game screen attaches its table to it
+//   while it lives.
 #pragma once
 
 #include <cstdint>
@@ -42,10 +45,29 @@ class Trace {
   void Hand(int32_t winner, int32_t points, int32_t bouns);
   void Screen(const std::string& name);
 
-  // Records the delayed calls of every owner but `skip` (the table traces its own, with seats).
-  void ObserveScheduler(engine::Scheduler& scheduler, const engine::Node* skip);
+  // The trace of the whole run, or null: a game screen that finds one attaches its table to it.
+  static Trace* Current() { return current_; }
+  static void SetCurrent(Trace* trace) { current_ = trace; }
+
+  class CardWatch;
+  // The recording views in front of a set of cards; taken off when this goes.
+  class CardWatches {
+   public:
+    CardWatches();
+    CardWatches(CardWatches&&) noexcept;
+    CardWatches& operator=(CardWatches&&) noexcept;
+    ~CardWatches();
+
+   private:
+    friend class Trace;
+    std::vector<std::unique_ptr<CardWatch>> watches_;
+  };
   // Puts a recording view in front of each card's view.
-  void WatchCards(const std::vector<Card*>& cards);
+  [[nodiscard]] CardWatches WatchCards(const std::vector<Card*>& cards);
+  // Records the delayed calls of every owner but `skip` (the table traces its own, with seats)
+  // until `StopObserving`.
+  void ObserveScheduler(engine::Scheduler& scheduler, const engine::Node* skip);
+  void StopObserving();
 
   // One line being written.
   class Line {
@@ -71,9 +93,8 @@ class Trace {
   Line Event(const char* event) { return Line(*this, event); }
 
  private:
-  class CardWatch;
+  static inline Trace* current_ = nullptr;
   std::ostream& out_;
   const engine::Clock& clock_;
-  std::vector<std::unique_ptr<CardWatch>> watches_;
   engine::Scheduler* scheduler_ = nullptr;
 };

@@ -134,11 +134,22 @@ class Trace::CardWatch : public CardView {
 Trace::Trace(std::ostream& out, const engine::Clock& clock) : out_(out), clock_(clock) {}
 
 Trace::~Trace() {
-  if (scheduler_ != nullptr) scheduler_->SetObserver(nullptr);
+  StopObserving();
+  if (current_ == this) current_ = nullptr;
   out_.flush();
 }
 
-void Trace::WatchCards(const std::vector<Card*>& cards) {
+Trace::CardWatches::CardWatches() = default;
+Trace::CardWatches::CardWatches(CardWatches&&) noexcept = default;
+Trace::CardWatches& Trace::CardWatches::operator=(CardWatches&&) noexcept = default;
+// Taken off in the reverse order they were put on, so a card watched twice gets its view back.
+Trace::CardWatches::~CardWatches() {
+  while (!watches_.empty()) watches_.pop_back();
+}
+
+Trace::CardWatches Trace::WatchCards(const std::vector<Card*>& cards) {
+  CardWatches watches;
   for (Card* card : cards)
-    if (card->view != nullptr) watches_.push_back(std::make_unique<CardWatch>(*this, *card));
+    if (card->view != nullptr) watches.watches_.push_back(std::make_unique<CardWatch>(*this, *card));
+  return watches;
 }

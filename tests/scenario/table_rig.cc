@@ -36,17 +36,10 @@ TableRig::TableRig(int screenWidth, int screenHeight)
       desk(*table.desk) {
   Setting::UseStore(store);
   trace = std::make_unique<Trace>(traceText, host.GetWorld().Time());
-  desk.trace = trace.get();
-  trace->WatchCards(cards);
-  trace->ObserveScheduler(host.GetWorld().Calls(), &desk);
-  table.screen->SetSoundListener([this](const std::string& name) { trace->Sound(name); });
+  traced = std::make_unique<TableTrace>(*trace, host.GetWorld(), desk, *table.screen);
 }
 
-TableRig::~TableRig() {
-  table.screen->SetSoundListener(nullptr);
-  desk.trace = nullptr;
-  trace.reset();
-}
+TableRig::~TableRig() = default;
 
 Card* TableRig::CardNamed(const std::string& name) {
   std::string error;

@@ -17,7 +17,7 @@
 #include "presentation/card_table.h"
 #include "table/headless/headless_table.h"
 #include "table/headless/local_services.h"
-#include "table/trace.h"
+#include "table/table_trace.h"
 
 // The cards of the next deal, by name ("AS 2S 3S ..."). The seat `first` gets the first card;
 // `stock` lists the cards left on the stock from its top down; the rest lie below them.
@@ -43,6 +43,8 @@ class TableRig {
   std::unique_ptr<Trace> trace;
   HeadlessTable table;
   GameDesk& desk;
+  // Declared last: goes first, while the table and the cards it watches are still there.
+  std::unique_ptr<TableTrace> traced;
 
   Card* CardNamed(const std::string& name);
   std::vector<Card*> CardsNamed(const std::string& names);
