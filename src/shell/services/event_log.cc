@@ -1,0 +1,41 @@
+#include "shell/services/event_log.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "engine/log.h"
+#include "shell/services/service_flags.h"
+
+EventLog::EventLog(std::filesystem::path file,
+                   std::function<std::chrono::system_clock::time_point()> now)
+    : file_(std::move(file)), now_(std::move(now)) {
+  if (!now_) now_ = [] { return std::chrono::system_clock::now(); };
+}
+
+bool EventLog::IsEnabled() const { return ServiceFlags::isServiceEnable.load(); }
+
+bool EventLog::CanWrite(const std::filesystem::path& file) {
+  std::error_code ignored;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+  std::ofstream out(file, std::ios::app);
+  return static_cast<bool>(out);
+}
+
+void EventLog::Send(const std::string& name, const nlohmann::json& value) {
+  if (IsEnabled()) Write(name, value);
+}
+
+void EventLog::Write(const std::string& name, const nlohmann::json& value) {
+  nlohmann::json line = {
+      {"time", std::chrono::duration<double>(now_().time_since_epoch()).count()},
+      {"event", name}};
+  if (!value.is_null()) line["params"] = {{ParameterValue, value}};
+  std::ofstream out(file_, std::ios::app);
+  // A name that is not valid UTF-8 is written with replacement characters, never thrown on.
+  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out.flush();
+  if (!out && !reportedFailure_) {
+    reportedFailure_ = true;
+    engine::Log("analytics: events cannot be written to the data folder");
+  }
+}

@@ -1,0 +1,41 @@
+// Intent: the identifiers, addresses and file names of the outside services, read from a JSON
+// settings file, so none of them is written in code and each can change without a build.
+//
+// Rules kept:
+// - Every field has a default (empty identifiers and addresses, the local files' usual names,
+//   an interstitial that always fills); a missing file, a file that is not a JSON object or a field
+//   of the wrong type keeps the defaults, with one log line naming the file or the field.
+// - The SDK key must be 86 letters, digits or hyphens and the advert unit 16 lowercase hexadecimal
+//   digits; a malformed one is dropped with one log line. No log line ever holds either value.
+// - Relative file names are taken inside the player's data folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+struct InterstitialSettings {
+  // The share of loads that fill, 0..1 (1: every load fills).
+  double fill = 1;
+  // The first this many loads fail, and the first this many shows fail to display.
+  int failedLoads = 0;
+  int failedShows = 0;
+  // Seconds a load takes before it reports.
+  double loadSeconds = 1;
+};
+
+struct ServiceSettings {
+  std::string sdkKey;
+  std::string interstitialAdUnitId;
+  std::string privacyPolicy;
+  std::string rateLinkAndroid;
+  std::string emailUrl;
+  std::filesystem::path remoteSettingsFile = "remote_settings.json";
+  std::filesystem::path analyticsFile = "analytics.jsonl";
+  InterstitialSettings interstitial;
+
+  // Reads `file`; relative file names there are made absolute inside `dataFolder`.
+  static ServiceSettings Load(const std::filesystem::path& file,
+                              const std::filesystem::path& dataFolder);
+  static bool IsSdkKey(const std::string& text);
+  static bool IsAdUnitId(const std::string& text);
+};
