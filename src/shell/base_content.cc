@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/picture_names.h"
+#include "shell/services/ad_rotation.h"
 
 namespace {
 
@@ -20,9 +21,10 @@ engine::Image* AddFullScreenImage(engine::RectNode& parent, const std::string& n
 }
 
 // The spinner picture is a ring of dots fading round: turned in 45 degree steps, the brightest
-// dot seems to run round.
+// dot seems to run round. The turning node holds the picture at the panel's centre.
 engine::RectNode* AddSpinner(engine::RectNode& panel) {
-  auto* spinner = panel.AddChild<engine::Image>("Spinner");
+  auto* turner = panel.AddChild<AdRotation>("SpinnerTurn");
+  auto* spinner = turner->AddChild<engine::Image>("Spinner");
   spinner->SetSize({160, 160});
   spinner->SetPicture(art::kSpinner);
   spinner->SetCatchesTouches(false);

@@ -49,9 +49,10 @@ void SwitchButton::Update() {
   engine::Input& input = GetWorld()->GetInput();
   if (input.TouchCount() == 0) return;
   const engine::Touch& touch = input.GetTouch(0);
+  // Only the tint's own tween: the knob may be sliding at the same time.
   auto tint = [this](engine::Color to) {
-    engine::KillTweens(*button);
-    engine::ColorTo(*button, to, kTintSeconds);
+    tint_.Kill();
+    tint_ = engine::ColorTo(*button, to, kTintSeconds);
   };
   if (touch.phase == engine::TouchPhase::Began) {
     engine::Vec2 p = GetWorld()->GetCamera().ScreenToCanvasPoint(touch.position);

@@ -16,6 +16,7 @@
 
 #include "engine/canvas.h"
 #include "engine/node.h"
+#include "engine/tween.h"
 
 class SwitchButton : public engine::Behaviour {
  public:
@@ -45,6 +46,7 @@ class SwitchButton : public engine::Behaviour {
 
  private:
   bool pressed_ = false;
+  engine::Tween tint_;
 };
 
 // Lays out a switch centred at `centre` in `parent` and returns its controller, wired and on.

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/dialogs.h"
+#include "shell/setting_dialog.h"
+#include "shell_fixture.h"
+
+namespace shell_test {
+namespace {
+
+class DialogTest : public ShellTest {
+ protected:
+  DialogTest() {
+    world().RegisterScene("Screen", [this](engine::World& w) {
+      screen = BuildPlainScene(w, "Screen");
+      question = shell::BuildQuestionDialog(w.Canvas(), "quitDlg", {"Quit", "Leave the game?"},
+                                            screen, [this] { ++yeses; });
+    });
+    world().LoadScene("Screen");
+    Frames(30);  // the screen has come in
+    host.GetAudio().Clear();
+  }
+
+  Dialog& dialog() { return *question.dialog; }
+  const std::vector<std::string>& Played() { return host.GetAudio().Played(); }
+
+  PlainScene* screen = nullptr;
+  shell::QuestionDialog question;
+  int yeses = 0;
+};
+
+TEST_F(DialogTest, OpeningFadesAndPopsTheBoxToTheFrame) {
+  EXPECT_FALSE(dialog().root->ActiveSelf());
+  dialog().Show();
+  EXPECT_TRUE(dialog().root->ActiveSelf());
+  EXPECT_TRUE(dialog().IsDialogShow());
+  EXPECT_FLOAT_EQ(dialog().content->LocalScale().x, 0.8f);
+  EXPECT_FLOAT_EQ(dialog().content->Alpha(), 0);
+  EXPECT_EQ(dialog().maskPanel->GetColor(), engine::Color(0, 0, 0, 0));
+  EXPECT_EQ(Played(), std::vector<std::string>{"Sound/dialog"});
+  Frames(12);  // 0.2 s: grown past full size, fully opaque
+  EXPECT_FLOAT_EQ(dialog().content->LocalScale().x, 1.05f);
+  EXPECT_FLOAT_EQ(dialog().content->Alpha(), 1);
+  EXPECT_TRUE(dialog().isAnimation);
+  Frames(5);
+  EXPECT_TRUE(dialog().isAnimation);
+  Frames(1);  // 0.3 s
+  EXPECT_FALSE(dialog().isAnimation);
+  EXPECT_FLOAT_EQ(dialog().content->LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(dialog().maskPanel->Alpha(), Dialog::kDimAlpha);
+}
+
+TEST_F(DialogTest, RequestsWhileOpeningOrClosingAreIgnored) {
+  dialog().Show();
+  Frames(10);
+  dialog().Hide();  // still opening: stays open
+  dialog().Show();
+  Frames(8);
+  EXPECT_TRUE(dialog().IsDialogShow());
+  EXPECT_TRUE(dialog().root->ActiveSelf());
+  EXPECT_FLOAT_EQ(dialog().content->LocalScale().x, 1);
+
+  dialog().Hide();
+  EXPECT_FALSE(dialog().IsDialogShow());  // from the start of the closing
+  Frames(5);
+  dialog().Show();  // still closing: stays closed
+  Frames(7);        // 0.2 s after the Hide
+  EXPECT_FALSE(dialog().root->ActiveSelf());
+  EXPECT_FALSE(dialog().isAnimation);
+  EXPECT_FLOAT_EQ(dialog().content->Alpha(), 0);
+  EXPECT_EQ(Played(), (std::vector<std::string>{"Sound/dialog", "Sound/dialogClose"}));
+}
+
+TEST_F(DialogTest, ClosingTakesAFifthOfASecond) {
+  dialog().Show();
+  Frames(18);
+  dialog().Hide();
+  Frames(11);
+  EXPECT_TRUE(dialog().root->ActiveSelf());
+  Frames(1);
+  EXPECT_FALSE(dialog().root->ActiveSelf());
+  EXPECT_FLOAT_EQ(dialog().content->LocalScale().x, 0.8f);
+  EXPECT_FLOAT_EQ(dialog().maskPanel->Alpha(), 0);
+}
+
+TEST_F(DialogTest, AQuestionsNoClosesItAndItsYesRunsTheAction) {
+  dialog().Show();
+  Frames(18);
+  host.Press(*question.btnYes);
+  EXPECT_EQ(yeses, 1);
+  EXPECT_TRUE(dialog().IsDialogShow());
+  host.Press(*question.btnNo);
+  EXPECT_FALSE(dialog().IsDialogShow());
+  EXPECT_EQ(yeses, 1);
+}
+
+TEST_F(DialogTest, TheDimShieldsTheScreenBelowAnOpenDialog) {
+  int pressed = 0;
+  auto* below = world().Canvas().AddChild<engine::Button>("below");
+  below->SetSize({1080, 300});
+  below->SetOnClick([&pressed] { ++pressed; });
+  below->SetSiblingIndex(0);
+  screen->maskPanel->SetActive(false);
+  host.Press(*below);
+  EXPECT_EQ(pressed, 1);
+  dialog().Show();
+  Frames(18);
+  host.TapCanvas({0, 700});
+  EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(DialogTest, ADialogWithoutAScreenIsSilent) {
+  dialog().scene = nullptr;
+  dialog().Show();
+  Frames(18);
+  dialog().Hide();
+  Frames(12);
+  EXPECT_TRUE(Played().empty());
+}
+
+// ---- the settings dialog and its switches
+
+class SettingDialogTest : public ShellTest {
+ protected:
+  void Open() {
+    world().RegisterScene("Screen", [this](engine::World& w) {
+      screen = BuildPlainScene(w, "Screen");
+      settings = BuildSettingDialog(w.Canvas(), screen, "https://example.org/privacy");
+    });
+    world().LoadScene("Screen");
+    Frames(30);
+    settings->Show();
+    Frames(18);
+    host.GetAudio().Clear();
+  }
+  float KnobX(const SwitchButton& s) { return s.button->LocalPosition().x; }
+
+  PlainScene* screen = nullptr;
+  SettingDialog* settings = nullptr;
+};
+
+TEST_F(SettingDialogTest, StoredSwitchesShowWithoutAnyMotion) {
+  Setting::Set(Setting::IsMusicOn, 0);
+  Open();
+  EXPECT_FALSE(settings->switchMusic->IsOn());
+  EXPECT_TRUE(settings->switchSound->IsOn());
+  EXPECT_FLOAT_EQ(KnobX(*settings->switchMusic), -SwitchButton::kKnobX);
+  EXPECT_FLOAT_EQ(settings->switchMusic->backOff->LocalPosition().x, 0);
+  EXPECT_FLOAT_EQ(settings->switchMusic->backOn->LocalPosition().x, -SwitchButton::kTrackAside);
+  EXPECT_FLOAT_EQ(KnobX(*settings->switchSound), SwitchButton::kKnobX);
+}
+
+TEST_F(SettingDialogTest, ATapSlidesTheSwitchOverInFifteenHundredths) {
+  Open();
+  SwitchButton& s = *settings->switchMusic;
+  host.Press(*s.hitArea);  // two frames: down, then up with the tap
+  EXPECT_FALSE(s.IsOn());
+  // The off track now lies above the on track, under the knob.
+  EXPECT_GT(s.backOff->SiblingIndex(), s.backOn->SiblingIndex());
+  EXPECT_LT(s.backOff->SiblingIndex(), s.button->SiblingIndex());
+  EXPECT_GT(KnobX(s), -SwitchButton::kKnobX);
+  Frames(9);
+  EXPECT_FLOAT_EQ(KnobX(s), -SwitchButton::kKnobX);
+  EXPECT_FLOAT_EQ(s.backOn->LocalPosition().x, -SwitchButton::kTrackAside);
+}
+
+TEST_F(SettingDialogTest, TheKnobGreysWhileHeld) {
+  Open();
+  SwitchButton& s = *settings->switchSound;
+  engine::Vec3 centre = s.hitArea->TransformPoint({0, 0, 0});
+  engine::Vec2 pixel = world().GetCamera().CanvasToScreenPoint({centre.x, centre.y});
+  world().GetInput().TouchBegan(0, pixel);
+  Frames(7);
+  EXPECT_EQ(s.button->GetColor(), SwitchButton::kPressedTint);
+  world().GetInput().TouchEnded(0, pixel);
+  Frames(7);
+  EXPECT_EQ(s.button->GetColor(), engine::Color::White());
+}
+
+TEST_F(SettingDialogTest, MusicSwitchStoresAndPausesOrResumes) {
+  Open();
+  ASSERT_TRUE(host.GetMusic().IsPlaying());
+  host.Press(*settings->switchMusic->hitArea);
+  EXPECT_EQ(Setting::Get(Setting::IsMusicOn), 0);
+  EXPECT_FALSE(host.GetMusic().IsPlaying());
+  host.Press(*settings->switchMusic->hitArea);
+  EXPECT_EQ(Setting::Get(Setting::IsMusicOn), 1);
+  EXPECT_TRUE(host.GetMusic().IsPlaying());
+  EXPECT_EQ(host.GetAudio().CountOf("Sound/btn"), 2);
+}
+
+TEST_F(SettingDialogTest, SwitchingSoundOffIsSilentAndOnClicks) {
+  Open();
+  host.Press(*settings->switchSound->hitArea);
+  EXPECT_EQ(Setting::Get(Setting::IsSoundOn), 0);
+  EXPECT_TRUE(host.GetAudio().Played().empty());
+  host.Press(*settings->switchSound->hitArea);
+  EXPECT_EQ(Setting::Get(Setting::IsSoundOn), 1);
+  EXPECT_EQ(host.GetAudio().Played(), std::vector<std::string>{"Sound/btn"});
+}
+
+TEST_F(SettingDialogTest, PrivacyPolicyOpensItsPage) {
+  Open();
+  auto* button = dynamic_cast<engine::Button*>(settings->content->FindDeep("btnPrivacyPolicy"));
+  ASSERT_NE(button, nullptr);
+  host.Press(*button);
+  EXPECT_EQ(host.GetPlatform().OpenedURLs(),
+            std::vector<std::string>{"https://example.org/privacy"});
+}
+
+}  // namespace
+}  // namespace shell_test
