@@ -1,0 +1,89 @@
+// The start menu's background and title, and the interstitial panel the game shows between
+// hands in place of a bought advert.
+#include <algorithm>
+
+#include "art/drawings.h"
+#include "art/finish.h"
+
+namespace art {
+
+namespace {
+
+// A fan of cards in the card's design units, turned about a point below their centre.
+struct FanCard {
+  int value;
+  Suit suit;
+  float degrees;
+};
+
+void Fan(Canvas& c, Vec2 pivot, float scale, const FanCard* cards, int count) {
+  for (int i = 0; i < count; ++i) {
+    c.Save();
+    c.Translate(pivot.x, pivot.y);
+    c.Rotate(cards[i].degrees);
+    c.Scale(scale, scale);
+    c.Translate(-kCardDesignW / 2, -kCardDesignH * 1.05f);
+    c.Shadow(Path().AddRoundRect({0, 0, kCardDesignW, kCardDesignH}, kCardRadius), {4, 6}, 10,
+             Rgba{0, 0, 0, 0.45f});
+    PaintCardFace(c, cards[i].value, cards[i].suit);
+    c.Restore();
+  }
+}
+
+constexpr FanCard kLogoFan[] = {{1, Suit::Spade, -30}, {13, Suit::Heart, -10},
+                                {12, Suit::Club, 10}, {11, Suit::Diamond, 30}};
+
+void GoldTitle(Canvas& c, const char* text, Rect box) {
+  TextStyle style;
+  style.fill = Paint::Linear({0, box.y}, {0, box.Bottom()}, {{0, kGoldLight}, {0.5f, Hex(0xf2bd3e)}, {1, Hex(0xb87818)}});
+  style.outline = box.h * 0.07f;
+  style.outlineColor = Hex(0x3a2206);
+  style.shadowColor = Rgba{0, 0, 0, 0.55f};
+  style.shadowOffset = {0, box.h * 0.06f};
+  style.shadowBlur = box.h * 0.08f;
+  DrawText(c, text, box, style);
+}
+
+}  // namespace
+
+void DrawMenuBackground(Canvas& c) {
+  const float h = UseDesignWidth(c, 1080);
+  c.Fill(Path().AddRect({0, 0, 1080, h}),
+         Paint::Radial({540, -h * 0.1f}, std::max(1080.0f, h) * 1.1f,
+                       {{0, Hex(0x3a9a5c)}, {0.5f, Hex(0x17603a)}, {1, Hex(0x07301b)}}));
+  // Large faint suit signs drifting across the green.
+  const struct {
+    Suit suit;
+    float x, y, size;
+  } signs[] = {{Suit::Spade, 170, 0.18f, 300}, {Suit::Heart, 900, 0.33f, 360},
+               {Suit::Club, 220, 0.62f, 380}, {Suit::Diamond, 860, 0.82f, 320}};
+  for (const auto& s : signs)
+    c.Fill(SuitPath(s.suit, {s.x, s.y * h}, s.size), Paint(Rgba{1, 1, 1, 0.06f}));
+  c.AddGrain(0.04f);
+}
+
+void DrawLogo(Canvas& c) {
+  c.UseDesignSize(900, 600);
+  Fan(c, {450, 430}, 0.95f, kLogoFan, 4);
+  const Rect plate{60, 330, 780, 200};
+  c.Fill(Path().AddRoundRect(plate, 100), Paint(Rgba{0.02f, 0.12f, 0.06f, 0.55f}));
+  GoldTitle(c, "Gin Rummy", {100, 370, 700, 118});
+}
+
+void DrawInterstitial(Canvas& c) {
+  const float h = UseDesignWidth(c, 1080);
+  c.Fill(Path().AddRect({0, 0, 1080, h}),
+         Paint::Radial({540, h * 0.4f}, std::max(1080.0f, h) * 0.8f,
+                       {{0, Hex(0x2b7a4a)}, {1, Hex(0x082e19)}}));
+  c.AddGrain(0.04f);
+  const FanCard fan[] = {{10, Suit::Heart, -24}, {11, Suit::Spade, -8}, {12, Suit::Diamond, 8},
+                         {13, Suit::Club, 24}};
+  Fan(c, {540, h * 0.5f}, 1.45f, fan, 4);
+  GoldTitle(c, "Thanks for playing!", {90, h * 0.62f, 900, 86});
+  TextStyle line;
+  line.bold = false;
+  line.fill = kCream;
+  DrawText(c, "The next hand is about to be dealt", {140, h * 0.62f + 130, 800, 40}, line);
+}
+
+}  // namespace art
