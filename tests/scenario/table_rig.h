@@ -30,7 +30,9 @@ struct Deal {
 
 class TableRig {
  public:
-  explicit TableRig(int screenWidth = 1080, int screenHeight = 2340);
+  // The insets are the unsafe strips of a notched screen, in screen pixels.
+  explicit TableRig(int screenWidth = 1080, int screenHeight = 2340, float insetTop = 0,
+                    float insetBottom = 0);
   ~TableRig();
 
   engine::HeadlessHost host;

@@ -1,0 +1,118 @@
+// The table as it stands after its first frame: where the hands, the stock, the badges and the
+// counters lie for a screen's size and insets, the computer's strength from the stored record, and
+// its name.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "scoring/setting.h"
+#include "table_rig.h"
+
+namespace {
+
+struct LayoutCase {
+  const char* name;
+  int width, height;
+  float insetTop, insetBottom;  // screen pixels
+  float human, opponent, centre;
+};
+
+const LayoutCase kLayouts[] = {
+    {"tall phone", 1080, 2340, 0, 0, -5.69f, 9.91f, 1.86f},
+    {"tall phone with a notch", 1080, 2340, 100, 50, -5.19f, 8.91f, 1.61f},
+    {"shorter phone", 1080, 1920, 0, 0, -3.59f, 7.81f, 1.86f},
+    // Insets count in screen pixels: at half the width they weigh twice as much.
+    {"small screen with a notch", 540, 1170, 50, 0, -5.69f, 8.91f, 1.36f},
+};
+
+TEST(Setup, LayoutFollowsTheScreenAndItsInsets) {
+  for (const LayoutCase& c : kLayouts) {
+    SCOPED_TRACE(c.name);
+    TableRig rig(c.width, c.height, c.insetTop, c.insetBottom);
+    rig.Run(0.05);
+    const GameDesk& desk = rig.desk;
+    EXPECT_NEAR(desk.playerHandPointY[0], c.human, 1e-4);
+    EXPECT_NEAR(desk.playerHandPointY[1], c.opponent, 1e-4);
+    EXPECT_NEAR(desk.GetGameCenterY(), c.centre, 1e-4);
+    EXPECT_FLOAT_EQ(desk.players[0]->handPostionY, c.human);
+    EXPECT_FLOAT_EQ(desk.players[1]->handPostionY, c.opponent);
+
+    // The stock climbs up and to the left every four cards, the top card drawn last.
+    for (int i : {0, 3, 4, 51}) {
+      const Card& card = *desk.gameCards[static_cast<size_t>(i)];
+      EXPECT_NEAR(card.LocalPosition().x, -2.5f - 0.015f * (i / 4), 1e-4) << i;
+      EXPECT_NEAR(card.LocalPosition().y, c.centre + 0.024f * (i / 4), 1e-4) << i;
+    }
+    EXPECT_NEAR(desk.gameCards[51]->LocalPosition().x, -2.68f, 1e-4);
+
+    // Canvas units: badge frames just inside each hand, counters at the right edge.
+    EXPECT_NEAR(desk.actionFrameMyself->LocalPosition().y, c.human * 100 + 171 + 100, 0.01);
+    EXPECT_NEAR(desk.actionFrameOpponent->LocalPosition().y, c.opponent * 100 - 171 - 100, 0.01);
+    const engine::Vec3 self = desk.deadwoodFrameSelf->GetOldPos();
+    const engine::Vec3 opponent = desk.deadwoodFrameOpponent->GetOldPos();
+    EXPECT_FLOAT_EQ(self.x, 445);
+    EXPECT_NEAR(self.y, c.human * 100 + 171 + 30, 0.01);
+    EXPECT_FLOAT_EQ(opponent.x, 445);
+    EXPECT_NEAR(opponent.y, c.opponent * 100 - 48 - 342 - 60, 0.01);
+    EXPECT_NEAR(desk.remainCounter->LocalPosition().x, -250, 0.01);
+    EXPECT_NEAR(desk.remainCounter->LocalPosition().y, c.centre * 100 - 100, 0.01);
+  }
+}
+
+TEST(Setup, FreshTableBeforeTheDeal) {
+  TableRig rig;
+  rig.Run(0.05);
+  const GameDesk& desk = rig.desk;
+  EXPECT_EQ(desk.first, GameDesk::Myself);
+  EXPECT_EQ(desk.nowActive, GameDesk::Myself);
+  EXPECT_EQ(desk.playCount, 1);
+  EXPECT_EQ(desk.deskRemain, 52);
+  EXPECT_TRUE(desk.deskCards.empty());
+  EXPECT_EQ(desk.players[0]->id, 0);
+  EXPECT_EQ(desk.players[1]->id, 1);
+  // The computer's name is one of the ten, shown on the table and on the score sheet.
+  const std::string& name = desk.players[1]->name;
+  EXPECT_NE(std::find(GameDesk::OpponentNames.begin(), GameDesk::OpponentNames.end(), name),
+            GameDesk::OpponentNames.end());
+  EXPECT_EQ(desk.textOppponentName->Text(), name);
+  EXPECT_EQ(rig.table.sheet->opponentName, name);
+}
+
+struct StrengthCase {
+  int gamesPlayed, handsPlayed, gamesWon;
+  float score, mode;
+};
+
+// The computer's strength follows the human's share of games won, once there is a record.
+const StrengthCase kStrengths[] = {
+    {4, 100, 4, Setting::Level1, Setting::Level1},    // too few games
+    {10, 29, 9, Setting::Level1, Setting::Level1},    // too few hands
+    {10, 30, 1, Setting::Level1, Setting::Level1},    // 0.10
+    {10, 30, 2, Setting::Level1, Setting::Level2},    // 0.20, the band's lower bound
+    {20, 30, 5, Setting::Level2, Setting::Level2},    // exactly 0.25
+    {10, 30, 3, Setting::Level2, Setting::Level3},    // 0.30
+    {20, 30, 7, Setting::Level3, Setting::Level3},    // 0.35
+    {10, 30, 4, Setting::Level3, Setting::Level4},    // 0.40
+    {20, 30, 9, Setting::Level4, Setting::Level4},    // 0.45
+    {10, 40, 5, Setting::Level4, Setting::Level5},    // 0.50
+    {100, 300, 55, Setting::Level5, Setting::Level5}, // 0.55
+    {5, 30, 5, Setting::Level5, Setting::Level5},     // every game won
+};
+
+TEST(Setup, ComputerStrengthFromTheStoredRecord) {
+  for (const StrengthCase& c : kStrengths) {
+    SCOPED_TRACE(std::to_string(c.gamesWon) + " of " + std::to_string(c.gamesPlayed) +
+                 " games, " + std::to_string(c.handsPlayed) + " hands");
+    TableRig rig;
+    rig.store.SetInt("games_played", c.gamesPlayed);
+    rig.store.SetInt("hands_played", c.handsPlayed);
+    rig.store.SetInt("games_won", c.gamesWon);
+    rig.Run(0.05);
+    EXPECT_EQ(rig.desk.players[1]->AIScore, c.score);
+    EXPECT_EQ(rig.desk.players[1]->AIMode, c.mode);
+    EXPECT_EQ(rig.desk.players[0]->AIScore, Setting::Level1);
+    EXPECT_EQ(rig.desk.players[0]->AIMode, Setting::Level1);
+  }
+}
+
+}  // namespace
