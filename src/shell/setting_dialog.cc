@@ -5,6 +5,7 @@
 #include "scoring/setting.h"
 #include "shell/base_scene.h"
 #include "shell/dialogs.h"
+#include "shell/services/data_manager.h"
 #include "shell/widgets.h"
 
 SettingDialog::SettingDialog(std::string name) : Dialog(std::move(name)) {}
@@ -32,7 +33,10 @@ void SettingDialog::SwitchSound() {
   if (scene) scene->PlaySound("btn");
 }
 
-void SettingDialog::OnPrivacyPolicy() { GetWorld()->GetPlatform().OpenURL(privacyPolicyUrl); }
+void SettingDialog::OnPrivacyPolicy() {
+  if (!DataManager::PrivacyPolicy.empty())
+    GetWorld()->GetPlatform().OpenURL(DataManager::PrivacyPolicy);
+}
 
 namespace {
 constexpr float kBoxWidth = 900;
@@ -42,7 +46,6 @@ constexpr engine::Vec2 kChoiceSize{520, 130};
 }  // namespace
 
 SettingDialog* BuildSettingDialog(engine::RectNode& parent, BaseScene* scene,
-                                  const std::string& privacyPolicyUrl,
                                   const std::vector<SettingChoice>& choices) {
   const float rows = kTopRows + 1 + static_cast<float>(choices.size());
   const engine::Vec2 box{kBoxWidth, rows * kRowHeight + 80};
@@ -53,7 +56,6 @@ SettingDialog* BuildSettingDialog(engine::RectNode& parent, BaseScene* scene,
   auto* dialog = f.parts.root->AddChild<SettingDialog>("settingDlg");
   dialog->SetParts(f.parts);
   dialog->scene = scene;
-  dialog->privacyPolicyUrl = privacyPolicyUrl;
   const char* const names[] = {"Music", "Sound"};
   for (int i = 0; i < 2; ++i) {
     const float y = rowY(static_cast<float>(i + 1));

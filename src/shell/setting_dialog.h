@@ -7,7 +7,8 @@
 // - The music switch stores 1 or 0 and starts or pauses the music (the start only when a screen
 //   is set), then plays "btn". The sound switch stores first and plays "btn" after, so switching
 //   sound off makes no click and switching it on does.
-// - The privacy policy opens with the system's handler at an address the settings hold.
+// - The privacy policy opens with the system's handler at `DataManager::PrivacyPolicy`, a
+//   setting; left empty, the button opens nothing.
 // - The game screen's settings dialog offers more choices (new game, main menu) below the
 //   switches; the builder adds them as plain buttons.
 #pragma once
@@ -29,7 +30,6 @@ class SettingDialog : public Dialog {
 
   SwitchButton* switchMusic = nullptr;
   SwitchButton* switchSound = nullptr;
-  std::string privacyPolicyUrl;
 
  protected:
   void Start() override;
@@ -42,7 +42,6 @@ struct SettingChoice {
 };
 
 // Lays out the settings dialog, inactive, as the last child of `parent`; `scene` plays its sounds
-// and its music (may be null), `privacyPolicyUrl` is the page the privacy button opens.
+// and its music (may be null).
 SettingDialog* BuildSettingDialog(engine::RectNode& parent, BaseScene* scene,
-                                  const std::string& privacyPolicyUrl,
                                   const std::vector<SettingChoice>& choices = {});

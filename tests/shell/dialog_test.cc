@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/dialogs.h"
+#include "shell/services/data_manager.h"
 #include "shell/setting_dialog.h"
 #include "shell_fixture.h"
 
@@ -127,7 +128,7 @@ class SettingDialogTest : public ShellTest {
   void Open() {
     world().RegisterScene("Screen", [this](engine::World& w) {
       screen = BuildPlainScene(w, "Screen");
-      settings = BuildSettingDialog(w.Canvas(), screen, "https://example.org/privacy");
+      settings = BuildSettingDialog(w.Canvas(), screen);
     });
     world().LoadScene("Screen");
     Frames(30);
@@ -202,12 +203,14 @@ TEST_F(SettingDialogTest, SwitchingSoundOffIsSilentAndOnClicks) {
 }
 
 TEST_F(SettingDialogTest, PrivacyPolicyOpensItsPage) {
+  DataManager::PrivacyPolicy = "https://example.org/privacy";
   Open();
   auto* button = dynamic_cast<engine::Button*>(settings->content->FindDeep("btnPrivacyPolicy"));
   ASSERT_NE(button, nullptr);
   host.Press(*button);
   EXPECT_EQ(host.GetPlatform().OpenedURLs(),
             std::vector<std::string>{"https://example.org/privacy"});
+  DataManager::PrivacyPolicy.clear();
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+// The help screen's content: the page of rules in a scroll view between the title bar and the
+// foot of the screen, over the menu's background.
+#include <cmath>
+#include <cstring>
+
+#include "art/picture_names.h"
+#include "shell/help_scene.h"
+#include "shell/help_text.h"
+#include "shell/shell_screens.h"
+#include "shell/widgets.h"
+
+namespace shell {
+
+namespace {
+
+constexpr float kTitleBar = 250;
+constexpr float kFootRoom = 60;
+constexpr float kPageWidth = 960;
+constexpr float kTextWidth = 900;
+constexpr int kHeadingFont = 54;
+constexpr int kBodyFont = 42;
+constexpr float kGap = 36;
+
+// The page has no text measure of its own (the renderer wraps at draw time), so each paragraph
+// is given the height its wrapped lines take at the font's usual width, with half a line to spare.
+float ParagraphHeight(const char* text, int fontSize) {
+  const float perLine = kTextWidth / (0.5f * static_cast<float>(fontSize));
+  const float lines = std::ceil(static_cast<float>(std::strlen(text)) / perLine) + 0.5f;
+  return lines * 1.25f * static_cast<float>(fontSize);
+}
+
+float AddParagraph(engine::RectNode& page, const std::string& name, const char* text, float top,
+                   int fontSize, bool bold) {
+  const float height = ParagraphHeight(text, fontSize);
+  engine::Label* label =
+      AddCaption(page, name, text, {0, -top}, {kTextWidth, height}, fontSize, kLightInk);
+  label->SetAnchor({0.5f, 1});
+  label->SetPivot({0.5f, 1});
+  label->SetAlign(engine::TextAlign::Left);
+  label->SetBold(bold);
+  return height;
+}
+
+}  // namespace
+
+void BuildHelpScreen(engine::World& world) {
+  engine::CanvasRoot& canvas = world.Canvas();
+  auto* scene = canvas.AddChild<HelpScene>();
+  AddBackdrop(canvas, "Background", art::kMenuBackground);
+
+  engine::Label* title = AddCaption(canvas, "Title", "How to play", {0, -kTitleBar / 2},
+                                    {700, 120}, 76, kLightInk);
+  title->SetAnchor({0.5f, 1});
+  title->SetBold(true);
+  scene->btnBack = AddPictureButton(canvas, "btnBack", art::kIconBack, "", {110, -kTitleBar / 2},
+                                    {130, 130}, [scene] { scene->OnBtnBack(); });
+  scene->btnBack->SetAnchor({0, 1});
+
+  // A faint panel behind the page keeps the text readable over the background's suit shapes.
+  auto* shade = canvas.AddChild<engine::Image>("PageShade");
+  shade->SetAnchors({0.5f, 0}, {0.5f, 1});
+  shade->SetSize({kPageWidth, -(kTitleBar + kFootRoom)});
+  shade->SetAnchoredPosition({0, (kFootRoom - kTitleBar) / 2});
+  shade->SetColor({0, 0, 0, 0.25f});
+  shade->SetCatchesTouches(false);
+
+  scene->page = shade->AddChild<engine::ScrollView>("Page");
+  scene->page->Stretch();
+  engine::RectNode& page = scene->page->Content();
+  float top = kGap;
+  int index = 0;
+  for (const HelpSection& section : HelpSections()) {
+    const std::string n = std::to_string(index++);
+    top += AddParagraph(page, "Heading" + n, section.heading, top, kHeadingFont, true);
+    top += AddParagraph(page, "Body" + n, section.body, top, kBodyFont, false) + kGap;
+  }
+  page.SetSize({kPageWidth, top});
+
+  scene->SetBaseContent(BuildBaseContent(canvas));
+}
+
+}  // namespace shell

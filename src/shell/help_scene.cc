@@ -1,0 +1,17 @@
+#include "shell/help_scene.h"
+
+HelpScene::HelpScene() : BaseScene("HelpScene") {}
+
+void HelpScene::Start() {
+  maskPanel->SetActive(true);
+  SetMaskScale(0);
+  InitBGM();
+  SceneOut();
+}
+
+void HelpScene::OnBtnBack() {
+  if (isBacking) return;
+  SceneIn(StartScene);
+  PlaySound("btn");
+  isBacking = true;
+}

@@ -1,0 +1,22 @@
+// Intent: the help screen: the rules of the game on a scrolling page, and a way back to the menu.
+//
+// Rules kept: it comes in like every screen (covered, music connected, entering transition). The
+// back button leaves for the start menu once: it clicks and starts the screen change, and every
+// later tap during the leaving transition does nothing.
+#pragma once
+
+#include "shell/base_scene.h"
+
+class HelpScene : public BaseScene {
+ public:
+  HelpScene();
+
+  void OnBtnBack();
+
+  bool isBacking = false;
+  engine::Button* btnBack = nullptr;
+  engine::ScrollView* page = nullptr;
+
+ protected:
+  void Start() override;
+};

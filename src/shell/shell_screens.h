@@ -1,0 +1,27 @@
+// Intent: the screens the shell owns, registered with the engine under the names every screen
+// loads them by, so the app opens on the start menu and the game comes back to it.
+//
+// Rules kept: "StartScene" (the start menu) and "HelpScene" (the help) are registered; the game
+// and statistics screens are registered by their own folders under "GameScene" and
+// "RecordScene". The options outlive the world's screens.
+#pragma once
+
+#include "engine/world.h"
+#include "table/services.h"
+
+namespace shell {
+
+struct ShellOptions {
+  // Where the menu's "contact_us" and "rate_us" go; null: nowhere (tests, a bare run).
+  Analytics* analytics = nullptr;
+  // A phone always runs full screen; a desktop window only when asked.
+  bool fullScreen = true;
+};
+
+void RegisterShellScreens(engine::World& world, const ShellOptions& options);
+
+// The screen builders, for tests that build one screen alone.
+void BuildStartScreen(engine::World& world, const ShellOptions& options);
+void BuildHelpScreen(engine::World& world);
+
+}  // namespace shell

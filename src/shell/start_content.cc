@@ -1,0 +1,78 @@
+// The start menu's content: background, title, the column of menu buttons, the settings gear,
+// contact and rate at the foot, the strip over the home bar, and the two dialogs on top.
+#include "art/picture_names.h"
+#include "shell/dialogs.h"
+#include "shell/shell_screens.h"
+#include "shell/start_scene.h"
+#include "shell/widgets.h"
+
+namespace shell {
+
+namespace {
+
+constexpr engine::Vec2 kMenuButton{640, 171};
+constexpr engine::Vec2 kFootButton{420, 112};
+constexpr float kIconSide = 130;
+
+// Pinned to the top or the bottom edge, so the layout follows any phone's height.
+template <class T>
+T* Pin(T* node, float edgeY, engine::Vec2 position) {
+  node->SetAnchor({0.5f, edgeY});
+  node->SetAnchoredPosition(position);
+  return node;
+}
+
+}  // namespace
+
+void BuildStartScreen(engine::World& world, const ShellOptions& options) {
+  engine::CanvasRoot& canvas = world.Canvas();
+  auto* scene = canvas.AddChild<StartScene>();
+  scene->analytics = options.analytics;
+  scene->fullScreen = options.fullScreen;
+
+  AddBackdrop(canvas, "Background", art::kMenuBackground);
+  auto* logo = canvas.AddChild<engine::Image>("Logo");
+  logo->SetPicture(art::kMenuLogo);
+  logo->SetSize({900, 600});
+  logo->SetCatchesTouches(false);
+  Pin(logo, 1, {0, -520});
+
+  auto* column = canvas.AddChild<engine::RectNode>("Menu");
+  column->SetSize({kMenuButton.x, 4 * kMenuButton.y});
+  column->SetAnchoredPosition({0, -120});
+  scene->btnPlay = AddPictureButton(*column, "btnPlay", art::kButtonPrimary, "Play", {0, 200},
+                                    kMenuButton, [scene] { scene->OnStart(); });
+  scene->btnStats = AddPictureButton(*column, "btnStats", art::kButtonSecondary, "Statistics",
+                                     {0, 0}, kMenuButton, [scene] { scene->OnStatistics(); });
+  scene->btnHelp = AddPictureButton(*column, "btnHelp", art::kButtonSecondary, "How to play",
+                                    {0, -200}, kMenuButton, [scene] { scene->OnHelp(); });
+  scene->btnSetting = AddPictureButton(canvas, "btnSetting", art::kIconSettings, "",
+                                       {0, 0}, {kIconSide, kIconSide},
+                                       [scene] { scene->OnSetting(); });
+  scene->btnSetting->SetAnchor({1, 1});
+  scene->btnSetting->SetAnchoredPosition({-110, -110});
+
+  // The strip over the home bar, sized on the first frame once the inset is known; contact and
+  // rate stand on it.
+  scene->bottomSafe = canvas.AddChild<engine::Image>("bottomSafe");
+  scene->bottomSafe->SetAnchor({0.5f, 0});
+  scene->bottomSafe->SetPivot({0.5f, 0});
+  scene->bottomSafe->SetSize({engine::kCanvasWidth, 0});
+  scene->bottomSafe->SetColor({0.02f, 0.1f, 0.06f, 1});
+  auto* foot = scene->bottomSafe->AddChild<engine::RectNode>("Foot");
+  foot->SetAnchor({0.5f, 1});
+  foot->SetPivot({0.5f, 0});
+  foot->SetSize({engine::kCanvasWidth, 300});
+  AddPictureButton(*foot, "btnContact", art::kButtonSecondary, "Contact us", {-240, 0},
+                   kFootButton, [scene] { scene->OnContactUs(); });
+  AddPictureButton(*foot, "btnRate", art::kButtonSecondary, "Rate us", {240, 0}, kFootButton,
+                   [scene] { scene->OnRate(); });
+
+  scene->settingDlg = BuildSettingDialog(canvas, scene);
+  scene->quitDlg = BuildQuestionDialog(canvas, "quitDlg", {"Leave", "Leave the game for now?"},
+                                       scene, [scene] { scene->OnQuitGame(); })
+                       .dialog;
+  scene->SetBaseContent(BuildBaseContent(canvas));
+}
+
+}  // namespace shell

@@ -1,0 +1,77 @@
+#include "shell/start_scene.h"
+
+#include "engine/world.h"
+#include "shell/contact_link.h"
+#include "shell/services/ad_manager.h"
+#include "shell/services/data_manager.h"
+#include "shell/services/game_services.h"
+
+StartScene::StartScene() : BaseScene("StartScene") {}
+
+void StartScene::Start() {
+  engine::World& world = *GetWorld();
+  engine::Platform& platform = world.GetPlatform();
+  platform.SetTargetFrameRate(kFrameRate);
+  platform.SetMultiTouch(false);
+  InitBGM();
+  world.Tweens().Reserve(kTweenRoom, kSequenceRoom);
+
+  if (isFirstIn) {
+    maskPanel->SetActive(false);
+    SetMaskScale(kMaskOpenScale);
+    isFirstIn = false;
+    GameServices::StartOnce();
+    AdManager::Instance().onAdClose = AdCloseCallback();
+  } else {
+    maskPanel->SetActive(true);
+    SetMaskScale(0);
+    SceneOut();
+  }
+
+  const float inset = GetSafeInsetBottom() * engine::kCanvasWidth /
+                      static_cast<float>(platform.ScreenWidth());
+  bottomSafe->SetSize({engine::kCanvasWidth, inset});
+  SetMenuEnabled(true);
+  if (fullScreen) platform.SetFullScreen(true);
+}
+
+void StartScene::Update() {
+  if (GetWorld()->GetInput().GetKeyDown(engine::Key::Escape)) quitDlg->Show();
+}
+
+std::array<engine::Button*, 4> StartScene::MenuButtons() const {
+  return {btnPlay, btnSetting, btnStats, btnHelp};
+}
+
+void StartScene::SetMenuEnabled(bool enabled) {
+  for (engine::Button* button : MenuButtons()) button->SetInteractable(enabled);
+}
+
+void StartScene::Leave(int32_t index) {
+  SceneIn(index);
+  PlaySound("btn");
+  SetMenuEnabled(false);
+}
+
+void StartScene::OnStart() { Leave(GameScene); }
+void StartScene::OnStatistics() { Leave(RecordScene); }
+void StartScene::OnHelp() { Leave(HelpScene); }
+void StartScene::OnSetting() { settingDlg->Show(); }
+
+void StartScene::OnContactUs() {
+  if (DataManager::emailUrl.empty()) return;
+  GetWorld()->GetPlatform().OpenURL(shell::ContactLink(DataManager::emailUrl, kProductName));
+  Report("contact_us");
+}
+
+void StartScene::OnRate() {
+  if (DataManager::rateLinkAndroid.empty()) return;
+  GetWorld()->GetPlatform().OpenURL(DataManager::rateLinkAndroid);
+  Report("rate_us");
+}
+
+void StartScene::OnQuitGame() { GetWorld()->GetPlatform().Quit(); }
+
+void StartScene::Report(const char* event) {
+  if (analytics) analytics->LogEvent(event);
+}

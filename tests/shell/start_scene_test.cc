@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/contact_link.h"
+#include "shell/help_scene.h"
+#include "shell/player_activity.h"
+#include "shell/services/data_manager.h"
+#include "shell/shell_screens.h"
+#include "shell/start_scene.h"
+#include "shell_fixture.h"
+
+namespace shell_test {
+namespace {
+
+constexpr int kTransitionFrames = 21;
+
+class RecordingAnalytics : public Analytics {
+ public:
+  bool IsEnabled() const override { return true; }
+  void LogTutorialBegin() override {}
+  void LogLevelStart() override {}
+  void LogLevelEnd() override {}
+  void LogEvent(const std::string& name) override { events.push_back(name); }
+  void LogEvent(const std::string& name, int32_t) override { events.push_back(name); }
+  std::vector<std::string> events;
+};
+
+class StartSceneTest : public ShellTest {
+ protected:
+  StartSceneTest() {
+    StartScene::isFirstIn = true;
+    shell::ShellOptions options;
+    options.analytics = &analytics;
+    shell::RegisterShellScreens(world(), options);
+    for (const char* name : {"GameScene", "RecordScene"})
+      world().RegisterScene(name, [this, name](engine::World& w) {
+        BuildPlainScene(w, name);
+        loads.push_back(name);
+      });
+  }
+  ~StartSceneTest() override {
+    StartScene::isFirstIn = true;
+    DataManager::emailUrl.clear();
+    DataManager::rateLinkAndroid.clear();
+  }
+
+  StartScene& Menu() {
+    world().LoadScene("StartScene");
+    Frames(1);
+    return *world().Canvas().FindKind<StartScene>();
+  }
+
+  RecordingAnalytics analytics;
+  std::vector<std::string> loads;
+};
+
+TEST_F(StartSceneTest, TheRunsFirstMenuShowsAtOnceAndLaterOnesComeIn) {
+  host.GetPlatform().SetMultiTouch(true);
+  host.GetPlatform().SetTargetFrameRate(30);
+  StartScene& first = Menu();
+  EXPECT_FALSE(StartScene::isFirstIn);
+  EXPECT_FALSE(first.maskPanel->ActiveSelf());
+  EXPECT_FLOAT_EQ(first.maskImage->LocalScale().x, BaseScene::kMaskOpenScale);
+  EXPECT_TRUE(AdManager::Instance().onAdClose);  // set at once, with no transition to wait for
+  EXPECT_EQ(host.GetPlatform().TargetFrameRate(), 60);
+  EXPECT_FALSE(host.GetPlatform().MultiTouch());
+  EXPECT_TRUE(host.GetPlatform().FullScreen());
+  EXPECT_NE(first.music, nullptr);
+
+  first.SceneIn(BaseScene::StartScene);
+  Frames(kTransitionFrames);
+  StartScene& again = *world().Canvas().FindKind<StartScene>();
+  Frames(1);
+  EXPECT_TRUE(again.maskPanel->ActiveSelf());
+  EXPECT_FALSE(AdManager::Instance().onAdClose);
+  Frames(kTransitionFrames);
+  EXPECT_FALSE(again.maskPanel->ActiveSelf());
+  EXPECT_TRUE(AdManager::Instance().onAdClose);
+}
+
+TEST_F(StartSceneTest, ADesktopWindowStaysAWindowWhenAsked) {
+  shell::ShellOptions windowed;
+  windowed.fullScreen = false;
+  shell::RegisterShellScreens(world(), windowed);
+  Menu();
+  EXPECT_FALSE(host.GetPlatform().FullScreen());
+}
+
+TEST_F(StartSceneTest, TheBottomStripTakesTheInsetInCanvasUnits) {
+  DesktopActivity notched(0, 90);
+  PlayerActivity::SetCurrent(&notched);
+  StartScene& menu = Menu();
+  PlayerActivity::SetCurrent(nullptr);
+  // The host's screen is 1080 pixels wide: one pixel is one canvas unit.
+  EXPECT_FLOAT_EQ(menu.bottomSafe->Size().y, 90);
+  EXPECT_FLOAT_EQ(menu.bottomSafe->Size().x, 1080);
+}
+
+TEST_F(StartSceneTest, EachMenuButtonStartsOneScreenChangeAndDisablesAllFour) {
+  struct Row {
+    const char* name;
+    engine::Button* StartScene::*button;
+    const char* loaded;
+  };
+  const Row rows[] = {{"play", &StartScene::btnPlay, "GameScene"},
+                      {"statistics", &StartScene::btnStats, "RecordScene"},
+                      {"help", &StartScene::btnHelp, "HelpScene"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    StartScene& menu = Menu();
+    Frames(kTransitionFrames);
+    host.GetAudio().Clear();
+    host.Press(*(menu.*row.button));
+    for (engine::Button* b : {menu.btnPlay, menu.btnSetting, menu.btnStats, menu.btnHelp})
+      EXPECT_FALSE(b->Interactable());
+    host.Press(*menu.btnPlay);  // the second quick tap
+    host.Press(*(menu.*row.button));
+    EXPECT_EQ(host.GetAudio().CountOf("Sound/btn"), 1);
+    Frames(kTransitionFrames);
+    EXPECT_EQ(world().SceneName(), row.loaded);
+  }
+  EXPECT_EQ(loads, (std::vector<std::string>{"GameScene", "RecordScene"}));
+}
+
+TEST_F(StartSceneTest, TheBackKeyOpensTheQuitDialogOnceAndItsYesQuits) {
+  StartScene& menu = Menu();
+  host.PressKey(engine::Key::Escape);
+  EXPECT_TRUE(menu.quitDlg->IsDialogShow());
+  host.PressKey(engine::Key::Escape);
+  EXPECT_EQ(host.GetAudio().CountOf("Sound/dialog"), 1);
+  Frames(18);
+  auto* yes = dynamic_cast<engine::Button*>(menu.quitDlg->content->FindDeep("btnYes"));
+  ASSERT_NE(yes, nullptr);
+  EXPECT_FALSE(host.GetPlatform().QuitRequested());
+  host.Press(*yes);
+  EXPECT_TRUE(host.GetPlatform().QuitRequested());
+}
+
+TEST_F(StartSceneTest, TheSettingsButtonOpensTheSettingsDialog) {
+  StartScene& menu = Menu();
+  host.Press(*menu.btnSetting);
+  EXPECT_TRUE(menu.settingDlg->IsDialogShow());
+  EXPECT_TRUE(menu.btnPlay->Interactable());
+}
+
+TEST_F(StartSceneTest, ContactAndRateOpenTheirAddressesThenReport) {
+  DataManager::emailUrl = "help@example.org";
+  DataManager::rateLinkAndroid = "market://details?id=example.gin";
+  StartScene& menu = Menu();
+  menu.OnContactUs();
+  menu.OnRate();
+  EXPECT_EQ(host.GetPlatform().OpenedURLs(),
+            (std::vector<std::string>{"mailto:help@example.org?subject=Gin%20Rummy",
+                                      "market://details?id=example.gin"}));
+  EXPECT_EQ(analytics.events, (std::vector<std::string>{"contact_us", "rate_us"}));
+}
+
+TEST_F(StartSceneTest, AnEmptyAddressOpensAndReportsNothing) {
+  StartScene& menu = Menu();
+  menu.OnContactUs();
+  menu.OnRate();
+  EXPECT_TRUE(host.GetPlatform().OpenedURLs().empty());
+  EXPECT_TRUE(analytics.events.empty());
+}
+
+TEST(ContactLinkTest, EachPartIsEncodedOnItsOwn) {
+  struct Row {
+    const char* address;
+    const char* subject;
+    const char* link;
+  } rows[] = {
+      {"a.b@example.org", "Gin Rummy", "mailto:a.b@example.org?subject=Gin%20Rummy"},
+      // A subject cannot add a header, nor an address a subject of its own.
+      {"x@y.z", "Hi&body=spam", "mailto:x@y.z?subject=Hi%26body%3Dspam"},
+      {"x@y.z?cc=other@w", "s", "mailto:x@y.z%3Fcc%3Dother@w?subject=s"},
+      {"x@y.z", "Gin 100%", "mailto:x@y.z?subject=Gin%20100%25"},
+      {"x@y.z", "caf\xC3\xA9", "mailto:x@y.z?subject=caf%C3%A9"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(shell::ContactLink(row.address, row.subject), row.link);
+}
+
+// ---- the help screen
+
+TEST_F(StartSceneTest, HelpComesInScrollsAndGoesBackOnce) {
+  StartScene::isFirstIn = false;
+  world().LoadScene("HelpScene");
+  Frames(1);
+  auto* help = world().Canvas().FindKind<HelpScene>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->maskPanel->ActiveSelf());
+  Frames(kTransitionFrames);
+  EXPECT_FALSE(help->maskPanel->ActiveSelf());
+
+  // The rules are longer than a screen: the page scrolls.
+  EXPECT_GT(help->page->MaxScrollOffset().y, 0);
+  help->page->SetScrollOffset({0, 1e6f});
+  EXPECT_FLOAT_EQ(help->page->ScrollOffset().y, help->page->MaxScrollOffset().y);
+
+  host.GetAudio().Clear();
+  host.Press(*help->btnBack);
+  host.Press(*help->btnBack);
+  EXPECT_EQ(host.GetAudio().CountOf("Sound/btn"), 1);
+  Frames(kTransitionFrames);
+  EXPECT_EQ(world().SceneName(), "StartScene");
+}
+
+}  // namespace
+}  // namespace shell_test
