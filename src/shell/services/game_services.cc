@@ -61,4 +61,12 @@ void GameServices::StartOnce() {
   current_->startup_.Start();
 }
 
+std::filesystem::path GameServices::SettingsFile(const std::filesystem::path& dataFolder,
+                                                 const std::filesystem::path& resourceFolder) {
+  constexpr const char* kName = "services.json";
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(dataFolder / kName, ignored)) return dataFolder / kName;
+  return resourceFolder / kName;
+}
+
 TableServices GameServices::ForTable() { return {&AdManager::Instance(), &events_}; }

@@ -32,6 +32,10 @@ class GameServices {
   ~GameServices();
 
   static GameServices* Current() { return current_; }
+  // The settings file to use: "services.json" in the data folder when the player put one there
+  // (to try other advert fills or failures), else the one shipped in the resource folder.
+  static std::filesystem::path SettingsFile(const std::filesystem::path& dataFolder,
+                                            const std::filesystem::path& resourceFolder);
   static void StartOnce();
 
   // What the table is handed.

@@ -84,7 +84,9 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& file,
   }
   s.interstitial.fill = std::clamp(s.interstitial.fill, 0.0, 1.0);
   s.interstitial.loadSeconds = std::max(0.0, s.interstitial.loadSeconds);
-  if (s.remoteSettingsFile.is_relative()) s.remoteSettingsFile = dataFolder / s.remoteSettingsFile;
+  if (s.remoteSettingsFile.is_relative()) {
+    s.remoteSettingsFile = file.parent_path() / s.remoteSettingsFile;
+  }
   if (s.analyticsFile.is_relative()) s.analyticsFile = dataFolder / s.analyticsFile;
   return s;
 }

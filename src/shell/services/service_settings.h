@@ -7,7 +7,8 @@
 //   of the wrong type keeps the defaults, with one log line naming the file or the field.
 // - The SDK key must be 86 letters, digits or hyphens and the advert unit 16 lowercase hexadecimal
 //   digits; a malformed one is dropped with one log line. No log line ever holds either value.
-// - Relative file names are taken inside the player's data folder.
+// - A relative remote settings file is taken beside the settings file (both ship with the game);
+//   a relative analytics file inside the player's data folder.
 #pragma once
 
 #include <filesystem>
@@ -33,7 +34,7 @@ struct ServiceSettings {
   std::filesystem::path analyticsFile = "analytics.jsonl";
   InterstitialSettings interstitial;
 
-  // Reads `file`; relative file names there are made absolute inside `dataFolder`.
+  // Reads `file`; relative file names there are made absolute (see above).
   static ServiceSettings Load(const std::filesystem::path& file,
                               const std::filesystem::path& dataFolder);
   static bool IsSdkKey(const std::string& text);
