@@ -54,9 +54,9 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& file,
   std::ifstream in(file);
   json root = in ? json::parse(in, nullptr, /*allow_exceptions=*/false) : json();
   if (!in) {
-    engine::Log("service settings: " + file.string() + " cannot be read; defaults used");
+    engine::Log("service settings: the settings file cannot be read; defaults used");
   } else if (!root.is_object()) {
-    engine::Log("service settings: " + file.string() + " is not a JSON object; defaults used");
+    engine::Log("service settings: the settings file is not a JSON object; defaults used");
   } else {
     std::string remoteFile = s.remoteSettingsFile.string();
     std::string analyticsFile = s.analyticsFile.string();

@@ -4,9 +4,10 @@
 // Rules kept:
 // - Every field has a default (empty identifiers and addresses, the local files' usual names,
 //   an interstitial that always fills); a missing file, a file that is not a JSON object or a field
-//   of the wrong type keeps the defaults, with one log line naming the file or the field.
+//   of the wrong type keeps the defaults, with one log line (naming the field, if any).
 // - The SDK key must be 86 letters, digits or hyphens and the advert unit 16 lowercase hexadecimal
-//   digits; a malformed one is dropped with one log line. No log line ever holds either value.
+//   digits; a malformed one is dropped with one log line. No log line ever holds a value read
+//   here, nor the settings file's own path.
 // - A relative remote settings file is taken beside the settings file (both ship with the game);
 //   a relative analytics file inside the player's data folder.
 #pragma once
