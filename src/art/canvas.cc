@@ -180,6 +180,7 @@ Image Canvas::ToImage() const {
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x, out += 4) {
       const Rgba c = PixelAt(x, y);
+      if (byte(c.a) == 0) continue;  // what cannot be seen carries no colour either
       out[0] = byte(c.r);
       out[1] = byte(c.g);
       out[2] = byte(c.b);

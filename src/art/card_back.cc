@@ -29,9 +29,9 @@ void Lattice(Canvas& c, Rect field) {
 
 void Rosette(Canvas& c, Vec2 centre) {
   c.Fill(Path().AddCircle(centre, 46), Paint(kBackRedDeep));
-  c.Fill(Path().AddStar(centre, 44, 24, 8, -90), Gold({centre.x - 44, centre.y - 44, 88, 88}));
+  c.Fill(Path().AddStar(centre, 44, 24, 8, -90), GoldBand({centre.x - 44, centre.y - 44, 88, 88}));
   c.Fill(Path().AddStar(centre, 30, 17, 8, -67.5f), Paint(kBackRed));
-  c.Fill(Path().AddCircle(centre, 15), Gold({centre.x - 15, centre.y - 15, 30, 30}));
+  c.Fill(Path().AddCircle(centre, 15), GoldBand({centre.x - 15, centre.y - 15, 30, 30}));
   c.Fill(Path().AddCircle(centre, 6), Paint(kBackRedDeep));
   c.Stroke(Path().AddCircle(centre, 46), c.AtLeastPixels(2, 0.7f), Paint(Hex(0xe8c063)));
 }
@@ -42,7 +42,7 @@ void DrawCardBack(Canvas& c) {
   c.UseDesignSize(kW, kH);
   const Rect card{0.5f, 0.5f, kW - 1, kH - 1};
   const Path outline = Path().AddRoundRect(card, kCardRadius);
-  c.Fill(outline, Paint::Vertical(card, Hex(0xfffdf6), Hex(0xefe8d6)));
+  c.Fill(outline, Paint(Hex(0xfbf7ec)));
   c.Stroke(outline, c.AtLeastPixels(2.2f, 1.0f), Paint(Hex(0x8f8878)));
 
   const Rect field = card.Inset(13);

@@ -16,6 +16,11 @@ Paint Gold(Rect r) {
                         {1, Hex(0x9a6516)}});
 }
 
+Paint GoldBand(Rect r) {
+  return Paint::Linear({r.x, r.y}, {r.x, r.Bottom()},
+                       {{0, Hex(0x9a6516)}, {0.5f, kGoldLight}, {1, Hex(0x9a6516)}});
+}
+
 void RaisedPill(Canvas& c, Rect r, Rgba color, float lip) {
   const float radius = std::min(r.w, r.h) / 2;
   const Rect face{r.x, r.y, r.w, r.h - lip};

@@ -19,6 +19,9 @@ float UseDesignWidth(Canvas& c, float width);
 
 // Polished gold running top to bottom over `r`.
 Paint Gold(Rect r);
+// Gold lit along the middle of `r` and darker at its top and bottom, for pieces that must look
+// the same after a half turn.
+Paint GoldBand(Rect r);
 inline constexpr Rgba kGoldDark = Hex(0x6e4a12);
 inline constexpr Rgba kGoldLight = Hex(0xffe9a0);
 inline constexpr Rgba kCream = Hex(0xfdf6e3);

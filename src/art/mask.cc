@@ -87,7 +87,9 @@ class Accumulator {
         } else {
           c = std::min(c, 1.0f);
         }
-        mask.At(x, y) = c;
+        // The running sum drifts by float rounding past a shape's right edge; what is left
+        // there is no coverage at all.
+        mask.At(x, y) = c < 1e-4f ? 0 : c;
       }
     }
   }

@@ -60,10 +60,10 @@ void DrawLabelPlate(Canvas& c, const char* word) {
 void DrawBorderCenter(Canvas& c) {
   c.UseDesignSize(120, 60);
   const Polygon outer{{60, 2}, {118, 30}, {60, 58}, {2, 30}};
-  c.Fill(Path().AddPolygon(outer), Gold({0, 2, 120, 56}));
+  c.Fill(Path().AddPolygon(outer), GoldBand({0, 2, 120, 56}));
   c.Stroke(Path().AddPolygon(outer), c.AtLeastPixels(1.4f, 0.7f), Paint(kGoldDark));
   c.Fill(Path().AddPolygon({{60, 13}, {95, 30}, {60, 47}, {25, 30}}), Paint(Hex(0x7c1322)));
-  c.Fill(Path().AddCircle({60, 30}, 7), Gold({53, 23, 14, 14}));
+  c.Fill(Path().AddCircle({60, 30}, 7), GoldBand({53, 23, 14, 14}));
 }
 
 void DrawBorderArm(Canvas& c, bool left) {

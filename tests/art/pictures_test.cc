@@ -1,0 +1,194 @@
+// Every picture of the game drawn by name: each one at several sizes, the cards a player must
+// tell apart at a glance, transparency outside the shapes, and the symmetries the table relies
+// on when it turns a picture over.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "art/picture_names.h"
+#include "art/pictures.h"
+#include "fake_glyphs.h"
+
+namespace {
+
+using art::Image;
+
+const art_test::BitGlyphs kGlyphs;
+
+struct Px {
+  int r, g, b, a;
+};
+Px At(const Image& image, int x, int y) {
+  const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+bool IsScreen(float width, float height) { return width == 1080 && height == 2340; }
+
+Image Draw(const std::string& name, int w, int h) { return art::DrawPicture(name, w, h, &kGlyphs); }
+
+TEST(Pictures, EveryNameDrawsAtEverySizeItIsAskedFor) {
+  int count = 0;
+  art::ForEachPicture([&](const std::string& name, float width, float height) {
+    ++count;
+    EXPECT_TRUE(art::KnowsPicture(name)) << name;
+    // Tiny, half its design size, and stretched to another aspect: always the size asked for.
+    const int sizes[][2] = {{3, 2},
+                            {static_cast<int>(width / 2), static_cast<int>(height / 2)},
+                            {static_cast<int>(width / 3), static_cast<int>(width / 5)}};
+    for (const auto& size : sizes) {
+      const Image image = Draw(name, size[0], size[1]);
+      ASSERT_EQ(image.width, size[0]) << name;
+      ASSERT_EQ(image.height, size[1]) << name;
+      ASSERT_EQ(image.rgba.size(), static_cast<size_t>(size[0] * size[1] * 4)) << name;
+      // Thin pictures may fade to a trace at 3 x 2 pixels, but never vanish.
+      int shown = 0;
+      for (size_t i = 3; i < image.rgba.size(); i += 4) shown += image.rgba[i] > 0;
+      EXPECT_GT(shown, 0) << name << " at " << size[0] << "x" << size[1] << " shows nothing";
+    }
+  });
+  EXPECT_EQ(count, 52 + 3 + art::kHammerFrames + static_cast<int>(std::size(art::kFixedPictures)));
+}
+
+TEST(Pictures, UnknownNamesAndEmptySizesDrawNothing) {
+  EXPECT_FALSE(art::KnowsPicture("card/face/XS"));
+  EXPECT_FALSE(art::KnowsPicture("card/face/"));
+  EXPECT_TRUE(Draw("no/such/picture", 40, 40).rgba.empty());
+  EXPECT_TRUE(Draw(art::kCardBack, 0, 40).rgba.empty());
+}
+
+TEST(Pictures, TransparentOutsideTheShapeAndScreensOpaque) {
+  art::ForEachPicture([&](const std::string& name, float width, float height) {
+    const int w = static_cast<int>(width / 2), h = static_cast<int>(height / 2);
+    const Image image = Draw(name, w, h);
+    const int corners[][2] = {{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}};
+    for (const auto& p : corners) {
+      const int alpha = At(image, p[0], p[1]).a;
+      if (IsScreen(width, height))
+        EXPECT_EQ(alpha, 255) << name << " leaves its corner open";
+      else
+        EXPECT_LE(alpha, 3) << name << " paints its corner (" << p[0] << ", " << p[1] << ")";
+    }
+  });
+}
+
+// Pixels as a string of bytes, to tell pictures apart in a set.
+std::string Bytes(const Image& image) { return std::string(image.rgba.begin(), image.rgba.end()); }
+
+// What shows of a card in a fanned hand: its left 30%, top 40%.
+std::string CornerStrip(const Image& face) {
+  std::string strip;
+  for (int y = 0; y < face.height * 2 / 5; ++y)
+    for (int x = 0; x < face.width * 3 / 10; ++x)
+      for (int i = 0; i < 4; ++i) strip.push_back(static_cast<char>(face.rgba[(static_cast<size_t>(y) * face.width + x) * 4 + i]));
+  return strip;
+}
+
+TEST(Pictures, EveryFaceShowsItsOwnCornerInAFannedHand) {
+  std::set<std::string> corners, wholes;
+  for (int color = 1; color <= 4; ++color)
+    for (int value = 1; value <= 13; ++value) {
+      const Image face = Draw(art::CardFace(value, color), 125, 171);
+      corners.insert(CornerStrip(face));
+      wholes.insert(Bytes(face));
+    }
+  EXPECT_EQ(corners.size(), 52u);
+  EXPECT_EQ(wholes.size(), 52u);
+}
+
+TEST(Pictures, RedSuitsAreRedAndBlackSuitsDark) {
+  // The suit sign under the corner's rank, at the design size.
+  for (int color = 1; color <= 4; ++color) {
+    const Image face = Draw(art::CardFace(5, color), 250, 342);
+    const Px pip = At(face, 38, 108);
+    const bool red = color == 2 || color == 4;
+    EXPECT_EQ(pip.a, 255) << color;
+    if (red) {
+      EXPECT_GT(pip.r, 180) << color;
+      EXPECT_LT(pip.g, 80) << color;
+    } else {
+      EXPECT_LT(pip.r + pip.g + pip.b, 120) << color;
+    }
+  }
+}
+
+// Mean difference per channel between a picture and itself turned by a half turn.
+double HalfTurnDifference(const Image& image) {
+  double sum = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const Px a = At(image, x, y), b = At(image, image.width - 1 - x, image.height - 1 - y);
+      sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a);
+    }
+  return sum / (4.0 * image.width * image.height);
+}
+
+TEST(Pictures, PicturesThatTurnLookTheSameAfterAHalfTurn) {
+  EXPECT_LT(HalfTurnDifference(Draw(art::kCardBack, 250, 342)), 2.0);
+  EXPECT_LT(HalfTurnDifference(Draw(art::kBorderCenter, 120, 60)), 2.0);
+  // A face is not: its pips stand upside down only in the lower half of the number cards, but
+  // the index is mirrored, and a test that passed for a face would say nothing.
+  EXPECT_GT(HalfTurnDifference(Draw(art::CardFace(7, 2), 250, 342)), 2.0);
+}
+
+TEST(Pictures, MirroredPairsAreMirrors) {
+  const std::pair<const char*, const char*> pairs[] = {
+      {art::kBorderLeft, art::kBorderRight},
+      {art::kBannerLineLeft, art::kBannerLineRight},
+      {art::kSheetWinLeft, art::kSheetWinRight},
+      {art::kSheetLoseLeft, art::kSheetLoseRight}};
+  for (const auto& [leftName, rightName] : pairs) {
+    const Image left = Draw(leftName, 240, 40), right = Draw(rightName, 240, 40);
+    int worst = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 240; ++x) worst = std::max(worst, std::abs(At(left, x, y).a - At(right, 239 - x, y).a));
+    EXPECT_LE(worst, 2) << leftName;
+  }
+  // The border's arms are thick where they meet the centre piece: the left one at its right end.
+  const Image left = Draw(art::kBorderLeft, 480, 40);
+  int nearCentre = 0, farEnd = 0;
+  for (int y = 0; y < 40; ++y) {
+    nearCentre += At(left, 470, y).a > 128;
+    farEnd += At(left, 20, y).a > 128;
+  }
+  EXPECT_GT(nearCentre, farEnd);
+}
+
+TEST(Pictures, MeldMarkersDifferInShapeNotOnlyColour) {
+  std::vector<std::vector<bool>> shapes;
+  for (int i = 1; i <= 3; ++i) {
+    const Image marker = Draw(art::CardFlag(i), 50, 50);
+    std::vector<bool> shape;
+    for (size_t p = 3; p < marker.rgba.size(); p += 4) shape.push_back(marker.rgba[p] > 128);
+    shapes.push_back(shape);
+  }
+  for (int a = 0; a < 3; ++a)
+    for (int b = a + 1; b < 3; ++b) {
+      int differ = 0;
+      for (size_t p = 0; p < shapes[a].size(); ++p) differ += shapes[a][p] != shapes[b][p];
+      EXPECT_GT(differ, 150) << "markers " << a + 1 << " and " << b + 1 << " share an outline";
+    }
+}
+
+TEST(Pictures, HammerFramesMoveAndTheStrikeFlashes) {
+  std::set<std::string> frames;
+  for (int i = 0; i < art::kHammerFrames; ++i) frames.insert(Bytes(Draw(art::HammerFrame(i), 130, 130)));
+  EXPECT_EQ(frames.size(), static_cast<size_t>(art::kHammerFrames));
+  // The burst is bright yellow-white light beside the block, only from the strike on.
+  auto bright = [](const Image& frame) {
+    int n = 0;
+    for (int y = 80; y < 110; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const Px p = At(frame, x, y);
+        n += p.a > 100 && p.r > 220 && p.g > 180;
+      }
+    return n;
+  };
+  EXPECT_EQ(bright(Draw(art::HammerFrame(art::kHammerStrikeFrame - 1), 130, 130)), 0);
+  EXPECT_GT(bright(Draw(art::HammerFrame(art::kHammerStrikeFrame), 130, 130)), 0);
+}
+
+}  // namespace
