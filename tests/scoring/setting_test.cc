@@ -4,17 +4,15 @@
 
 #include <string>
 
+#include "store_binding.h"
+
 namespace {
 
-// Binds a fresh store for one test and restores the previous binding after it.
+// A fresh store for each test.
 class SettingTest : public ::testing::Test {
  protected:
-  SettingTest() : previous_(Setting::Store()) { Setting::UseStore(store); }
-  ~SettingTest() override { Setting::UseStore(previous_); }
   engine::MemoryStore store;
-
- private:
-  engine::Store& previous_;
+  StoreBinding binding{store};
 };
 
 TEST_F(SettingTest, AFreshStoreReadsTheDefaults) {

@@ -1,0 +1,77 @@
+// `gin-rummy stats [--json] [--data-dir DIR]`: the player's lifetime record without a window. It
+// prints the statistics screen's eleven rows as the screen shows them, one "title  value" line
+// each; with --json, one object keyed by the rows' store keys plus "games_win_ratio" and
+// "hands_win_ratio" (whole percent).
+//
+// It changes no value: a folder where the game has never kept anything shows the record of a fresh
+// install. A --data-dir that is not a folder is refused (exit 1), as a mistyped folder would
+// otherwise read as an empty record.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <system_error>
+
+#include "app/command.h"
+#include "engine/sdl/sdl_platform.h"
+#include "engine/store.h"
+#include "scoring/setting.h"
+#include "scoring/statistics.h"
+
+namespace {
+
+constexpr const char* kStoreFile = "store.txt";
+
+struct StatsOptions {
+  bool json = false;
+  std::string dataDir;
+};
+
+int RunStats(const StatsOptions& options) {
+  std::string folder = options.dataDir;
+  if (folder.empty()) {
+    folder = engine::sdl::SdlPlatform::DefaultDataFolder();
+    if (folder.empty()) folder = ".";  // where play keeps its files when SDL knows no folder
+  }
+  std::error_code failure;
+  if (!std::filesystem::is_directory(folder, failure)) {
+    std::fprintf(stderr, "gin-rummy stats: %s is not a folder of the game's data\n",
+                 folder.c_str());
+    return 1;
+  }
+
+  engine::FileStore store(std::filesystem::path(folder) / kStoreFile);
+  engine::Store& previous = Setting::Store();
+  Setting::UseStore(store);
+  const auto rows = scoring::ReadScoreRows();
+  Setting::UseStore(previous);
+
+  std::string out;
+  if (options.json) {
+    nlohmann::ordered_json record;
+    for (const scoring::ScoreRow& row : rows) record[row.key] = row.value;
+    out = record.dump() + '\n';
+  } else {
+    for (const scoring::ScoreRow& row : rows) {
+      std::string line = row.title;
+      line.resize(20, ' ');
+      out += line + row.Text() + '\n';
+    }
+  }
+  std::fputs(out.c_str(), stdout);
+  return 0;
+}
+
+const bool registered = app::RegisterCommand(
+    "stats", "Print the player's lifetime record as the statistics screen shows it",
+    [](CLI::App& command) -> app::CommandAction {
+      auto options = std::make_shared<StatsOptions>();
+      command.add_flag("--json", options->json, "One JSON object keyed by the store keys");
+      command.add_option("--data-dir", options->dataDir,
+                         "Folder of the player's files (default: the game's per-user folder)")
+          ->type_name("DIR");
+      return [options] { return RunStats(*options); };
+    });
+
+}  // namespace

@@ -1,0 +1,118 @@
+// Intent: the score sheet laid over the table: at the end of every hand the hand view (each seat's
+// deadwood cards and count, the bonus and the hand's points), and when a seat has reached the
+// target the game view (one row per hand, the bonuses, the totals and the final picture). It keeps
+// the game's list of hand results and stores the statistics that depend on a game's outcome.
+//
+// Rules kept:
+// - This node is the panel; it is inactive while no sheet shows. `HandEnd` activates it, and the
+//   ends of the `HandHide` and `GameEndHide` sequences deactivate it.
+// - Each of the four transitions is one routine of the panel that runs to its end once started;
+//   no later call cuts it short (the table never asks for one while another runs). Continue shows
+//   2.1 s into a won or lost hand's reveal and 1.85 s into a drawn hand's; the panel goes 0.55 s
+//   after `HandHide` and 1.25 s after `GameEndHide`.
+// - Figures come from score_figures.h; the sheet writes them as plain decimal integers.
+// - Card images and score-table cells are made from the two templates and live until the next
+//   `HandEnd` or `UpdateScroll` destroys them, so a closing sheet keeps its contents while it fades.
+// - Sounds go through `scene`, which may be absent (then the sheet is silent).
+// - Every reference below is set by the panel's content builder (game_over_view_content.h).
+// Main thread only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "engine/coroutine.h"
+#include "table/current_screen.h"
+#include "table/score_sheet.h"
+
+class Border;
+
+class GameOverView : public engine::Group, public ScoreSheet {
+ public:
+  GameOverView();
+
+  // ---- ScoreSheet
+  void SetOpponentName(const std::string& name) override;
+  void HandEnd(int32_t player, const std::vector<Card*>& youCard,
+               const std::vector<Card*>& opponentCard, int32_t youScore, int32_t opponentScore,
+               BOUNS bouns) override;
+  void HandHide() override;
+  void GameEnd(int32_t player) override;
+  void GameEndHide() override;
+  void ClearScoreList() override { scoreList.clear(); }
+
+  // Rebuilds the score table and the totals from `scoreList` and stores the outcome's statistics.
+  void UpdateScroll();
+  // A card image of suit `color` (1..4) and rank `value` (1..13) in `contentHand` at `pos`,
+  // transparent until the reveal shows it.
+  engine::Image* AddCard(engine::Vec3 pos, int32_t color, int32_t value);
+
+  // ---- state
+  std::vector<int32_t> scoreList;
+  bool isWin = false;
+  bool isDrawGame = false;
+  int32_t myScore = 0, OtherScore = 0;
+  int32_t reachPlayer = 0;
+  bool isFinalWin = false;
+  bool isFinalDraw = false;
+  std::vector<engine::Image*> cardYou, cardOpponent;
+  std::vector<engine::Label*> textList;
+
+  // ---- content
+  engine::Button* btnContinue = nullptr;
+  engine::Button* btnNewGame = nullptr;
+  engine::Image* mask = nullptr;
+  engine::Group* contentHand = nullptr;
+  engine::Group* contentGame = nullptr;
+  engine::RectNode* WinLose2 = nullptr;
+  engine::RectNode* WinLose = nullptr;
+  engine::Image* Left2 = nullptr;
+  engine::Image* Right2 = nullptr;
+  std::string WinLeft2, WinRight2, LoseLeft2, LoseRight2;
+  engine::Image* Left = nullptr;
+  engine::Image* Right = nullptr;
+  std::string WinLeft, WinRight, LoseLeft, LoseRight;
+  engine::Image* imageWinLogo = nullptr;
+  engine::Image* imageLoseLogo = nullptr;
+  engine::Image* imageWinLogoLight = nullptr;
+  engine::Image* imageDraw = nullptr;
+  Border* borderUp = nullptr;
+  Border* borderDown = nullptr;
+  // Card face pictures, index (suit - 1) * 13 + (rank - 1).
+  std::array<std::string, 52> cardSprite;
+  engine::Image* cardPreb = nullptr;
+  engine::Label* textPreb = nullptr;
+  engine::RectNode* scrollContent = nullptr;
+  engine::Label* textYou = nullptr;
+  engine::Label* textYouScore = nullptr;
+  engine::Label* textOpponentName = nullptr;
+  engine::Label* textOpponentScore = nullptr;
+  engine::Label* textBouns = nullptr;
+  engine::Label* textBounsScore = nullptr;
+  engine::Label* textTotal = nullptr;
+  engine::Label* textTotalScore = nullptr;
+  engine::Label* textFinalName = nullptr;
+  engine::Label* textYouTotal = nullptr;
+  engine::Label* textOtherTotal = nullptr;
+  engine::Label* textGameBounsYou = nullptr;
+  engine::Label* textGameBounsOpponent = nullptr;
+  engine::Label* textBoxBounsYou = nullptr;
+  engine::Label* textBoxBounsOpponent = nullptr;
+  CurrentScreen* scene = nullptr;
+
+ private:
+  // The four sequences (game_over_view_animations.cc).
+  void Show();
+  engine::Routine ShowAnimation();
+  engine::Routine HideAnimation();
+  engine::Routine GameEndShowAnimation();
+  engine::Routine GameEndHideAnimation();
+
+  void PlaceCards(const std::vector<Card*>& cards, float y, std::vector<engine::Image*>& into);
+  std::array<engine::Label*, 8> HandLabels() const;
+  engine::Image* FinalPicture() const;
+  void PlaySound(const char* name);
+};

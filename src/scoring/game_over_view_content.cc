@@ -1,0 +1,181 @@
+#include "scoring/game_over_view_content.h"
+
+#include <string>
+
+#include "art/picture_names.h"
+#include "presentation/border.h"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr engine::Color kGold{0.98f, 0.82f, 0.42f, 1};
+constexpr int kRowFont = 46;
+
+// Hand view rows: label on the left, count on the right, the cards between them.
+constexpr float kLabelX = -400;
+constexpr float kCountX = 400;
+constexpr float kRowY[4] = {135, 45, -45, -135};
+
+// Game view: one column per seat beside the hand numbers, matching the score table's cells.
+constexpr float kColumnX[3] = {-304, 0, 304};
+constexpr float kTableWidth = 740;
+constexpr float kTableTop = 262;
+constexpr float kTableHeight = 320;
+constexpr engine::Color kRule{0.98f, 0.82f, 0.42f, 0.5f};
+
+constexpr Vec2 kCardSize{62, 85};
+constexpr Vec2 kRibbonHalf{420, 150};
+
+template <class T>
+T* Add(engine::RectNode& parent, const char* name, Vec2 at, Vec2 size) {
+  auto* node = parent.AddChild<T>(name);
+  node->SetAnchoredPosition(at);
+  node->SetSize(size);
+  return node;
+}
+
+engine::Image* AddPicture(engine::RectNode& parent, const char* name, const char* picture,
+                          Vec2 at, Vec2 size) {
+  auto* image = Add<engine::Image>(parent, name, at, size);
+  image->SetPicture(picture);
+  image->SetColor(engine::Color::Clear());
+  image->SetCatchesTouches(false);
+  return image;
+}
+
+engine::Label* AddText(engine::RectNode& parent, const char* name, const std::string& text,
+                       Vec2 at, engine::Color color = engine::Color::Clear()) {
+  auto* label = Add<engine::Label>(parent, name, at, {300, 70});
+  label->SetText(text);
+  label->SetFontSize(kRowFont);
+  label->SetColor(color);
+  return label;
+}
+
+engine::Button* AddButton(engine::RectNode& parent, const char* name, const char* caption,
+                          float y) {
+  auto* button = Add<engine::Button>(parent, name, {0, y}, {440, 118});
+  button->SetPicture(art::kButtonPrimary);
+  button->SetActive(false);
+  auto* text = AddText(*button, "Text", caption, {0, 6}, engine::Color::White());
+  text->SetBold(true);
+  return button;
+}
+
+// The strip's pieces lie straight under its node, which is no rectangle: their places are
+// offsets from the strip's own position.
+Border* AddBorder(engine::RectNode& panel, const char* name) {
+  auto* border = panel.AddChild<Border>(name);
+  const auto piece = [border](const char* pieceName, const char* picture, Vec2 size) {
+    auto* image = border->AddChild<engine::Image>(pieceName);
+    image->SetSize(size);
+    image->SetPicture(picture);
+    image->SetColor(engine::Color::Clear());
+    image->SetCatchesTouches(false);
+    return image;
+  };
+  border->left = piece("left", art::kBorderLeft, {480, 40});
+  border->left->SetPivot({1, 0.5f});
+  border->right = piece("right", art::kBorderRight, {480, 40});
+  border->right->SetPivot({0, 0.5f});
+  border->center = piece("center", art::kBorderCenter, {120, 60});
+  return border;
+}
+
+void BuildHandView(GameOverView& v) {
+  auto& hand = *Add<engine::Group>(v, "contentHand", {0, 0}, {1080, 600});
+  v.contentHand = &hand;
+  v.textYou = AddText(hand, "textYou", "You", {kLabelX, kRowY[0]});
+  v.textYouScore = AddText(hand, "textYouScore", "0", {kCountX, kRowY[0]});
+  v.textOpponentName = AddText(hand, "textOpponentName", "Opponent", {kLabelX, kRowY[1]});
+  v.textOpponentScore = AddText(hand, "textOpponentScore", "0", {kCountX, kRowY[1]});
+  v.textBouns = AddText(hand, "textBouns", "No Bouns", {kLabelX, kRowY[2]});
+  v.textBounsScore = AddText(hand, "textBounsScore", "0", {kCountX, kRowY[2]});
+  v.textTotal = AddText(hand, "textTotal", "Total", {kLabelX, kRowY[3]});
+  v.textTotalScore = AddText(hand, "textTotalScore", "0", {kCountX, kRowY[3]});
+  v.cardPreb = Add<engine::Image>(hand, "cardPreb", {0, 0}, kCardSize);
+  v.cardPreb->SetCatchesTouches(false);
+  v.cardPreb->SetActive(false);
+  for (int color = 1; color <= 4; ++color)
+    for (int value = 1; value <= 13; ++value)
+      v.cardSprite[static_cast<size_t>((color - 1) * 13 + value - 1)] = art::CardFace(value, color);
+}
+
+void BuildGameView(GameOverView& v) {
+  auto& game = *Add<engine::Group>(v, "contentGame", {0, 0}, {1080, 760});
+  game.SetAlpha(0);
+  v.contentGame = &game;
+  const float headY = kTableTop + 40;
+  AddText(game, "textHand", "Hand", {kColumnX[0], headY}, kGold);
+  AddText(game, "textYouHead", "You", {kColumnX[1], headY}, kGold);
+  v.textFinalName = AddText(game, "textFinalName", "Opponent", {kColumnX[2], headY}, kGold);
+
+  auto* scroll = Add<engine::ScrollView>(game, "scrollView", {0, kTableTop - kTableHeight / 2},
+                                         {kTableWidth, kTableHeight});
+  v.scrollContent = &scroll->Content();
+  v.scrollContent->SetSize({kTableWidth, 0});
+  v.textPreb = AddText(*v.scrollContent, "textPreb", "", {0, 0}, engine::Color::White());
+  v.textPreb->SetAnchor({0, 1});
+  v.textPreb->SetActive(false);
+
+  // A rule under the scrolling rows, so a row half scrolled out never reads as a bonus row.
+  auto* rule = Add<engine::Image>(game, "rule", {0, kTableTop - kTableHeight - 18},
+                                  {kTableWidth, 3});
+  rule->SetColor(kRule);
+  rule->SetCatchesTouches(false);
+
+  const auto row = [&](const char* title, float y, engine::Label*& you, engine::Label*& other,
+                       const char* youName, const char* otherName) {
+    AddText(game, title, title, {kColumnX[0], y}, kGold);
+    you = AddText(game, youName, "0", {kColumnX[1], y}, engine::Color::White());
+    other = AddText(game, otherName, "0", {kColumnX[2], y}, engine::Color::White());
+  };
+  row("Game Bonus", -125, v.textGameBounsYou, v.textGameBounsOpponent, "textGameBounsYou",
+      "textGameBounsOpponent");
+  row("Box Bonus", -195, v.textBoxBounsYou, v.textBoxBounsOpponent, "textBoxBounsYou",
+      "textBoxBounsOpponent");
+  row("Total", -270, v.textYouTotal, v.textOtherTotal, "textYouTotal", "textOtherTotal");
+}
+
+void BuildBanners(GameOverView& v) {
+  auto& hand = *Add<engine::RectNode>(v, "WinLose2", {0, 175}, {840, 150});
+  v.WinLose2 = &hand;
+  v.Left2 = AddPicture(hand, "Left2", art::kSheetWinLeft, {-kRibbonHalf.x / 2, 0}, kRibbonHalf);
+  v.Right2 = AddPicture(hand, "Right2", art::kSheetWinRight, {kRibbonHalf.x / 2, 0}, kRibbonHalf);
+  v.imageDraw = AddPicture(v, "imageDraw", art::kSheetDraw, {0, 175}, {260, 260});
+
+  auto& game = *Add<engine::RectNode>(v, "WinLose", {0, 545}, {840, 150});
+  v.WinLose = &game;
+  v.imageWinLogoLight =
+      AddPicture(game, "imageWinLogoLight", art::kSheetTrophyLight, {0, 190}, {420, 420});
+  v.imageWinLogo = AddPicture(game, "imageWinLogo", art::kSheetTrophy, {0, 190}, {300, 300});
+  v.imageLoseLogo = AddPicture(game, "imageLoseLogo", art::kSheetLost, {0, 190}, {300, 300});
+  v.Left = AddPicture(game, "Left", art::kSheetWinLeft, {-kRibbonHalf.x / 2, 0}, kRibbonHalf);
+  v.Right = AddPicture(game, "Right", art::kSheetWinRight, {kRibbonHalf.x / 2, 0}, kRibbonHalf);
+
+  v.WinLeft2 = v.WinLeft = art::kSheetWinLeft;
+  v.WinRight2 = v.WinRight = art::kSheetWinRight;
+  v.LoseLeft2 = v.LoseLeft = art::kSheetLoseLeft;
+  v.LoseRight2 = v.LoseRight = art::kSheetLoseRight;
+}
+
+}  // namespace
+
+GameOverView* BuildGameOverView(engine::RectNode& parent, CurrentScreen* scene) {
+  auto* view = parent.AddChild<GameOverView>();
+  view->Stretch();
+  view->scene = scene;
+
+  view->mask = view->AddChild<engine::Image>("mask");
+  view->mask->Stretch();
+  view->mask->SetColor({0, 0, 0, 0});
+  view->borderUp = AddBorder(*view, "borderUp");
+  view->borderDown = AddBorder(*view, "borderDown");
+  BuildBanners(*view);
+  BuildHandView(*view);
+  BuildGameView(*view);
+  view->btnContinue = AddButton(*view, "btnContinue", "Continue", -380);
+  view->btnNewGame = AddButton(*view, "btnNewGame", "New Game", -470);
+  return view;
+}

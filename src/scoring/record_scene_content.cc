@@ -1,0 +1,68 @@
+#include "scoring/record_scene_content.h"
+
+#include "art/picture_names.h"
+#include "engine/world.h"
+#include "scoring/record_scene.h"
+#include "shell/widgets.h"
+
+namespace {
+
+constexpr float kRowHeight = 110;
+constexpr float kRowWidth = 960;
+constexpr float kFirstRowY = 560;
+constexpr int kRowFont = 48;
+constexpr float kIconSide = 130;
+
+void AddRows(engine::RectNode& canvas, RecordScene& scene) {
+  for (size_t i = 0; i < scoring::kScoreRows; ++i) {
+    const float y = kFirstRowY - kRowHeight * static_cast<float>(i);
+    auto* band = canvas.AddChild<engine::Image>(std::string("row") + std::to_string(i));
+    band->SetPicture(i % 2 == 0 ? art::kSheetRow : art::kSheetRowAlt);
+    band->SetAnchoredPosition({0, y});
+    band->SetSize({kRowWidth, kRowHeight - 10});
+    band->SetCatchesTouches(false);
+    engine::Label* title = shell::AddCaption(*band, "title", scoring::kScoreTitles[i], {-200, 0},
+                                             {520, kRowHeight}, kRowFont, shell::kInk);
+    title->SetAlign(engine::TextAlign::Left);
+    engine::Label* value =
+        shell::AddCaption(*band, "value", "0", {320, 0}, {240, kRowHeight}, kRowFont, shell::kInk);
+    value->SetAlign(engine::TextAlign::Right);
+    value->SetBold(true);
+    scene.listScore[i] = value;
+  }
+}
+
+}  // namespace
+
+RecordScene* BuildRecordScene(engine::World& world) {
+  engine::CanvasRoot& canvas = world.Canvas();
+  shell::AddBackdrop(canvas, "background", art::kMenuBackground);
+  auto* scene = canvas.AddChild<RecordScene>();
+
+  engine::Label* heading = shell::AddCaption(canvas, "textTitle", "Statistics",
+                                             {0, kFirstRowY + 170}, {800, 120}, 80,
+                                             shell::kLightInk);
+  heading->SetBold(true);
+  AddRows(canvas, *scene);
+
+  // The back button keeps clear of a notch: its place counts down from the screen's top edge.
+  engine::Button* back = shell::AddPictureButton(
+      canvas, "btnBack", art::kIconBack, "", {0, 0}, {kIconSide, kIconSide},
+      [scene] { scene->OnBtnBack(); });
+  back->SetAnchor({0, 1});
+  const float insetTop = scene->GetSafeInsetTop() * engine::kCanvasWidth /
+                         static_cast<float>(world.GetPlatform().ScreenWidth());
+  back->SetAnchoredPosition({kIconSide / 2 + 40, -kIconSide / 2 - 40 - insetTop});
+
+  shell::AddPictureButton(canvas, "btnDelete", art::kButtonPrimary, "Reset",
+                          {0, kFirstRowY - kRowHeight * 11 - 60}, {560, 150},
+                          [scene] { scene->OnBtnDelete(); });
+  scene->delDlg = BuildDeleteDialog(canvas, scene);
+  scene->SetBaseContent(BuildBaseContent(canvas));
+  return scene;
+}
+
+void RegisterRecordScreen(engine::World& world) {
+  world.RegisterScene(CurrentScreen::SceneName(CurrentScreen::RecordScene),
+                      [](engine::World& w) { BuildRecordScene(w); });
+}

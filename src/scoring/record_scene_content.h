@@ -1,0 +1,19 @@
+// Intent: lay out the statistics screen and make it loadable by its name, so the start menu
+// reaches it through the ordinary screen change.
+//
+// Rules kept: the rows stand in the order of `RecordScene::Score`, each a title on the left and
+// its value on the right over a band of alternating shade; the back button sits in the top-left
+// corner below the phone's unsafe strip, the erase button at the foot; the delete dialog and the
+// transition cover lie above everything, the cover built last.
+#pragma once
+
+namespace engine {
+class World;
+}
+class RecordScene;
+
+// Builds the screen in `world` (called by the screen load).
+RecordScene* BuildRecordScene(engine::World& world);
+
+// Registers the screen under its name, "RecordScene".
+void RegisterRecordScreen(engine::World& world);

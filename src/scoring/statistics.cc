@@ -1,0 +1,46 @@
+#include "scoring/statistics.h"
+
+#include <cmath>
+
+namespace scoring {
+
+int32_t WinRatio(int32_t won, int32_t played) {
+  if (played <= 0) return 0;
+  // Single precision on purpose: the figures shown have always been worked out so, and a double
+  // would round a few ratios differently.
+  const float q = std::trunc(static_cast<float>(won) * 10000.0f / static_cast<float>(played));
+  const float r = q / 100.0f;
+  return static_cast<int32_t>(std::nearbyint(r));  // the default mode sends halves to even
+}
+
+std::array<ScoreRow, kScoreRows> ReadScoreRows() {
+  const int32_t gamesPlayed = Setting::Get(Setting::RecordGamePlayed);
+  const int32_t gamesWon = gamesPlayed > 0 ? Setting::Get(Setting::RecordGameWon) : 0;
+  const int32_t handsPlayed = Setting::Get(Setting::RecordHandsPlayed);
+  const int32_t handsWon = handsPlayed > 0 ? Setting::Get(Setting::RecordHandsWon) : 0;
+  const auto stored = [](Score row, const StoreKey& key) {
+    return ScoreRow{kScoreTitles[row], key.text, Setting::Get(key), false};
+  };
+  const auto counted = [](Score row, const char* key, int32_t value, bool isRatio) {
+    return ScoreRow{kScoreTitles[row], key, value, isRatio};
+  };
+  return {{
+      stored(HighScore, Setting::RecordHighScore),
+      counted(GamesPlayed, Setting::RecordGamePlayed.text, gamesPlayed, false),
+      counted(GamesWon, Setting::RecordGameWon.text, gamesWon, false),
+      counted(GamesWinRatio, "games_win_ratio", WinRatio(gamesWon, gamesPlayed), true),
+      stored(LongestWinStreak, Setting::RecordLongestWinStreak),
+      counted(HandsPlayed, Setting::RecordHandsPlayed.text, handsPlayed, false),
+      counted(HandsWon, Setting::RecordHandsWon.text, handsWon, false),
+      counted(HandsWinRatio, "hands_win_ratio", WinRatio(handsWon, handsPlayed), true),
+      stored(Gins, Setting::RecordGins),
+      stored(BigGins, Setting::RecordBigGins),
+      stored(Undercuts, Setting::RecordUndercuts),
+  }};
+}
+
+void ResetStatistics() {
+  for (const StoreKey& key : Setting::StatisticKeys) Setting::Set(key, key.defaultValue);
+}
+
+}  // namespace scoring

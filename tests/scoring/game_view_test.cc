@@ -1,0 +1,204 @@
+// The game view: the score table, the bonuses and totals, the final result with its statistics,
+// and the game reveal and hide to the frame.
+#include <gtest/gtest.h>
+
+#include "sheet_fixture.h"
+
+namespace {
+
+int32_t Stored(const StoreKey& key) { return Setting::Get(key); }
+
+TEST_F(SheetTest, TheScoreTableHasOneRowPerHandAndTheTotalsAddUp) {
+  // The computer reached the target; the human won two hands, one hand was drawn.
+  PlayGame({17, 0, -37, 12, -80}, 1);
+  ASSERT_EQ(sheet->textList.size(), 15u);
+  EXPECT_FLOAT_EQ(sheet->scrollContent->SizeDelta().y, 400);
+  const char* cells[5][3] = {
+      {"1", "17", "-"}, {"2", "-", "-"}, {"3", "-", "37"}, {"4", "12", "-"}, {"5", "-", "80"}};
+  const float columnX[3] = {66, 370, 674};
+  for (size_t row = 0; row < 5; ++row) {
+    for (size_t column = 0; column < 3; ++column) {
+      const engine::Label* cell = sheet->textList[row * 3 + column];
+      EXPECT_EQ(cell->Text(), cells[row][column]) << "row " << row << " column " << column;
+      EXPECT_TRUE(cell->ActiveSelf());
+      EXPECT_EQ(cell->Parent(), sheet->scrollContent);
+      EXPECT_FLOAT_EQ(cell->LocalPosition().x, columnX[column]);
+      EXPECT_FLOAT_EQ(cell->LocalPosition().y, -80.0f * static_cast<float>(row) - 40);
+    }
+  }
+  EXPECT_EQ(sheet->textGameBounsYou->Text(), "0");
+  EXPECT_EQ(sheet->textGameBounsOpponent->Text(), "100");
+  EXPECT_EQ(sheet->textBoxBounsYou->Text(), "50") << "the drawn hand earns no box";
+  EXPECT_EQ(sheet->textBoxBounsOpponent->Text(), "50");
+  EXPECT_EQ(sheet->textYouTotal->Text(), "79");
+  EXPECT_EQ(sheet->textOtherTotal->Text(), "267");
+  EXPECT_FALSE(sheet->isFinalWin);
+}
+
+TEST_F(SheetTest, GameBonusGoesToTheSeatThatReachedTheTargetDoubledForAShutout) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> entries;
+    int32_t reachPlayer;
+    const char *bounsYou, *bounsOpponent;
+    bool won;
+  };
+  const Case cases[] = {
+      {"human shuts the computer out", {40, 0, 65}, 0, "200", "0", true},
+      {"computer shuts the human out", {-101}, 1, "0", "200", false},
+      {"human reaches, computer scored", {60, -10, 45}, 0, "100", "0", true},
+  };
+  for (const Case& c : cases) {
+    PlayGame(c.entries, c.reachPlayer);
+    EXPECT_EQ(sheet->textGameBounsYou->Text(), c.bounsYou) << c.name;
+    EXPECT_EQ(sheet->textGameBounsOpponent->Text(), c.bounsOpponent) << c.name;
+    EXPECT_EQ(sheet->isFinalWin, c.won) << c.name;
+    sheet->GameEndHide();
+    Settle();
+  }
+}
+
+TEST_F(SheetTest, TheLargerTotalWinsWhicheverSeatReachedTheTarget) {
+  // The computer reaches 105 in one hand; six small wins with their boxes carry the human past.
+  PlayGame({15, 15, 15, 15, 15, 15, -105}, 1);
+  EXPECT_EQ(sheet->textYouTotal->Text(), "240");
+  EXPECT_EQ(sheet->textOtherTotal->Text(), "230");
+  EXPECT_TRUE(sheet->isFinalWin);
+  EXPECT_FALSE(sheet->isFinalDraw);
+  EXPECT_EQ(Stored(Setting::RecordGameWon), 1);
+  EXPECT_EQ(Stored(Setting::RecordHighScore), 240);
+}
+
+TEST_F(SheetTest, StreaksHighScoreAndCountersFollowEachFinalResult) {
+  struct Step {
+    const char* name;
+    std::vector<int32_t> entries;
+    int32_t reachPlayer;
+    int32_t high, streak, longest, flag, played, won, lost;
+  };
+  const Step steps[] = {
+      {"a first win", {120}, 0, 345, 1, 1, 1, 1, 1, 0},
+      {"a second, lower win", {101}, 0, 345, 2, 2, 1, 2, 2, 0},
+      {"a loss breaks the streak", {-110}, 1, 345, 0, 2, 0, 3, 2, 1},
+      // Equal totals: 100 + 100 + 25 against 75 in six hands with their boxes.
+      {"a draw counts as played only", {-12, -12, -12, -12, -12, -15, 100}, 0, 345, 0, 2, 0, 4, 2,
+       1},
+      {"a win after the loss starts anew", {150}, 0, 375, 1, 2, 1, 5, 3, 1},
+      {"and goes on", {110}, 0, 375, 2, 2, 1, 6, 4, 1},
+      {"past the longest", {130}, 0, 375, 3, 3, 1, 7, 5, 1},
+  };
+  for (const Step& s : steps) {
+    PlayGame(s.entries, s.reachPlayer);
+    EXPECT_EQ(Stored(Setting::RecordHighScore), s.high) << s.name;
+    EXPECT_EQ(Stored(Setting::RecordWinStreak), s.streak) << s.name;
+    EXPECT_EQ(Stored(Setting::RecordLongestWinStreak), s.longest) << s.name;
+    EXPECT_EQ(Stored(Setting::RecordIsStreakWin), s.flag) << s.name;
+    EXPECT_EQ(Stored(Setting::RecordGamePlayed), s.played) << s.name;
+    EXPECT_EQ(Stored(Setting::RecordGameWon), s.won) << s.name;
+    EXPECT_EQ(Stored(Setting::RecordGameLost), s.lost) << s.name;
+    sheet->GameEndHide();
+    Settle();
+  }
+}
+
+TEST_F(SheetTest, TheGameRevealShowsNewGameAndThePictureOfTheResult) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> entries;
+    int32_t reachPlayer;
+    const char* sound;  // nullptr: none
+    double soundAt;
+  };
+  const Case cases[] = {
+      {"won game", {120}, 0, "finalWin", 0.7 + 0.25},
+      {"lost game", {-120}, 1, "finalLost", 0.7 + 0.5},
+      {"drawn game", {-12, -12, -12, -12, -12, -15, 100}, 0, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    for (size_t i = 0; i + 1 < c.entries.size(); ++i) {
+      PlayEntry(c.entries[i]);
+      sheet->HandHide();
+      Settle();
+    }
+    PlayEntry(c.entries.back());
+    screen.played.clear();
+    StartClock();
+    sheet->GameEnd(c.reachPlayer);
+    EXPECT_FALSE(sheet->btnContinue->ActiveSelf()) << c.name;
+    EXPECT_EQ(sheet->textYou->Alpha(), 0) << c.name << ": the hand rows go at once";
+    Until(0.7 - 1.0 / 60);
+    EXPECT_FALSE(sheet->btnNewGame->ActiveSelf()) << c.name;
+    Until(0.7);
+    EXPECT_FLOAT_EQ(sheet->borderUp->LocalPosition().y, 350) << c.name;
+    EXPECT_FLOAT_EQ(sheet->borderDown->LocalPosition().y, -350) << c.name;
+    EXPECT_TRUE(sheet->btnNewGame->ActiveSelf()) << c.name;
+    EXPECT_FLOAT_EQ(sheet->WinLose->LocalPosition().y, 545) << c.name;
+    if (c.sound) {
+      Until(c.soundAt - 1.0 / 60);
+      EXPECT_TRUE(screen.played.empty()) << c.name;
+      Until(c.soundAt);
+      EXPECT_EQ(Sounds(), std::vector<std::string>{c.sound}) << c.name;
+    }
+    Settle();
+    EXPECT_EQ(sheet->contentGame->Alpha(), 1) << c.name;
+    const bool drawn = c.sound == nullptr;
+    EXPECT_EQ(sheet->isFinalDraw, drawn) << c.name;
+    if (drawn) {
+      EXPECT_TRUE(screen.played.empty()) << c.name;
+      EXPECT_FLOAT_EQ(sheet->imageDraw->LocalPosition().y, 545) << c.name;
+      EXPECT_EQ(sheet->imageDraw->Alpha(), 1) << c.name;
+      EXPECT_EQ(sheet->Left->Alpha(), 0) << c.name << ": no ribbon for a draw";
+    } else {
+      engine::Image* logo = c.reachPlayer == 0 ? sheet->imageWinLogo : sheet->imageLoseLogo;
+      EXPECT_EQ(logo->Alpha(), 1) << c.name;
+      EXPECT_FLOAT_EQ(logo->LocalScale().x, 1) << c.name;
+      EXPECT_EQ(sheet->Left->Alpha(), 1) << c.name;
+      EXPECT_EQ(sheet->Right->Picture(), c.reachPlayer == 0 ? sheet->WinRight : sheet->LoseRight)
+          << c.name;
+    }
+    sheet->GameEndHide();
+    Settle();
+  }
+}
+
+TEST_F(SheetTest, TheLightBurstsFromTheWonGamesLogo) {
+  PlayEntry(120);
+  StartClock();
+  sheet->GameEnd(0);
+  Until(0.7 + 0.1);
+  EXPECT_FLOAT_EQ(sheet->imageWinLogoLight->Alpha(), 0.4f);
+  EXPECT_FLOAT_EQ(sheet->imageWinLogoLight->LocalScale().x, 1);
+  Until(0.7 + 0.1 + 0.4);
+  EXPECT_EQ(sheet->imageWinLogoLight->Alpha(), 0);
+  EXPECT_FLOAT_EQ(sheet->imageWinLogoLight->LocalScale().x, 1.8f);
+}
+
+TEST_F(SheetTest, GameEndHideEmptiesTheListAndLeavesThePanelInactiveAfterTheMaskFades) {
+  PlayGame({30, -20, 90}, 0);
+  host.Press(*sheet->btnNewGame);
+  EXPECT_EQ(newGames, 1);
+  StartClock();
+  sheet->GameEndHide();
+  EXPECT_TRUE(sheet->scoreList.empty());
+  EXPECT_FALSE(sheet->btnNewGame->ActiveSelf());
+  Until(0.35);
+  EXPECT_EQ(sheet->imageWinLogo->Alpha(), 0);
+  EXPECT_EQ(sheet->contentGame->Alpha(), 0);
+  Until(1.25 - 1.0 / 60);
+  EXPECT_TRUE(sheet->ActiveSelf());
+  Until(1.25);
+  EXPECT_FALSE(sheet->ActiveSelf());
+  EXPECT_EQ(sheet->textList.size(), 9u) << "the cells stay, unseen, until the next game's table";
+}
+
+TEST_F(SheetTest, ClearingTheListChangesNothingShown) {
+  PlayEntry(40);
+  const std::string total = sheet->textTotalScore->Text();
+  sheet->ClearScoreList();
+  EXPECT_TRUE(sheet->scoreList.empty());
+  EXPECT_TRUE(sheet->ActiveSelf());
+  EXPECT_TRUE(sheet->btnContinue->ActiveSelf());
+  EXPECT_EQ(sheet->textTotalScore->Text(), total);
+}
+
+}  // namespace

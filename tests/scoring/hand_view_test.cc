@@ -1,0 +1,157 @@
+// The hand view: what each kind of hand shows and records, and its reveal and hide to the frame.
+#include <gtest/gtest.h>
+
+#include "sheet_fixture.h"
+
+namespace {
+
+using BOUNS = ScoreSheet::BOUNS;
+
+TEST_F(SheetTest, EachKindOfHandShowsAndRecordsItsFigures) {
+  struct Case {
+    const char* name;
+    int32_t player, you, opponent;
+    BOUNS bouns;
+    const char *youShown, *opponentShown, *bounsText, *bounsPoints, *total;
+    int32_t entry;
+  };
+  const Case cases[] = {
+      {"knock won by the human", 0, 3, 20, ScoreSheet::NO, "-3", "20", "No Bouns", "0", "17", 17},
+      {"gin by the computer", 1, 12, 0, ScoreSheet::GIN, "12", "0", "Gin", "25", "37", -37},
+      {"big gin by the human", 0, 0, 8, ScoreSheet::BIGGIN, "0", "8", "Big Gin", "31", "39", 39},
+      {"undercut by the human", 0, 5, 9, ScoreSheet::UNDERCUT, "-5", "9", "Undercut", "25", "29",
+       29},
+      {"undercut on equal deadwood", 0, 7, 7, ScoreSheet::UNDERCUT, "-7", "7", "Undercut", "25",
+       "25", 25},
+      {"knock won by the computer", 1, 30, 4, ScoreSheet::NO, "30", "-4", "No Bouns", "0", "26",
+       -26},
+      {"drawn hand, counts unsigned", -1, 14, 22, ScoreSheet::NO, "14", "22", "No Bouns", "0",
+       "0", 0},
+      {"unknown bonus counts as none", 0, 2, 12, static_cast<BOUNS>(7), "-2", "12", "No Bouns",
+       "0", "10", 10},
+  };
+  for (const Case& c : cases) {
+    sheet->HandEnd(c.player, {}, {}, c.you, c.opponent, c.bouns);
+    EXPECT_EQ(sheet->textYouScore->Text(), c.youShown) << c.name;
+    EXPECT_EQ(sheet->textOpponentScore->Text(), c.opponentShown) << c.name;
+    EXPECT_EQ(sheet->textBouns->Text(), c.bounsText) << c.name;
+    EXPECT_EQ(sheet->textBounsScore->Text(), c.bounsPoints) << c.name;
+    EXPECT_EQ(sheet->textTotalScore->Text(), c.total) << c.name;
+    EXPECT_EQ(sheet->scoreList.back(), c.entry) << c.name;
+    EXPECT_EQ(sheet->contentHand->LocalPosition().y, c.player == -1 ? -75.0f : 0.0f) << c.name;
+    Settle();
+  }
+  EXPECT_EQ(sheet->scoreList.size(), std::size(cases)) << "every hand is recorded, oldest first";
+  EXPECT_EQ(sheet->scoreList.front(), 17);
+}
+
+TEST_F(SheetTest, DeadwoodCardsAreLaidInTheirRowsAndReplacedByTheNextHand) {
+  sheet->HandEnd(1, Cards(Card::Heart, {3, 9, 13}), {}, 22, 0, ScoreSheet::GIN);
+  ASSERT_EQ(sheet->cardYou.size(), 3u);
+  EXPECT_TRUE(sheet->cardOpponent.empty()) << "no deadwood, no cards";
+  for (size_t i = 0; i < 3; ++i) {
+    const engine::Image* card = sheet->cardYou[i];
+    EXPECT_EQ(card->Parent(), sheet->contentHand);
+    EXPECT_FLOAT_EQ(card->LocalPosition().x, 40.0f * static_cast<float>(i) - 157);
+    EXPECT_FLOAT_EQ(card->LocalPosition().y, sheet->textYou->LocalPosition().y);
+    EXPECT_EQ(card->Alpha(), 0) << "hidden until the reveal";
+  }
+  EXPECT_EQ(sheet->cardYou[0]->Picture(), sheet->cardSprite[13 + 2]) << "three of hearts";
+  EXPECT_EQ(sheet->cardYou[2]->Picture(), sheet->cardSprite[13 + 12]) << "king of hearts";
+  Settle();
+  EXPECT_EQ(sheet->cardYou[1]->Alpha(), 1) << "shown by the reveal";
+
+  std::vector<std::weak_ptr<engine::Node>> old;
+  for (engine::Image* card : sheet->cardYou) old.push_back(card->weak_from_this());
+  sheet->HandHide();
+  Settle();
+  sheet->HandEnd(0, {}, Cards(Card::Diamond, {1, 10}), 0, 11, ScoreSheet::GIN);
+  host.Step();
+  for (const auto& card : old) EXPECT_TRUE(card.expired()) << "the last hand's cards are gone";
+  EXPECT_TRUE(sheet->cardYou.empty());
+  ASSERT_EQ(sheet->cardOpponent.size(), 2u);
+  EXPECT_FLOAT_EQ(sheet->cardOpponent[1]->LocalPosition().y,
+                  sheet->textOpponentName->LocalPosition().y);
+  EXPECT_EQ(sheet->cardOpponent[0]->Picture(), sheet->cardSprite[39]) << "ace of diamonds";
+}
+
+TEST_F(SheetTest, ContinueShowsWhenTheRevealEnds) {
+  struct Case {
+    const char* name;
+    int32_t player;
+    double continueAt;
+    std::vector<std::string> sounds;
+  };
+  const Case cases[] = {
+      {"won hand", 0, 2.1, {"win"}},
+      {"lost hand", 1, 2.1, {"lost"}},
+      {"drawn hand", -1, 1.85, {}},
+  };
+  for (const Case& c : cases) {
+    screen.played.clear();
+    StartClock();
+    sheet->HandEnd(c.player, {}, {}, 10, 10, ScoreSheet::NO);
+    EXPECT_TRUE(sheet->ActiveSelf()) << c.name;
+    Until(c.continueAt - 1.0 / 60);
+    EXPECT_FALSE(sheet->btnContinue->ActiveSelf()) << c.name;
+    Until(c.continueAt);
+    EXPECT_TRUE(sheet->btnContinue->ActiveSelf()) << c.name;
+    EXPECT_EQ(Sounds(), c.sounds) << c.name;
+    const bool drawn = c.player == -1;
+    EXPECT_EQ(sheet->textOpponentScore->Alpha(), 1) << c.name;
+    EXPECT_EQ(sheet->textTotalScore->Alpha(), drawn ? 0 : 1) << c.name << ": total row";
+    EXPECT_EQ(sheet->textBouns->Alpha(), drawn ? 0 : 1) << c.name << ": bonus row";
+    Settle();
+    sheet->HandHide();
+    Settle();
+  }
+}
+
+TEST_F(SheetTest, TheHandRevealPlaysItsSoundAfterTheBannerAndRaisesIt) {
+  StartClock();
+  sheet->HandEnd(0, {}, {}, 0, 30, ScoreSheet::NO);
+  EXPECT_EQ(sheet->Left2->Picture(), sheet->WinLeft2);
+  EXPECT_FLOAT_EQ(sheet->WinLose2->LocalPosition().y, 175);
+  Until(0.2 - 1.0 / 60);
+  EXPECT_TRUE(screen.played.empty());
+  Until(0.2);
+  ASSERT_EQ(Sounds(), std::vector<std::string>{"win"});
+  Until(0.6 + 0.35 + 0.35);
+  EXPECT_FLOAT_EQ(sheet->WinLose2->LocalPosition().y, 422);
+  EXPECT_FLOAT_EQ(sheet->borderUp->LocalPosition().y, 247);
+  EXPECT_FLOAT_EQ(sheet->borderDown->LocalPosition().y, -247);
+  EXPECT_FLOAT_EQ(sheet->mask->GetColor().a, 0.85f);
+  EXPECT_EQ(sheet->mask->GetColor().r, 0) << "the mask is black";
+
+  sheet->HandHide();
+  sheet->HandEnd(1, {}, {}, 30, 0, ScoreSheet::NO);
+  EXPECT_EQ(sheet->Left2->Picture(), sheet->LoseLeft2) << "a lost hand takes the red halves";
+}
+
+TEST_F(SheetTest, HandHideLeavesThePanelInactiveAfterTheMaskFades) {
+  sheet->HandEnd(0, Cards(Card::Club, {4}), {}, 4, 30, ScoreSheet::NO);
+  Settle();
+  StartClock();
+  sheet->HandHide();
+  EXPECT_FALSE(sheet->btnContinue->ActiveSelf()) << "Continue goes at once";
+  EXPECT_EQ(sheet->textTotalScore->Alpha(), 0);
+  EXPECT_EQ(sheet->cardYou[0]->Alpha(), 0);
+  Until(0.55 - 1.0 / 60);
+  EXPECT_TRUE(sheet->ActiveSelf());
+  Until(0.55);
+  EXPECT_FALSE(sheet->ActiveSelf());
+  EXPECT_EQ(sheet->mask->GetColor().a, 0);
+  EXPECT_EQ(sheet->Left2->Alpha(), 0);
+}
+
+TEST_F(SheetTest, ContinueReachesItsHandlerOnlyOnceShown) {
+  sheet->HandEnd(0, {}, {}, 0, 30, ScoreSheet::NO);
+  host.Step();
+  host.Press(*sheet->btnContinue);
+  EXPECT_EQ(continues, 0) << "not yet shown";
+  Settle();
+  host.Press(*sheet->btnContinue);
+  EXPECT_EQ(continues, 1);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# `gin-rummy stats` as a player runs it: the eleven rows of a record kept in a data folder, the
+# same as one JSON object, a fresh folder read as a fresh install, and a folder that is not one.
+set -u
+bin=$1
+failures=0
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+
+check() {  # name, expected, actual
+  if [ "$2" != "$3" ]; then
+    echo "FAIL $1"
+    diff <(echo "$2") <(echo "$3")
+    failures=$((failures + 1))
+  fi
+}
+
+out=$("$bin" stats --json --data-dir "$dir"); rc=$?
+check "fresh folder" \
+  '{"high_score":0,"games_played":0,"games_won":0,"games_win_ratio":0,"record_longest_win_streak":0,"hands_played":0,"hands_won":0,"hands_win_ratio":0,"record_gins":0,"record_big_gins":0,"record_undercuts":0}' \
+  "$out"
+check "fresh folder exit code" 0 "$rc"
+check "reading makes no store" "" "$(ls "$dir")"
+
+cat > "$dir/store.txt" <<'STORE'
+gin-store 1
+games_lost 7
+games_played 8
+games_won 1
+hands_played 3
+hands_won 1
+high_score 318
+is_music_on 0
+record_big_gins 1
+record_gins 2
+record_longest_win_streak 1
+record_undercuts 3
+end
+STORE
+
+out=$("$bin" stats --data-dir "$dir"); rc=$?
+check "rows as the screen shows them" \
+'High Score          318
+Games Played        8
+Games Won           1
+Games WinRatio      12%
+Longest Win Streak  1
+Hands Played        3
+Hands Won           1
+Hands Win Ratio     33%
+Gins                2
+Big Gins            1
+Undercuts           3' "$out"
+check "rows exit code" 0 "$rc"
+
+out=$("$bin" stats --data-dir "$dir" --json); rc=$?
+check "one object" \
+  '{"high_score":318,"games_played":8,"games_won":1,"games_win_ratio":12,"record_longest_win_streak":1,"hands_played":3,"hands_won":1,"hands_win_ratio":33,"record_gins":2,"record_big_gins":1,"record_undercuts":3}' \
+  "$out"
+
+out=$("$bin" stats --data-dir "$dir/missing" 2>&1); rc=$?
+check "missing folder exit code" 1 "$rc"
+check "missing folder message" "gin-rummy stats: $dir/missing is not a folder of the game's data" \
+  "$out"
+
+exit $((failures > 0))
