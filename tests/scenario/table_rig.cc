@@ -83,6 +83,11 @@ void TableRig::Check() {
   ADD_FAILURE() << "at " << host.Time() << " s: " << fault;
 }
 
+void TableRig::Step() {
+  host.Step();
+  Check();
+}
+
 void TableRig::Run(double seconds) {
   RunUntil([] { return false; }, seconds);
 }
@@ -139,11 +144,13 @@ bool TableRig::Tappable(const Card* card) const {
   return card->OnClick && card->HitArea() != nullptr && card->HitArea()->Enabled();
 }
 
-std::vector<nlohmann::json> TableRig::Events() const {
-  std::vector<nlohmann::json> events;
-  std::istringstream lines(traceText.str());
-  for (std::string line; std::getline(lines, line);) events.push_back(nlohmann::json::parse(line));
-  return events;
+const std::vector<nlohmann::json>& TableRig::Events() const {
+  // Only the lines written since the last look are read: tests ask after every frame.
+  const std::string text = traceText.str();
+  for (size_t end; (end = text.find('\n', eventsRead_)) != std::string::npos; eventsRead_ = end + 1)
+    events_.push_back(nlohmann::json::parse(text.begin() + static_cast<long>(eventsRead_),
+                                            text.begin() + static_cast<long>(end)));
+  return events_;
 }
 
 double TableRig::TimeOf(const nlohmann::json& match, double after) const {

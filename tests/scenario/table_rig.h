@@ -55,6 +55,8 @@ class TableRig {
 
   // ---- time, each frame followed by the table's check
   void Run(double seconds);
+  // One frame of ordinary length (a touch fed to the input is read in it).
+  void Step();
   // Runs until `done` holds (checked after every frame), at most `seconds`; false on timeout.
   bool RunUntil(const std::function<bool()>& done, double seconds = 60);
   // The first frame and the screen's hand-over: returns the time the deal began.
@@ -70,7 +72,7 @@ class TableRig {
   bool Tappable(const Card* card) const;
 
   // ---- what happened
-  std::vector<nlohmann::json> Events() const;
+  const std::vector<nlohmann::json>& Events() const;
   // The time of the first event after `after` with every field of `match`; -1 when none.
   double TimeOf(const nlohmann::json& match, double after = -1) const;
   // How many events after `after` have every field of `match`.
@@ -80,4 +82,7 @@ class TableRig {
  private:
   void Check();
   bool failed_ = false;
+  // The trace's lines read so far, and how much of its text they took.
+  mutable std::vector<nlohmann::json> events_;
+  mutable size_t eventsRead_ = 0;
 };

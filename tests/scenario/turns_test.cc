@@ -1,0 +1,201 @@
+// The turns of a hand played by a scripted human: a card dropped back into the hand and the hint
+// that follows, a discard and the computer's turn in time, the human's draw from the stock or the
+// pile; and hands played out to a drawn hand, where each seat finds the stock too low at its own
+// size.
+#include <gtest/gtest.h>
+
+#include "cards/card_text.h"
+#include "engine/random.h"
+#include "scenario_play.h"
+#include "table/autoplayer.h"
+#include "table/table_invariants.h"
+
+namespace {
+
+using nlohmann::json;
+
+// The human melds A-2-3 of spades and three nines; KD, QS, JH and 6C are loose. The computer
+// holds nothing it could end the hand with in its first turns.
+const Deal kTurns{"AS 2S 3S 9H 9C 9D KD QS JH 6C", "5H 5C 5D 7S 8S 9S KC QH 2D 4H", "JS",
+                  "8D 7C 2C 3C TC"};
+
+bool Holds(const std::vector<Card*>& cards, const Card* card) {
+  return std::find(cards.begin(), cards.end(), card) != cards.end();
+}
+
+struct DrawCase {
+  const char* name;
+  bool fromPile;
+};
+
+const DrawCase kDraws[] = {{"the human draws from the stock", false},
+                           {"the human takes the computer's discard", true}};
+
+TEST(Turns, DropBackDiscardComputerTurnAndDraw) {
+  for (const DrawCase& c : kDraws) {
+    SCOPED_TRACE(c.name);
+    TableRig rig;
+    rig.Arrange(kTurns);
+    rig.StartGame();
+    Card* faceUp = rig.CardNamed("JS");
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.Tappable(faceUp); }, 6));
+    rig.Tap(faceUp);
+    Player& human = *rig.desk.players[0];
+    ASSERT_TRUE(rig.RunUntil([&] { return human.isCanOut; }, 1));
+
+    // Let go below the line: the card goes back to its slot and the hint starts over 7 s later.
+    Card* king = rig.CardNamed("KD");
+    rig.Drag(king, 1.0f);
+    const double letGo = rig.TimeOf({{"event", "input"}, {"name", "LetGo"}});
+    ASSERT_GE(letGo, 0);
+    EXPECT_TRUE(Holds(human.handCard, king));
+    EXPECT_EQ(rig.Count({{"name", "OutCard"}}), 0);
+    EXPECT_GE(rig.TimeOf({{"op", "MoveTo"}, {"card", "KD"}}, letGo - 0.001), 0);
+    rig.Run(9.1);
+    EXPECT_NEAR(rig.TimeOf({{"name", "ShakeHandCard"}}, letGo) - letGo, 7.0, 0.0015);
+    EXPECT_NEAR(rig.TimeOf({{"name", "ShakeHandCard"}}, letGo + 7.001) - letGo, 9.0, 0.0015);
+    EXPECT_GE(rig.TimeOf({{"op", "StartShake"}, {"card", "KD"}}, letGo), 0);
+
+    // Above the line it is discarded, and the computer's turn takes 1.7 s.
+    rig.Drag(king, 3.0f);
+    const double out = rig.TimeOf({{"name", "OutCard"}, {"seat", 0}});
+    ASSERT_GE(out, 0);
+    EXPECT_EQ(rig.desk.deskCards.back(), king);
+    EXPECT_EQ(rig.Count({{"name", "ShakeHandCard"}}, out), 0);
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.TimeOf({{"name", "ActivePlayer"}, {"seat", 0}}) >= 0; }, 5));
+    const auto since = [&rig](const json& match, double from) {
+      return rig.TimeOf(match, from - 0.0005) - from;
+    };
+    EXPECT_NEAR(since({{"event", "sound"}, {"name", "outCard"}}, out), 0.05, 0.0015);
+    EXPECT_NEAR(since({{"name", "TurnToEnemy"}}, out), 0.35, 0.0015);
+    EXPECT_NEAR(since({{"name", "ActivePlayer"}, {"seat", 1}}, out), 0.8, 0.0015);
+    const double computerOut = rig.TimeOf({{"name", "OutCard"}, {"seat", 1}});
+    EXPECT_NEAR(computerOut - out, 1.7, 0.0015);
+    EXPECT_NEAR(since({{"event", "sound"}, {"name", "outCard"}}, computerOut), 0.4, 0.0015);
+    EXPECT_NEAR(since({{"name", "TurnToYour"}}, computerOut), 0.7, 0.0015);
+    EXPECT_NEAR(since({{"name", "ActivePlayer"}, {"seat", 0}}, computerOut), 0.8, 0.0015);
+
+    // Both the stock's top and the computer's discard are on offer; the hint comes after 7 s.
+    const double turn = rig.TimeOf({{"name", "ActivePlayer"}, {"seat", 0}});
+    Card* stockTop = rig.desk.gameCards[static_cast<size_t>(rig.desk.deskRemain - 1)];
+    Card* discard = rig.desk.lastDeskCard;
+    ASSERT_NE(discard, nullptr);
+    EXPECT_TRUE(rig.Tappable(stockTop));
+    EXPECT_TRUE(rig.Tappable(discard));
+    rig.Run(7.1);
+    EXPECT_NEAR(since({{"name", "ShakeDeskCard"}}, turn), 7.0, 0.0015);
+
+    const int stockBefore = rig.desk.deskRemain;
+    Card* taken = c.fromPile ? discard : stockTop;
+    rig.Tap(taken);
+    const double tap = rig.TimeOf({{"event", "input"}, {"name", c.fromPile ? "OnCardClick" : "OnDeskCardClick"}});
+    ASSERT_GE(tap, 0);
+    rig.Run(0.5);
+    EXPECT_TRUE(Holds(human.handCard, taken));
+    EXPECT_EQ(rig.desk.lastDeskCard, nullptr);
+    EXPECT_FALSE(rig.Tappable(stockTop));
+    EXPECT_FALSE(rig.Tappable(discard));
+    EXPECT_NEAR(since({{"name", "ReadyToOutCard"}}, tap), 0.3, 0.0015);
+    EXPECT_EQ(rig.Count({{"name", "ShakeDeskCard"}}, tap), 0);
+    EXPECT_EQ(taken->isJustGet, c.fromPile);
+    if (c.fromPile) {
+      EXPECT_EQ(rig.desk.deskRemain, stockBefore);
+      EXPECT_NEAR(since({{"event", "sound"}, {"name", "sendCard"}}, tap), 0, 0.0015);
+      // Taken from the pile: it stays in the hand this turn however far it is dragged.
+      rig.Drag(taken, 3.0f);
+      EXPECT_TRUE(Holds(human.handCard, taken));
+      EXPECT_EQ(rig.Count({{"name", "OutCard"}, {"seat", 0}}, tap), 0);
+    } else {
+      EXPECT_EQ(rig.desk.deskRemain, stockBefore - 1);
+      EXPECT_NEAR(since({{"event", "sound"}, {"name", "takeCard"}}, tap), 0.2, 0.0015);
+    }
+  }
+}
+
+// Neither seat knocks and the human never goes gin, so most hands run to the bottom of the stock.
+class NoKnocking {
+ public:
+  NoKnocking() : saved_(StartSceneFlags::minOutCount) { StartSceneFlags::minOutCount = 1000; }
+  ~NoKnocking() { StartSceneFlags::minOutCount = saved_; }
+
+ private:
+  int32_t saved_;
+};
+
+TEST(Turns, TheStockRunsLowAtEachSeatsOwnSize) {
+  NoKnocking noKnocking;
+  engine::Random::Global().Seed(13);
+  TableRig rig;
+  AutoPlayer player(rig.host.GetWorld(), rig.desk, rig.table.controls);
+  rig.StartGame();
+
+  int drawnHands = 0;
+  int humanFoundTwo = 0, computerDrewAtTwoOrOne = 0;
+  while ((drawnHands < 2 || humanFoundTwo == 0 || computerDrewAtTwoOrOne == 0) &&
+         rig.table.sheet->handsRecorded < 200) {
+    const int handsBefore = rig.table.sheet->handsRecorded;
+    const int firstBefore = rig.desk.first;
+    const int playedBefore = rig.Stored("hands_played");
+    const double start = rig.host.Time();
+    while (rig.table.sheet->handsRecorded == handsBefore) {
+      Player& human = *rig.desk.players[0];
+      if (human.isCanOut && !player.Busy()) {
+        // The human never ends a hand that can go on: it discards instead of going gin.
+        if (human.CanBigGin()) {
+          engine::Button* bigGin = rig.table.controls.btnBigGin;
+          ASSERT_TRUE(rig.RunUntil([&] { return rig.Pressable(bigGin); }, 1));
+          rig.Press(bigGin);
+        } else {
+          rig.Drag(human.GetOutCard(), 3.0f);
+        }
+        continue;
+      }
+      if (player.Act()) {
+        rig.Step();
+      } else {
+        ASSERT_TRUE(rig.RunUntil([] { return true; }, 60)) << "the flow stuck";
+      }
+      ASSERT_EQ(player.stuck, "");
+    }
+    if (!rig.desk.isDrawGame) continue;
+    ++drawnHands;
+    SCOPED_TRACE("drawn hand " + std::to_string(drawnHands));
+
+    // Each seat's turns in this hand, with the stock it found.
+    double gameOver = -1;
+    for (const json& event : rig.Events()) {
+      if (event["t"].get<double>() < start || event["event"] != "call") continue;
+      if (event["name"] == "GameOver") gameOver = event["t"];
+      if (event["name"] != "ActivePlayer" || gameOver >= 0) continue;
+      const int stock = event["stock"];
+      if (event["seat"] == 1 && stock <= 2) ++computerDrewAtTwoOrOne;
+      if (event["seat"] == 0 && stock < 3) {
+        // The human's turn finds the hand drawn below 3 cards, on that very step.
+        EXPECT_EQ(rig.TimeOf({{"name", "GameOver"}}, start), event["t"].get<double>());
+        humanFoundTwo += stock == 2 ? 1 : 0;
+      }
+    }
+    ASSERT_GE(gameOver, 0);
+    EXPECT_NEAR(rig.TimeOf({{"name", "GameFinish"}}, gameOver - 0.0005) - gameOver, 1.0, 0.0015);
+    EXPECT_NEAR(rig.TimeOf({{"name", "ShowScore"}}, gameOver) - gameOver, 3.0, 0.0015);
+    EXPECT_NEAR(rig.TimeOf({{"name", "GameEnd"}}, gameOver) - gameOver, 5.1, 0.0015);
+    EXPECT_GE(rig.desk.deskRemain, 0);
+    EXPECT_LE(rig.desk.deskRemain, 2);
+    // The stock counter popped up once in the hand, at 9 cards.
+    EXPECT_TRUE(rig.desk.isRemainShow);
+
+    // A drawn hand scores nothing, counts only as played, and the same seat begins again.
+    EXPECT_EQ(rig.desk.winner, -1);
+    EXPECT_EQ(rig.table.sheet->lastPlayer, -1);
+    EXPECT_EQ(rig.table.sheet->scoreList.back(), 0);
+    EXPECT_EQ(ScoresAddUp(rig.desk, rig.table.sheet->scoreList), "");
+    EXPECT_EQ(rig.desk.first, firstBefore);
+    EXPECT_EQ(rig.Stored("hands_played"), playedBefore + 1);
+    EXPECT_EQ(rig.Count({{"event", "hand"}, {"winner", -1}, {"points", 0}}, start), 1);
+  }
+  EXPECT_GE(drawnHands, 2);
+  EXPECT_GE(humanFoundTwo, 1);
+  EXPECT_GE(computerDrewAtTwoOrOne, 1);
+}
+
+}  // namespace
