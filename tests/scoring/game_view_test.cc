@@ -161,6 +161,30 @@ TEST_F(SheetTest, TheGameRevealShowsNewGameAndThePictureOfTheResult) {
   }
 }
 
+TEST_F(SheetTest, TheResultLogoGrowsOrSettlesIntoPlace) {
+  // From 0.7 s into the reveal: the won logo fades out-quad and grows linearly in 0.1 s; the lost
+  // one settles from 1.2 over a whole second, both out-quad.
+  PlayEntry(120);
+  StartClock();
+  sheet->GameEnd(0);
+  Until(0.7 + 0.05);
+  EXPECT_NEAR(sheet->imageWinLogo->LocalScale().x, 0.9f, 1e-4);
+  EXPECT_NEAR(sheet->imageWinLogo->Alpha(), 0.75f, 1e-4);
+  Settle();
+  sheet->GameEndHide();
+  Settle();
+
+  PlayEntry(-120);
+  StartClock();
+  sheet->GameEnd(1);
+  Until(0.7 + 0.5);
+  EXPECT_NEAR(sheet->imageLoseLogo->LocalScale().x, 1.05f, 1e-4);
+  EXPECT_NEAR(sheet->imageLoseLogo->Alpha(), 0.75f, 1e-4);
+  EXPECT_NEAR(sheet->Left->Alpha(), 0, 1e-4) << "the ribbon waits for the logo";
+  Until(0.7 + 0.5 + 0.25);
+  EXPECT_NEAR(sheet->Left->Alpha(), 0.5f, 1e-4) << "then fades in evenly";
+}
+
 TEST_F(SheetTest, TheLightBurstsFromTheWonGamesLogo) {
   PlayEntry(120);
   StartClock();

@@ -128,6 +128,37 @@ TEST_F(SheetTest, TheHandRevealPlaysItsSoundAfterTheBannerAndRaisesIt) {
   EXPECT_EQ(sheet->Left2->Picture(), sheet->LoseLeft2) << "a lost hand takes the red halves";
 }
 
+TEST_F(SheetTest, TheHandBannerPopsInByTheKindOfHand) {
+  struct Keyframe {
+    double at;
+    float scale, alpha;
+  };
+  struct Case {
+    const char* name;
+    int32_t player;
+    bool drawPicture;  // the drawn hand's picture, else the left banner half
+    std::vector<Keyframe> frames;
+  };
+  const Case cases[] = {
+      {"won: overshoots and settles", 0, false, {{0, 0.8f, 0}, {0.15, 1.2f, 0.75f}, {0.3, 1, 1}}},
+      {"lost: shrinks evenly", 1, false, {{0, 1.2f, 0}, {0.15, 1.1f, 0.5f}, {0.3, 1, 1}}},
+      {"drawn: the draw picture", -1, true, {{0, 0.8f, 0}, {0.25, 1.2f, 1}, {0.4, 1, 1}}},
+  };
+  for (const Case& c : cases) {
+    StartClock();
+    sheet->HandEnd(c.player, {}, {}, 10, 10, ScoreSheet::NO);
+    const engine::Image& image = c.drawPicture ? *sheet->imageDraw : *sheet->Left2;
+    for (const Keyframe& k : c.frames) {
+      Until(k.at);
+      EXPECT_NEAR(image.LocalScale().x, k.scale, 1e-4) << c.name << " at " << k.at;
+      EXPECT_NEAR(image.Alpha(), k.alpha, 1e-4) << c.name << " at " << k.at;
+    }
+    Settle();
+    sheet->HandHide();
+    Settle();
+  }
+}
+
 TEST_F(SheetTest, HandHideLeavesThePanelInactiveAfterTheMaskFades) {
   sheet->HandEnd(0, Cards(Card::Club, {4}), {}, 4, 30, ScoreSheet::NO);
   Settle();
