@@ -9,7 +9,8 @@
 // - Each of the four transitions is one routine of the panel that runs to its end once started;
 //   no later call cuts it short (the table never asks for one while another runs). Continue shows
 //   2.1 s into a won or lost hand's reveal and 1.85 s into a drawn hand's; the panel goes 0.55 s
-//   after `HandHide` and 1.25 s after `GameEndHide`.
+//   after `HandHide` and 1.25 s after `GameEndHide`. Hiding a drawn hand fades its picture with
+//   the banner, so nothing of the sheet outlasts the mask.
 // - Figures come from score_figures.h; the sheet writes them as plain decimal integers.
 // - Card images and score-table cells are made from the two templates and live until the next
 //   `HandEnd` or `UpdateScroll` destroys them, so a closing sheet keeps its contents while it fades.

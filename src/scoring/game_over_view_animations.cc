@@ -122,6 +122,9 @@ void GameOverView::HandHide() {
 engine::Routine GameOverView::HideAnimation() {
   engine::Fade(*Left2, 0, 0.4f);
   engine::Fade(*Right2, 0, 0.4f);
+  // A drawn hand's picture stands where the banner would: it goes the same way, or it would stay
+  // sharp over the fading mask and vanish at once with the panel.
+  if (isDrawGame) engine::Fade(*imageDraw, 0, 0.4f);
   borderUp->Hide();
   borderDown->Hide();
   co_await engine::Wait(0.2);

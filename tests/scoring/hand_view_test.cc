@@ -175,6 +175,19 @@ TEST_F(SheetTest, HandHideLeavesThePanelInactiveAfterTheMaskFades) {
   EXPECT_EQ(sheet->Left2->Alpha(), 0);
 }
 
+TEST_F(SheetTest, ADrawnHandsPictureFadesWithTheBannerOnHide) {
+  sheet->HandEnd(-1, {}, {}, 14, 22, ScoreSheet::NO);
+  Settle();
+  ASSERT_EQ(sheet->imageDraw->Alpha(), 1);
+  StartClock();
+  sheet->HandHide();
+  Until(0.2);
+  EXPECT_NEAR(sheet->imageDraw->Alpha(), 0.25f, 1e-4) << "out-quad, half way";
+  Until(0.4);
+  EXPECT_EQ(sheet->imageDraw->Alpha(), 0);
+  EXPECT_TRUE(sheet->ActiveSelf());
+}
+
 TEST_F(SheetTest, ContinueReachesItsHandlerOnlyOnceShown) {
   sheet->HandEnd(0, {}, {}, 0, 30, ScoreSheet::NO);
   host.Step();
