@@ -63,4 +63,17 @@ check "missing folder exit code" 1 "$rc"
 check "missing folder message" "gin-rummy stats: $dir/missing is not a folder of the game's data" \
   "$out"
 
+# Games played by the computer on both seats land in the record the command reads.
+played="$dir/played"
+summary=$("$bin" sim --games 2 --seed 3 --data-dir "$played" --json)
+field() {  # json, key: the integer after "key":
+  [[ $1 =~ \"$2\":([0-9]+) ]] && echo "${BASH_REMATCH[1]}"
+}
+record=$("$bin" stats --json --data-dir "$played")
+check "games played as the sim counted them" "$(field "$summary" games)" \
+  "$(field "$record" games_played)"
+check "hands played as the sim counted them" "$(field "$summary" hands)" \
+  "$(field "$record" hands_played)"
+check "games won by the human's seat" "$(field "$summary" human)" "$(field "$record" games_won)"
+
 exit $((failures > 0))
