@@ -1,7 +1,7 @@
 // The help screen's content: the page of rules in a scroll view between the title bar and the
 // foot of the screen, over the menu's background.
-#include <cmath>
-#include <cstring>
+#include <sstream>
+#include <string>
 
 #include "art/picture_names.h"
 #include "shell/help_scene.h"
@@ -22,11 +22,23 @@ constexpr int kBodyFont = 42;
 constexpr float kGap = 36;
 
 // The page has no text measure of its own (the renderer wraps at draw time), so each paragraph
-// is given the height its wrapped lines take at the font's usual width, with half a line to spare.
-float ParagraphHeight(const char* text, int fontSize) {
-  const float perLine = kTextWidth / (0.5f * static_cast<float>(fontSize));
-  const float lines = std::ceil(static_cast<float>(std::strlen(text)) / perLine) + 0.5f;
-  return lines * 1.25f * static_cast<float>(fontSize);
+// is given the height of its words wrapped greedily at the letters a line holds at the font's
+// usual width (0.52 of its size a letter), 1.2 a line.
+float ParagraphHeight(const std::string& text, int fontSize) {
+  const float size = static_cast<float>(fontSize);
+  const size_t perLine = static_cast<size_t>(kTextWidth / (0.52f * size));
+  size_t lines = 1, used = 0;
+  std::istringstream words(text);
+  for (std::string word; words >> word;) {
+    const size_t need = used == 0 ? word.size() : used + 1 + word.size();
+    if (need <= perLine) {
+      used = need;
+    } else {
+      ++lines;
+      used = word.size();
+    }
+  }
+  return static_cast<float>(lines) * 1.2f * size;
 }
 
 float AddParagraph(engine::RectNode& page, const std::string& name, const char* text, float top,

@@ -42,7 +42,7 @@ const std::vector<HelpSection>& HelpSections() {
        "If all eleven cards in your hand form melds after you draw, you can go big gin without "
        "discarding: you score the other player's deadwood plus a bonus of 31."},
       {"A drawn hand",
-       "When the stock runs out before anyone knocks, the hand is drawn and nobody scores."},
+       "When the stock runs low before anyone knocks, the hand is drawn and nobody scores."},
       {"Winning the game",
        "The game ends when a player reaches 100 points. The winner gets a game bonus of 100, or "
        "200 if the other player scored nothing at all. Each player also gets 25 for every hand "
