@@ -17,7 +17,9 @@ constexpr float kLabelX = -400;
 constexpr float kCountX = 400;
 constexpr float kRowY[4] = {135, 45, -45, -135};
 
-// Game view: one column per seat beside the hand numbers, matching the score table's cells.
+// Game view: one column per seat beside the hand numbers. The sheet puts the score table's cells
+// 66, 370 and 674 from the table's left edge; the table is 740 wide and centred, so the heads and
+// the bonus rows above and below stand at -304, 0 and 304.
 constexpr float kColumnX[3] = {-304, 0, 304};
 constexpr float kTableWidth = 740;
 constexpr float kTableTop = 262;
