@@ -5,12 +5,13 @@
 // 600x900` means what `gin-rummy play --window 600x900` does.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <system_error>
 
 #include "app/command.h"
-#include "app/placeholder_screen.h"
+#include "app/game_pictures.h"
 #include "app/play_flags.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -18,6 +19,14 @@
 #include "engine/world.h"
 #include "engine/sdl/frame_loop.h"
 #include "engine/sdl/sdl_host.h"
+#include "presentation/game_scene_content.h"
+#include "scoring/setting.h"
+#include "shell/player_activity.h"
+#include "shell/services/ad_manager.h"
+#include "shell/services/event_log.h"
+#include "shell/services/service_settings.h"
+#include "table/autoplayer.h"
+#include "table/trace.h"
 
 namespace {
 
@@ -37,6 +46,26 @@ std::string PrepareDataFolder(const app::PlayFlags& flags, std::string* error) {
   }
   return folder;
 }
+
+// Plays the human's seat for `--autoplay`: each frame it feeds the next touch of its gesture, which
+// the engine samples at the start of the next frame, as it would a player's finger.
+class AutoPlayDriver : public engine::Behaviour {
+ public:
+  AutoPlayDriver(engine::World& world, const GameSceneParts& parts)
+      : engine::Behaviour("AutoPlay"), player_(world, *parts.desk, parts.controls) {}
+
+ protected:
+  void Update() override {
+    player_.Act();
+    if (!player_.stuck.empty()) {
+      engine::Log("autoplay: the seat cannot make its move: " + player_.stuck);
+      player_.stuck.clear();
+    }
+  }
+
+ private:
+  AutoPlayer player_;
+};
 
 int RunPlay(const app::PlayFlags& flags) {
   std::string error;
@@ -60,19 +89,51 @@ int RunPlay(const app::PlayFlags& flags) {
     return 1;
   }
 
-  app::PlaceholderTablePictures pictures;
+  std::ofstream traceOut;
+  if (!flags.traceFile.empty()) {
+    traceOut.open(flags.traceFile);
+    if (!traceOut) {
+      std::fprintf(stderr, "gin-rummy: cannot write the trace to %s\n", flags.traceFile.c_str());
+      return 1;
+    }
+  }
+
+  app::GamePictures pictures;
   host->SetPictureSource(&pictures);
   engine::FileStore store(std::filesystem::path(dataFolder) / kStoreFile);
+  Setting::UseStore(store);
+  DesktopActivity activity(flags.safeTop, flags.safeBottom);
+  PlayerActivity::SetCurrent(&activity);
+  EventLog analytics(std::filesystem::path(dataFolder) / ServiceSettings{}.analyticsFile);
+
+  // Both outlive the world: its screens hold on to them.
+  std::unique_ptr<Trace> trace;
+  GameSceneOptions screen;
   engine::World world(host->MakeServices(store));
   host->Attach(world);
-  app::RegisterPlaceholderScreen(world);
-  world.LoadScene(app::kPlaceholderScene);
+  if (traceOut.is_open()) {
+    trace = std::make_unique<Trace>(traceOut, world.Time());
+    Trace::SetCurrent(trace.get());
+  }
+
+  screen.services = {&AdManager::Instance(), &analytics};
+  screen.analytics = &analytics;
+  if (flags.autoplay) {
+    screen.onBuilt = [&world](const GameSceneParts& parts) {
+      world.Root().AddChild<AutoPlayDriver>(world, parts);
+    };
+  }
+  RegisterGameScreen(world, screen);
+  world.LoadScene(kGameSceneName);
 
   engine::sdl::LoopConfig loop;
   loop.speed = flags.speed;
   loop.screenshotFile = flags.screenshotFile;
   loop.screenshotAt = flags.screenshotAt;
-  return engine::sdl::FrameLoop(*host, world, loop).Run();
+  const int exitCode = engine::sdl::FrameLoop(*host, world, loop).Run();
+  Trace::SetCurrent(nullptr);
+  PlayerActivity::SetCurrent(nullptr);
+  return exitCode;
 }
 
 const bool registered = app::RegisterCommand(

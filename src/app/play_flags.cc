@@ -127,13 +127,11 @@ void AddPlayFlags(CLI::App& command, PlayFlags& flags) {
       ->needs(screenshot);
 
   command.add_flag("--autoplay", flags.autoplay,
-                   "the computer plays your seat through the real input (once the game table "
-                   "exists; accepted and ignored until then)");
+                   "the computer plays your seat through the real input");
 
   command
       .add_option("--trace", flags.traceFile,
-                  "write the game's events to FILE (once the screens report any; accepted and "
-                  "ignored until then)")
+                  "write what the table does to FILE, one JSON line per event")
       ->type_name("FILE");
 }
 

@@ -4,27 +4,14 @@
 
 #include "art/picture_names.h"
 
-namespace {
-
-template <class T>
-T* AddPicture(engine::Node& parent, const std::string& name, const char* picture,
-              engine::Vec2 size) {
-  auto* image = parent.AddChild<T>(name);
-  image->SetPicture(picture);
-  image->SetSize(size);
-  return image;
-}
-
-}  // namespace
-
 TurnButton* BuildTurnButton(engine::RectNode& parent) {
   auto* button = parent.AddChild<TurnButton>("turnBtn");
   // Narrow enough to sit between the stock and the discard pile (2.5 world units apart) at the
   // faces' own aspect, so it never covers a card a player taps.
   constexpr engine::Vec2 kFace{240, 240 * 13.0f / 33};
   button->SetSize(kFace);
-  button->imageEnemy = AddPicture<engine::Image>(*button, "imageEnemy", art::kTurnEnemy, kFace);
-  button->imageYour = AddPicture<engine::Image>(*button, "imageYour", art::kTurnYour, kFace);
+  button->imageEnemy = AddPicture(*button, "imageEnemy", art::kTurnEnemy, kFace);
+  button->imageYour = AddPicture(*button, "imageYour", art::kTurnYour, kFace);
   button->imagePass = AddPicture<engine::Button>(*button, "imagePass", art::kTurnPass, kFace);
   button->imageKnock = AddPicture<engine::Button>(*button, "imageKnock", art::kTurnKnock, kFace);
   button->imageGin = AddPicture<engine::Button>(*button, "imageGin", art::kTurnGin, kFace);
@@ -55,13 +42,11 @@ Border* BuildBorder(engine::Node& parent, const std::string& name) {
   // `left` waits on the right (x = 487) and slides in to 0, so it carries the arm that rests on
   // the right of the centre piece, drawn from its inner end; `right` is its mirror. The arms go
   // first, so the centre piece lies over the ends they meet it with.
-  border->left = AddPicture<engine::Image>(*border, "left", art::kBorderRight, {480, 40});
+  border->left = AddDecor(*border, "left", art::kBorderRight, {480, 40});
   border->left->SetPivot({0, 0.5f});
-  border->right = AddPicture<engine::Image>(*border, "right", art::kBorderLeft, {480, 40});
+  border->right = AddDecor(*border, "right", art::kBorderLeft, {480, 40});
   border->right->SetPivot({1, 0.5f});
-  border->center = AddPicture<engine::Image>(*border, "center", art::kBorderCenter, {120, 60});
-  for (engine::Image* piece : {border->left, border->right, border->center})
-    piece->SetCatchesTouches(false);
+  border->center = AddDecor(*border, "center", art::kBorderCenter, {120, 60});
   border->Reset();
   return border;
 }

@@ -20,6 +20,26 @@
 #include "presentation/hammer.h"
 #include "presentation/turn_button.h"
 
+// A picture of its design `size` centred at `at` in `parent`.
+template <class T = engine::Image>
+T* AddPicture(engine::Node& parent, const std::string& name, const std::string& picture,
+              engine::Vec2 size, engine::Vec2 at = {}) {
+  auto* image = parent.AddChild<T>(name);
+  image->SetPicture(picture);
+  image->SetSize(size);
+  image->SetAnchoredPosition(at);
+  return image;
+}
+
+// The same, for a picture that only decorates: a touch passes through it to what lies below.
+inline engine::Image* AddDecor(engine::Node& parent, const std::string& name,
+                               const std::string& picture, engine::Vec2 size,
+                               engine::Vec2 at = {}) {
+  engine::Image* image = AddPicture(parent, name, picture, size, at);
+  image->SetCatchesTouches(false);
+  return image;
+}
+
 TurnButton* BuildTurnButton(engine::RectNode& parent);
 
 // The counter's frame and its number label, both children of `parent` (the number a sibling of

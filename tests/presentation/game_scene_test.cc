@@ -1,0 +1,222 @@
+// The game screen's controller on the headless host: its first frame (camera, cover, hand-over
+// to the table, safe-area frames), the relay to the turn indicator and the action controls, the
+// banners' timeline and sounds, the rating answers, the developer keys and the exit.
+#include <cmath>
+#include <string>
+
+#include "game_scene_fixture.h"
+#include "shell/services/data_manager.h"
+
+namespace {
+
+using engine::Vec3;
+
+TEST(GameSceneStart, TheTableIsTenPointEightUnitsWideWhateverTheScreensShape) {
+  const struct {
+    int width, height;
+  } screens[] = {{1080, 2340}, {540, 1170}, {768, 1024}, {1080, 1920}};
+  for (const auto& size : screens) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    GameSceneRig rig(size.width, size.height);
+    rig.host.Step();
+    const engine::Camera& camera = rig.host.GetWorld().GetCamera();
+    EXPECT_NEAR(camera.WorldToScreenPoint({5.4f, 0, 0}).x, size.width, 0.5f);
+    EXPECT_NEAR(camera.WorldToScreenPoint({-5.4f, 0, 0}).x, 0, 0.5f);
+  }
+}
+
+TEST(GameSceneStart, StartsCoveredAndDealsOnceTheCoverHasOpened) {
+  GameSceneRig rig;
+  GameScene& scene = rig.Scene();
+  rig.host.Step();
+  EXPECT_TRUE(scene.maskPanel->ActiveInHierarchy());
+  EXPECT_FLOAT_EQ(scene.maskImage->LocalScale().x, 0);
+  rig.host.Step(19);  // 0.33 s: still opening, nothing dealt
+  EXPECT_TRUE(scene.maskPanel->ActiveInHierarchy());
+  EXPECT_EQ(rig.parts.desk->deskRemain, 52);
+  rig.host.StepSeconds(1);
+  EXPECT_FALSE(scene.maskPanel->ActiveInHierarchy());
+  EXPECT_LT(rig.parts.desk->deskRemain, 52);
+}
+
+TEST(GameSceneStart, SafeAreaFramesTakeTheInsetsInCanvasUnits) {
+  GameSceneRig rig(540, 1170, 120, 90);  // half a canvas unit per pixel
+  rig.host.Step();
+  EXPECT_FLOAT_EQ(rig.Scene().imageFrameTop->Size().y, 240);
+  EXPECT_FLOAT_EQ(rig.Scene().imageFrameBottom->Size().y, 180);
+  GameSceneRig plain;
+  plain.host.Step();
+  EXPECT_FLOAT_EQ(plain.Scene().imageFrameTop->Size().y, 0);
+}
+
+class GameSceneRelay : public ::testing::Test {
+ protected:
+  GameSceneRelay() { rig.HoldTable(); }
+  TurnButton& Indicator() { return *rig.Scene().turnBtn; }
+  void Settle() { rig.host.Step(15); }
+  bool AllPressable(bool pressable) {
+    GameScene& s = rig.Scene();
+    for (engine::Button* b : {s.btnPass, s.btnKnock, s.btnGin, s.btnBigGin})
+      if (b->Interactable() != pressable) return false;
+    return true;
+  }
+  GameSceneRig rig;
+};
+
+TEST_F(GameSceneRelay, TheComputersPassShowsItsTurnNotThePassControl) {
+  rig.Scene().OnActionPass(GameDesk::Opponent);
+  Settle();
+  EXPECT_EQ(Indicator().nowState, TurnButton::Enemy);
+  rig.Scene().OnPlayerTurn(GameDesk::Myself);
+  rig.Scene().OnActionPass(GameDesk::Myself);  // cuts the turn flip short
+  Settle();
+  EXPECT_EQ(Indicator().nowState, TurnButton::Pass);
+  EXPECT_TRUE(rig.Scene().btnPass->ActiveInHierarchy());
+}
+
+TEST_F(GameSceneRelay, ADelayedTurnRunsWhenItsDelayEndsAndALaterOneDoesNotCancelIt) {
+  rig.Scene().OnPlayerTurn(GameDesk::Myself);
+  Settle();
+  rig.Scene().OnPlayerTurn(GameDesk::Myself, 0.7f);
+  rig.host.Step(6);
+  rig.Scene().OnPlayerTurn(GameDesk::Opponent);
+  EXPECT_EQ(Indicator().nowState, TurnButton::Enemy);
+  rig.host.Step(35);  // 0.68 s after the delayed request
+  EXPECT_EQ(Indicator().nowState, TurnButton::Enemy);
+  rig.host.Step(2);
+  EXPECT_EQ(Indicator().nowState, TurnButton::Your);
+}
+
+TEST_F(GameSceneRelay, ControlsStayInertAfterDisableUntilTheNextActionFaceHasTurnedUp) {
+  rig.Scene().OnActionKnock();
+  Settle();
+  EXPECT_TRUE(AllPressable(true));
+  rig.Scene().DisableBtns();
+  EXPECT_TRUE(AllPressable(false));
+  EXPECT_TRUE(rig.Scene().btnKnock->ActiveInHierarchy());  // still drawn
+  rig.Scene().TurnToEnemy();
+  Settle();
+  EXPECT_TRUE(AllPressable(false));
+  rig.Scene().OnActionGin();
+  rig.host.Step(14);
+  EXPECT_TRUE(AllPressable(false));
+  rig.host.Step(1);
+  EXPECT_TRUE(AllPressable(true));
+}
+
+TEST_F(GameSceneRelay, EachBannerShowsItsTitleAndCaptionAndPlaysItsSound) {
+  GameScene& s = rig.Scene();
+  const struct {
+    const char* name;
+    void (GameScene::*show)();
+    engine::Image* title;
+    engine::Image* caption;
+    const char* sound;
+  } banners[] = {
+      {"gin", &GameScene::ShowGinAnim, s.imageGin, s.imagePlus25, "gin"},
+      {"undercut", &GameScene::ShowUndercutAnim, s.imageUndercut, s.imagePlus25, "undercut"},
+      {"big gin", &GameScene::ShowBigGinAnim, s.imageBigGin, s.imagePlus31, "biggin"},
+  };
+  for (const auto& banner : banners) {
+    SCOPED_TRACE(banner.name);
+    (s.*banner.show)();
+    for (engine::Image* image :
+         {s.imageGin, s.imageUndercut, s.imageBigGin, s.imagePlus25, s.imagePlus31})
+      EXPECT_EQ(image->ActiveSelf(), image == banner.title || image == banner.caption);
+    EXPECT_EQ(rig.SoundsOf(banner.sound), 1);
+    rig.host.StepSeconds(2.8);
+  }
+}
+
+TEST_F(GameSceneRelay, TheBannerRunsItsTimelineAndIsGoneAfterTwoPointSevenSeconds) {
+  GameScene& s = rig.Scene();
+  const Vec3 rest = s.finalBanner->LocalPosition();
+  s.ShowGinAnim();
+  EXPECT_FLOAT_EQ(s.finalMedal->LocalScale().x, 0.72f);
+  EXPECT_FLOAT_EQ(s.finalBanner->LocalPosition().y, rest.y - 40);
+  rig.host.Step(9);  // 0.15: the pop's peak
+  EXPECT_NEAR(s.finalMedal->LocalScale().x, 1.17f, 1e-4f);
+  EXPECT_FLOAT_EQ(s.finalLine->Alpha(), 0);
+  rig.host.Step(9);  // 0.3: settled, the glow lit
+  EXPECT_NEAR(s.finalMedal->LocalScale().x, 0.9f, 1e-4f);
+  EXPECT_FLOAT_EQ(s.finalMedal->Alpha(), 1);
+  EXPECT_FLOAT_EQ(s.imageMask->Alpha(), 0.4f);
+  EXPECT_FLOAT_EQ(s.finalLine->Alpha(), 1);
+  rig.host.Step(36);  // 0.9: lines open, banner and caption risen
+  EXPECT_FLOAT_EQ(s.imageLineLeft->LocalPosition().x, -180);
+  EXPECT_FLOAT_EQ(s.imageLineRight->LocalPosition().x, 180);
+  EXPECT_FLOAT_EQ(s.finalBanner->Alpha(), 1);
+  EXPECT_FLOAT_EQ(s.finalBanner->LocalPosition().y, rest.y);
+  EXPECT_FLOAT_EQ(s.imagePlus25->LocalPosition().y, 40);
+  rig.host.Step(84);  // 2.3: lines closed, the glow out
+  EXPECT_FLOAT_EQ(s.imageLineLeft->LocalPosition().x, 0);
+  EXPECT_FLOAT_EQ(s.finalLine->Alpha(), 0);
+  EXPECT_FLOAT_EQ(s.finalBanner->Alpha(), 1);
+  rig.host.Step(24);  // 2.7
+  EXPECT_FLOAT_EQ(s.imageMask->Alpha(), 0);
+  EXPECT_FLOAT_EQ(s.finalMedal->Alpha(), 0);
+  EXPECT_FLOAT_EQ(s.finalBanner->Alpha(), 0);
+  EXPECT_FLOAT_EQ(s.finalMedal->LocalScale().x, 0.9f);
+}
+
+TEST_F(GameSceneRelay, DeveloperKeysShowTheBannersEvenSeveralInOneFrame) {
+  engine::Input& input = rig.host.GetWorld().GetInput();
+  input.KeyPressed(engine::Key::Num1);
+  input.KeyPressed(engine::Key::Num3);
+  rig.host.Step(2);
+  EXPECT_EQ(rig.SoundsOf("gin"), 1);
+  EXPECT_EQ(rig.SoundsOf("biggin"), 1);
+  EXPECT_EQ(rig.SoundsOf("undercut"), 0);
+  rig.host.PressKey(engine::Key::Num2);
+  EXPECT_EQ(rig.SoundsOf("undercut"), 1);
+}
+
+TEST_F(GameSceneRelay, EveryRatingAnswerClosesTheDialogAndOnlyFiveStarsIsStored) {
+  const struct {
+    const char* name;
+    void (GameScene::*answer)();
+    int haveRated;
+    const char* event;
+  } answers[] = {
+      {"one to four", &GameScene::OnRateOneFourStars, 0, "rate_1_4"},
+      {"close", &GameScene::OnRateClose, 0, "rate_end"},
+      {"five", &GameScene::OnRateFiveStars, 1, "rate_5"},
+  };
+  DataManager::rateLinkAndroid = "https://store.example/gin";
+  for (bool enabled : {false, true}) {
+    rig.analytics.enabled = enabled;
+    for (const auto& answer : answers) {
+      SCOPED_TRACE(std::string(answer.name) + (enabled ? ", analytics on" : ", analytics off"));
+      Setting::Set(Setting::HaveRated, 0);
+      rig.analytics.events.clear();
+      rig.Scene().ShowRateDialog();
+      rig.host.StepSeconds(0.4);
+      EXPECT_TRUE(rig.Scene().rateDialog->IsDialogShow());
+      (rig.Scene().*answer.answer)();
+      rig.host.StepSeconds(0.3);
+      EXPECT_FALSE(rig.Scene().rateDialog->IsDialogShow());
+      EXPECT_EQ(Setting::Get(Setting::HaveRated), answer.haveRated);
+      const std::vector<std::string> sent =
+          enabled ? std::vector<std::string>{"rate_begin", answer.event}
+                  : std::vector<std::string>{};
+      EXPECT_EQ(rig.analytics.events, sent);
+    }
+  }
+  // The store page opened once per five-star answer.
+  EXPECT_EQ(rig.host.GetPlatform().OpenedURLs(),
+            std::vector<std::string>(2, "https://store.example/gin"));
+  DataManager::rateLinkAndroid.clear();
+}
+
+TEST_F(GameSceneRelay, TheExitControlLeavesForTheStartMenuOnceTheCoverHasClosed) {
+  bool menuLoaded = false;
+  rig.host.GetWorld().RegisterScene("StartScene", [&](engine::World&) { menuLoaded = true; });
+  rig.Scene().OnExitGame();
+  EXPECT_EQ(rig.SoundsOf("btn"), 1);
+  rig.host.Step(20);
+  EXPECT_FALSE(menuLoaded);
+  rig.host.StepSeconds(0.2);
+  EXPECT_TRUE(menuLoaded);
+}
+
+}  // namespace
