@@ -59,7 +59,7 @@ void DrawCardShadow(Canvas& c) {
   c.UseDesignSize(kCardDesignW + 20, kCardDesignH + 20);
   // The card's own outline, a little smaller, so the blur fades out before the picture's edge.
   const Rect card{13, 13, kW - 6, kH - 6};
-  c.Shadow(Path().AddRoundRect(card, kCardRadius), {0, 0}, 9, Rgba{0, 0, 0, 0.6f});
+  c.Shadow(Path().AddRoundRect(card, kCardRadius), {0, 0}, 9, Rgba{0, 0, 0, 0.5f});
 }
 
 void DrawMeldMarker(Canvas& c, int index) {

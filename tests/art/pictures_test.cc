@@ -100,19 +100,22 @@ TEST(Pictures, EveryFaceShowsItsOwnCornerInAFannedHand) {
 }
 
 TEST(Pictures, RedSuitsAreRedAndBlackSuitsDark) {
-  // The suit sign under the corner's rank, at the design size.
-  for (int color = 1; color <= 4; ++color) {
-    const Image face = Draw(art::CardFace(5, color), 250, 342);
-    const Px pip = At(face, 38, 108);
-    const bool red = color == 2 || color == 4;
-    EXPECT_EQ(pip.a, 255) << color;
-    if (red) {
-      EXPECT_GT(pip.r, 180) << color;
-      EXPECT_LT(pip.g, 80) << color;
-    } else {
-      EXPECT_LT(pip.r + pip.g + pip.b, 120) << color;
+  // The ink of the corner index: red on hearts and diamonds, near-black on spades and clubs.
+  for (int color = 1; color <= 4; ++color)
+    for (int value = 1; value <= 13; ++value) {
+      const Image face = Draw(art::CardFace(value, color), 250, 342);
+      int red = 0, dark = 0;
+      for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 70; ++x) {
+          const Px p = At(face, x, y);
+          if (p.a < 250) continue;
+          red += p.r > 180 && p.g < 80 && p.b < 90;
+          dark += p.r + p.g + p.b < 120;
+        }
+      const bool isRed = color == 2 || color == 4;
+      EXPECT_GT(isRed ? red : dark, 300) << art::CardFace(value, color);
+      EXPECT_EQ(isRed ? dark : red, 0) << art::CardFace(value, color);
     }
-  }
 }
 
 // Mean difference per channel between a picture and itself turned by a half turn.
