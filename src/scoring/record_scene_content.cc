@@ -12,6 +12,7 @@ constexpr float kRowWidth = 960;
 constexpr float kFirstRowY = 560;
 constexpr int kRowFont = 48;
 constexpr float kIconSide = 130;
+constexpr float kTitleBar = 250;
 
 void AddRows(engine::RectNode& canvas, RecordScene& scene) {
   for (size_t i = 0; i < scoring::kScoreRows; ++i) {
@@ -36,23 +37,23 @@ void AddRows(engine::RectNode& canvas, RecordScene& scene) {
 
 RecordScene* BuildRecordScene(engine::World& world) {
   engine::CanvasRoot& canvas = world.Canvas();
-  shell::AddBackdrop(canvas, "background", art::kMenuBackground);
   auto* scene = canvas.AddChild<RecordScene>();
+  shell::AddBackdrop(canvas, "background", art::kMenuBackground);
 
-  engine::Label* heading = shell::AddCaption(canvas, "textTitle", "Statistics",
-                                             {0, kFirstRowY + 170}, {800, 120}, 80,
-                                             shell::kLightInk);
-  heading->SetBold(true);
-  AddRows(canvas, *scene);
-
-  // The back button keeps clear of a notch: its place counts down from the screen's top edge.
-  engine::Button* back = shell::AddPictureButton(
-      canvas, "btnBack", art::kIconBack, "", {0, 0}, {kIconSide, kIconSide},
-      [scene] { scene->OnBtnBack(); });
-  back->SetAnchor({0, 1});
+  // The title bar as on the help screen: the title across the top, the back button at its left,
+  // both kept below a notch.
   const float insetTop = scene->GetSafeInsetTop() * engine::kCanvasWidth /
                          static_cast<float>(world.GetPlatform().ScreenWidth());
-  back->SetAnchoredPosition({kIconSide / 2 + 40, -kIconSide / 2 - 40 - insetTop});
+  const float barY = -kTitleBar / 2 - insetTop;
+  engine::Label* heading = shell::AddCaption(canvas, "textTitle", "Statistics", {0, barY},
+                                             {700, 120}, 76, shell::kLightInk);
+  heading->SetAnchor({0.5f, 1});
+  heading->SetBold(true);
+  engine::Button* back = shell::AddPictureButton(
+      canvas, "btnBack", art::kIconBack, "", {110, barY}, {kIconSide, kIconSide},
+      [scene] { scene->OnBtnBack(); });
+  back->SetAnchor({0, 1});
+  AddRows(canvas, *scene);
 
   shell::AddPictureButton(canvas, "btnDelete", art::kButtonPrimary, "Reset",
                           {0, kFirstRowY - kRowHeight * 11 - 60}, {560, 150},

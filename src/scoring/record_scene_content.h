@@ -2,9 +2,10 @@
 // reaches it through the ordinary screen change.
 //
 // Rules kept: the rows stand in the order of `RecordScene::Score`, each a title on the left and
-// its value on the right over a band of alternating shade; the back button sits in the top-left
-// corner below the phone's unsafe strip, the erase button at the foot; the delete dialog and the
-// transition cover lie above everything, the cover built last.
+// its value on the right over a band of alternating shade, centred on the screen; the title bar
+// (title and back button, as the help screen has it) keeps below the phone's unsafe strip; the
+// erase button stands at the foot of the rows; the delete dialog and the transition cover lie
+// above everything, the cover built last.
 #pragma once
 
 namespace engine {

@@ -1,7 +1,7 @@
 // `scoring_preview VIEW FILE`: draws one moment of the score sheet or the statistics screen in a
 // real (offscreen) window and saves it as a PNG, to look at by eye. VIEW is "hand" (a won hand
 // with deadwood cards), "drawn" (a drawn hand), "game" (a dozen hands, the list scrolled) or
-// "record" (the statistics screen with a record).
+// "record" (the statistics screen with a record) or "reset" (its erase question).
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@
 #include "engine/store.h"
 #include "engine/world.h"
 #include "scoring/game_over_view_content.h"
+#include "scoring/record_scene.h"
 #include "scoring/record_scene_content.h"
 #include "scoring/setting.h"
 
@@ -41,9 +42,13 @@ std::vector<Card*> Hand(std::initializer_list<std::pair<Card::CardType, int>> li
 
 // Sets the scene up for `view`; returns the game second at which to take the picture.
 double Stage(const std::string& view, engine::World& world, SilentScreen& screen) {
-  if (view == "record") {
+  if (view == "record" || view == "reset") {
     RegisterRecordScreen(world);
     world.LoadScene("RecordScene");
+    if (view == "reset") {
+      RecordScene* scene = world.Canvas().FindKind<RecordScene>();
+      scene->Invoke("ask", 0.5, [scene] { scene->OnBtnDelete(); });
+    }
     return 1.0;
   }
   auto* felt = world.Canvas().AddChild<engine::Image>("felt");
@@ -78,7 +83,7 @@ double Stage(const std::string& view, engine::World& world, SilentScreen& screen
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: scoring_preview hand|drawn|game|record FILE.png\n");
+    std::fprintf(stderr, "usage: scoring_preview hand|drawn|game|record|reset FILE.png\n");
     return 2;
   }
   engine::sdl::HostConfig config;
