@@ -20,6 +20,7 @@ class HitBox : public Node {
  public:
   using Node::Node;
   HitBox(const HitBox&) = default;
+  HitBox* AsHitBox() override { return this; }
 
   Vec3 Center() const { return center_; }
   void SetCenter(Vec3 c) { center_ = c; }

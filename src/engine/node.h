@@ -27,6 +27,8 @@ namespace engine {
 
 class World;
 class Routine;
+class Behaviour;
+class HitBox;
 
 class Node : public std::enable_shared_from_this<Node> {
  public:
@@ -38,6 +40,10 @@ class Node : public std::enable_shared_from_this<Node> {
   Node& operator=(const Node&) = delete;
 
   // ---- identity
+  // The kinds the frame looks for in every node of the tree, told without a dynamic_cast: the
+  // frame's walks ask each node each frame, and a cast per node cost more than the rest of it.
+  virtual Behaviour* AsBehaviour() { return nullptr; }
+  virtual HitBox* AsHitBox() { return nullptr; }
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& Tag() const { return tag_; }
@@ -151,6 +157,7 @@ class Behaviour : public Node {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   bool Started() const { return started_; }
+  Behaviour* AsBehaviour() override { return this; }
 
  protected:
   std::shared_ptr<Node> CloneSelf() const override { return std::make_shared<Behaviour>(*this); }

@@ -52,7 +52,7 @@ void World::RunBehaviours() {
   // Collected first: an Update may add, move or destroy nodes without disturbing the walk.
   std::function<void(Node&)> collect = [&](Node& n) {
     if (!n.active_ || n.destroyed_) return;
-    if (dynamic_cast<Behaviour*>(&n)) behaviourScratch_.push_back(&n);
+    if (n.AsBehaviour() != nullptr) behaviourScratch_.push_back(&n);
     for (auto& c : n.children_) collect(*c);
   };
   collect(*root_);
@@ -150,7 +150,7 @@ RaycastHit World::Raycast(const Ray& ray) {
   RaycastHit best;
   std::function<void(Node&)> visit = [&](Node& n) {
     if (!n.active_ || n.destroyed_) return;
-    if (auto* box = dynamic_cast<HitBox*>(&n); box && box->Enabled()) {
+    if (auto* box = n.AsHitBox(); box && box->Enabled()) {
       float d = box->Intersect(ray);
       if (d >= 0 && (!best.box || d < best.distance)) {
         best.box = box;
