@@ -78,6 +78,12 @@ void BuildHelpScreen(engine::World& world) {
 
   scene->page = shade->AddChild<engine::ScrollView>("Page");
   scene->page->Stretch();
+  // A drag scrolls the view it begins on only when it lands on a picture inside it, and labels
+  // catch no touches: a clear sheet over the viewport takes the finger.
+  auto* grip = scene->page->AddChild<engine::Image>("Grip");
+  grip->Stretch();
+  grip->SetColor(engine::Color::Clear());
+  grip->SetAsFirstSibling();
   engine::RectNode& page = scene->page->Content();
   float top = kGap;
   int index = 0;

@@ -193,10 +193,19 @@ TEST_F(StartSceneTest, HelpComesInScrollsAndGoesBackOnce) {
   Frames(kTransitionFrames);
   EXPECT_FALSE(help->maskPanel->ActiveSelf());
 
-  // The rules are longer than a screen: the page scrolls.
+  // The rules are longer than a screen: a finger dragging up the page scrolls it.
   EXPECT_GT(help->page->MaxScrollOffset().y, 0);
-  help->page->SetScrollOffset({0, 1e6f});
-  EXPECT_FLOAT_EQ(help->page->ScrollOffset().y, help->page->MaxScrollOffset().y);
+  engine::Input& input = world().GetInput();
+  const engine::Camera& camera = world().GetCamera();
+  input.TouchBegan(0, camera.CanvasToScreenPoint({0, -300}));
+  Frames(1);
+  for (float y = -250; y <= 300; y += 50) {
+    input.TouchMoved(0, camera.CanvasToScreenPoint({0, y}));
+    Frames(1);
+  }
+  input.TouchEnded(0, camera.CanvasToScreenPoint({0, 300}));
+  Frames(1);
+  EXPECT_NEAR(help->page->ScrollOffset().y, 600, 1);
 
   host.GetAudio().Clear();
   host.Press(*help->btnBack);
