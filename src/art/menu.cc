@@ -30,8 +30,8 @@ void Fan(Canvas& c, Vec2 pivot, float scale, const FanCard* cards, int count) {
   }
 }
 
-constexpr FanCard kLogoFan[] = {{1, Suit::Spade, -30}, {13, Suit::Heart, -10},
-                                {12, Suit::Club, 10}, {11, Suit::Diamond, 30}};
+constexpr FanCard kLogoFan[] = {{1, Suit::Spade, -36}, {13, Suit::Heart, -12},
+                                {12, Suit::Club, 12}, {11, Suit::Diamond, 36}};
 
 void GoldTitle(Canvas& c, const char* text, Rect box) {
   TextStyle style;
@@ -64,10 +64,12 @@ void DrawMenuBackground(Canvas& c) {
 
 void DrawLogo(Canvas& c) {
   c.UseDesignSize(900, 600);
-  Fan(c, {450, 430}, 0.95f, kLogoFan, 4);
-  const Rect plate{60, 330, 780, 200};
-  c.Fill(Path().AddRoundRect(plate, 100), Paint(Rgba{0.02f, 0.12f, 0.06f, 0.55f}));
-  GoldTitle(c, "Gin Rummy", {100, 370, 700, 118});
+  Fan(c, {450, 400}, 0.9f, kLogoFan, 4);
+  const Rect plate{70, 360, 760, 190};
+  c.Shadow(Path().AddRoundRect(plate, 95), {0, 6}, 14, Rgba{0, 0, 0, 0.45f});
+  c.Fill(Path().AddRoundRect(plate, 95), Paint::Vertical(plate, Hex(0x1c5a35), Hex(0x0b2e1a)));
+  c.Stroke(Path().AddRoundRect(plate.Inset(8), 87), 3, Paint(Hex(0xe0b04a)));
+  GoldTitle(c, "Gin Rummy", {120, 400, 660, 110});
 }
 
 void DrawInterstitial(Canvas& c) {
