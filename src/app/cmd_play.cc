@@ -20,11 +20,13 @@
 #include "engine/sdl/frame_loop.h"
 #include "engine/sdl/sdl_host.h"
 #include "presentation/game_scene_content.h"
+#include "scoring/record_scene_content.h"
 #include "scoring/setting.h"
 #include "shell/player_activity.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/event_log.h"
 #include "shell/services/service_settings.h"
+#include "shell/shell_screens.h"
 #include "table/autoplayer.h"
 #include "table/trace.h"
 
@@ -109,6 +111,7 @@ int RunPlay(const app::PlayFlags& flags) {
   // Both outlive the world: its screens hold on to them.
   std::unique_ptr<Trace> trace;
   GameSceneOptions screen;
+  shell::ShellOptions shellOptions{&analytics, flags.fullscreen};
   engine::World world(host->MakeServices(store));
   host->Attach(world);
   if (traceOut.is_open()) {
@@ -123,6 +126,8 @@ int RunPlay(const app::PlayFlags& flags) {
       world.Root().AddChild<AutoPlayDriver>(world, parts);
     };
   }
+  shell::RegisterShellScreens(world, shellOptions);
+  RegisterRecordScreen(world);
   RegisterGameScreen(world, screen);
   world.LoadScene(kGameSceneName);
 

@@ -13,11 +13,11 @@
 #include "presentation/game_scene.h"
 #include "presentation/game_scene_overlay.h"
 #include "presentation/indicator_content.h"
+#include "scoring/game_over_view_content.h"
 #include "scoring/setting.h"
 #include "shell/dialogs.h"
 #include "shell/widgets.h"
 #include "table/game_desk.h"
-#include "table/headless/headless_score_sheet.h"
 
 namespace {
 
@@ -55,19 +55,6 @@ void AddFelt(engine::World& world, float gameHeight) {
   felt->SetPicture(art::kFelt);
   felt->SetSize({10.8f, gameHeight});
   felt->SetOrder(-1000);
-}
-
-// The headless sheet stands in until the drawn one is part of the game; its buttons get words.
-HeadlessScoreSheet* AddScoreSheet(engine::RectNode& canvas, GameScene& scene) {
-  auto* sheet = canvas.AddChild<HeadlessScoreSheet>(scene);
-  sheet->Stretch();
-  const auto button = [&](const char* name, const char* caption, void (GameDesk::*handler)()) {
-    return shell::AddPictureButton(*sheet, name, art::kButtonPrimary, caption, {0, 0}, {560, 150},
-                                   [&scene, handler] { (scene.myDesk->*handler)(); });
-  };
-  sheet->btnContinue = button("btnContinue", "Continue", &GameDesk::OnBtnContinue);
-  sheet->btnNewGame = button("btnNewGame", "New game", &GameDesk::OnBtnPlayAgain);
-  return sheet;
 }
 
 }  // namespace
@@ -152,7 +139,7 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   BuildBanner(canvas, *scene);
   BuildSafeFrames(canvas, *scene);
 
-  HeadlessScoreSheet* sheet = AddScoreSheet(canvas, *scene);
+  GameOverView* sheet = BuildGameOverView(canvas, scene);
   c.gameOverView = sheet;
   GameDialogs dialogs = BuildGameDialogs(canvas, *scene);
   c.newGameDlg = dialogs.newGame;
@@ -170,6 +157,8 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   scene->btnKnock->SetOnClick([desk] { desk->OnKnockBtn(); });
   scene->btnGin->SetOnClick([desk] { desk->OnGinBtn(); });
   scene->btnBigGin->SetOnClick([desk] { desk->OnBigGinBtn(); });
+  sheet->btnContinue->SetOnClick([desk] { desk->OnBtnContinue(); });
+  sheet->btnNewGame->SetOnClick([desk] { desk->OnBtnPlayAgain(); });
 
   parts.controls = {scene->btnPass,  scene->btnKnock,    scene->btnGin,
                     scene->btnBigGin, sheet->btnContinue, sheet->btnNewGame};
