@@ -28,9 +28,11 @@ void StartScene::Start() {
     SceneOut();
   }
 
-  const float inset = GetSafeInsetBottom() * engine::kCanvasWidth /
-                      static_cast<float>(platform.ScreenWidth());
-  bottomSafe->SetSize({engine::kCanvasWidth, inset});
+  const float toCanvas = engine::kCanvasWidth / static_cast<float>(platform.ScreenWidth());
+  bottomSafe->SetSize({engine::kCanvasWidth, GetSafeInsetBottom() * toCanvas});
+  // The gear sits in the top corner, where a notch would hide it.
+  btnSetting->SetAnchoredPosition(btnSetting->AnchoredPosition() -
+                                  engine::Vec2{0, GetSafeInsetTop() * toCanvas});
   SetMenuEnabled(true);
   if (fullScreen) platform.SetFullScreen(true);
 }

@@ -6,8 +6,8 @@
 //   for 500 tweens and 50 sequences; then, on the run's first visit only, no cover at all (the
 //   menu shows at once), the adverts and the service start-up begun and this screen's advert-close
 //   callback set; on every later visit the entering transition. Then the bottom strip sized to
-//   the bottom safe inset, the four menu buttons enabled, and full screen where the shell's
-//   options ask for it.
+//   the bottom safe inset (and the settings gear moved below the top one), the four menu buttons
+//   enabled, and full screen where the shell's options ask for it.
 // - Play, statistics and help each start one screen change, click, and disable all four menu
 //   buttons until the menu is loaded again, so a second quick tap changes nothing.
 // - The back key (Escape) opens the quit dialog; its Yes ends the program.

@@ -88,14 +88,16 @@ TEST_F(StartSceneTest, ADesktopWindowStaysAWindowWhenAsked) {
   EXPECT_FALSE(host.GetPlatform().FullScreen());
 }
 
-TEST_F(StartSceneTest, TheBottomStripTakesTheInsetInCanvasUnits) {
-  DesktopActivity notched(0, 90);
+TEST_F(StartSceneTest, TheInsetsTakeCanvasUnitsOffTheMenu) {
+  host.GetPlatform().SetScreenSize(540, 1170);
+  DesktopActivity notched(40, 45);
   PlayerActivity::SetCurrent(&notched);
   StartScene& menu = Menu();
   PlayerActivity::SetCurrent(nullptr);
-  // The host's screen is 1080 pixels wide: one pixel is one canvas unit.
+  // Half as many pixels as canvas units across: each inset counts double.
   EXPECT_FLOAT_EQ(menu.bottomSafe->Size().y, 90);
   EXPECT_FLOAT_EQ(menu.bottomSafe->Size().x, 1080);
+  EXPECT_FLOAT_EQ(menu.btnSetting->AnchoredPosition().y, -110 - 80);
 }
 
 TEST_F(StartSceneTest, EachMenuButtonStartsOneScreenChangeAndDisablesAllFour) {
