@@ -48,7 +48,6 @@ class Paint {
   bool IsSolid() const { return kind_ == Kind::Solid; }
   // Premultiplied colour at pixel position (x, y), into out[4].
   void At(float x, float y, float out[4]) const;
-  const Rgba& SolidColor() const { return solid_; }
 
  private:
   enum class Kind { Solid, Linear, Radial };

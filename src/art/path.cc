@@ -60,10 +60,6 @@ Path& Path::Close() {
   commands_.push_back({Verb::Close, {}});
   return *this;
 }
-Path& Path::Add(const Path& other) {
-  commands_.insert(commands_.end(), other.commands_.begin(), other.commands_.end());
-  return *this;
-}
 
 Path& Path::AddRect(Rect r) {
   return MoveTo({r.x, r.y}).LineTo({r.Right(), r.y}).LineTo({r.Right(), r.Bottom()})
@@ -89,15 +85,6 @@ Path& Path::AddEllipse(Vec2 c, float rx, float ry) {
   CubicTo({c.x - kx, c.y + ry}, {c.x - rx, c.y + ky}, {c.x - rx, c.y});
   CubicTo({c.x - rx, c.y - ky}, {c.x - kx, c.y - ry}, {c.x, c.y - ry});
   CubicTo({c.x + kx, c.y - ry}, {c.x + rx, c.y - ky}, {c.x + rx, c.y});
-  return Close();
-}
-
-Path& Path::AddRegularPolygon(Vec2 c, float r, int corners, float degrees) {
-  for (int i = 0; i < corners; ++i) {
-    const float a = (degrees + 360.0f * i / corners) * kPi / 180;
-    const Vec2 p{c.x + r * std::cos(a), c.y + r * std::sin(a)};
-    i == 0 ? MoveTo(p) : LineTo(p);
-  }
   return Close();
 }
 
@@ -165,13 +152,6 @@ std::vector<Contour> Path::Flatten(const Affine& m) const {
         break;
     }
   }
-  return out;
-}
-
-Path Path::Transformed(const Affine& m) const {
-  Path out = *this;
-  for (Command& cmd : out.commands_)
-    for (Vec2& p : cmd.p) p = m.Apply(p);
   return out;
 }
 

@@ -4,7 +4,7 @@
 // Rules kept: a path is a list of sub-paths, each a start point followed by lines and Bezier
 // curves; every sub-path is closed when filled. Curves stay curves until they are flattened
 // through a transform, so they are as smooth at 2x as at 1x. The helpers build the shapes the
-// pictures are made of (rounded rectangles, ellipses, regular polygons, stars) with a consistent
+// pictures are made of (rounded rectangles, ellipses, polygons, stars) with a consistent
 // winding, so holes can be cut under the even-odd rule.
 #pragma once
 
@@ -56,16 +56,12 @@ class Path {
   Path& QuadTo(Vec2 control, Vec2 p);
   Path& CubicTo(Vec2 c1, Vec2 c2, Vec2 p);
   Path& Close();
-  // Appends every sub-path of `other`.
-  Path& Add(const Path& other);
 
   // Closed shapes, each its own sub-path, all wound the same way.
   Path& AddRect(Rect r);
   Path& AddRoundRect(Rect r, float radius);
   Path& AddEllipse(Vec2 center, float rx, float ry);
   Path& AddCircle(Vec2 center, float r) { return AddEllipse(center, r, r); }
-  // A regular polygon whose first corner points at `degrees` (0: right, 90: down).
-  Path& AddRegularPolygon(Vec2 center, float r, int corners, float degrees);
   // A star of `points` tips between radii `inner` and `outer`, first tip at `degrees`.
   Path& AddStar(Vec2 center, float outer, float inner, int points, float degrees);
   Path& AddPolygon(const Polygon& corners);
@@ -73,10 +69,6 @@ class Path {
   // The path mapped through `m` and flattened into contours whose chords stray at most about a
   // fifth of a pixel from the curves.
   std::vector<Contour> Flatten(const Affine& m) const;
-
-  // The same path under `m`, kept as curves.
-  Path Transformed(const Affine& m) const;
-  bool Empty() const { return commands_.empty(); }
 
  private:
   enum class Verb { Move, Line, Quad, Cubic, Close };
