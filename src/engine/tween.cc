@@ -288,8 +288,10 @@ int CompleteTweens(Node& node, bool runCompletions) {
   auto& list = manager->Tweens();
   const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
+    // Held only once it is one of the node's: the list is long and most tweens are others'.
+    if (list[i]->targetKey != &node) continue;
     auto t = list[i];
-    if (t->targetKey != &node || t->nested || !t->Alive()) continue;
+    if (t->nested || !t->Alive()) continue;
     t->Goto(detail::kForever, t->birth, nullptr, runCompletions);
     ++count;
   }

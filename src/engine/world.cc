@@ -49,14 +49,15 @@ void World::SyncScreenSize() {
 
 void World::RunBehaviours() {
   behaviourScratch_.clear();
-  // Collected first: an Update may add, move or destroy nodes without disturbing the walk.
-  std::function<void(Node&)> collect = [&](Node& n) {
+  // Collected first: an Update may add, move or destroy nodes without disturbing the walk. The
+  // walk recurses through a plain lambda: it visits every node of the tree every frame.
+  const auto collect = [this](const auto& self, Node& n) -> void {
     if (!n.active_ || n.destroyed_) return;
     if (n.AsBehaviour() != nullptr) behaviourScratch_.push_back(&n);
-    for (auto& c : n.children_) collect(*c);
+    for (auto& c : n.children_) self(self, *c);
   };
-  collect(*root_);
-  collect(*canvas_);
+  collect(collect, *root_);
+  collect(collect, *canvas_);
   for (Node* n : behaviourScratch_) {
     auto* b = static_cast<Behaviour*>(n);
     if (b->destroyed_ || !b->enabled_ || !b->ActiveInHierarchy()) continue;
@@ -148,7 +149,7 @@ RaycastHit World::Raycast(Vec2 screenPixel) { return Raycast(camera_.ScreenPoint
 
 RaycastHit World::Raycast(const Ray& ray) {
   RaycastHit best;
-  std::function<void(Node&)> visit = [&](Node& n) {
+  const auto visit = [&ray, &best](const auto& self, Node& n) -> void {
     if (!n.active_ || n.destroyed_) return;
     if (auto* box = n.AsHitBox(); box && box->Enabled()) {
       float d = box->Intersect(ray);
@@ -157,9 +158,9 @@ RaycastHit World::Raycast(const Ray& ray) {
         best.distance = d;
       }
     }
-    for (auto& c : n.children_) visit(*c);
+    for (auto& c : n.children_) self(self, *c);
   };
-  visit(*root_);
+  visit(visit, *root_);
   if (best.box) best.point = ray.origin + ray.direction * best.distance;
   return best;
 }
