@@ -8,6 +8,7 @@
 // its centre is above the hand line by more than half a card, else it returns to its slot and the
 // hint starts again. A card just taken from the pile is never picked up.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "engine/canvas.h"
@@ -29,12 +30,23 @@ void GameDesk::Update() {
   GetWorld()->Time().SetTimeScale(scale);
 }
 
+namespace {
+// Writes `number` into `label` unless it already shows it: the labels are refreshed every frame
+// and seldom change.
+void Show(engine::Label& label, int32_t number) {
+  char text[16];
+  const int length = std::snprintf(text, sizeof text, "%d", number);
+  if (label.Text().compare(0, std::string::npos, text, static_cast<size_t>(length)) != 0)
+    label.SetText(std::string(text, static_cast<size_t>(length)));
+}
+}  // namespace
+
 void GameDesk::UpdateLabels() {
   const Player& human = *players[Myself];
-  scene->textDeadwook->SetText(std::to_string(human.curDeadwook));
-  scene->textMyselfPoint->SetText(std::to_string(human.winPoint));
-  scene->textOpponentPoint->SetText(std::to_string(players[Opponent]->winPoint));
-  textRemain->SetText(std::to_string(deskRemain));
+  Show(*scene->textDeadwook, human.curDeadwook);
+  Show(*scene->textMyselfPoint, human.winPoint);
+  Show(*scene->textOpponentPoint, players[Opponent]->winPoint);
+  Show(*textRemain, deskRemain);
 }
 
 void GameDesk::PopRemainCounter() {

@@ -1,6 +1,8 @@
 #include "table/table_invariants.h"
 
 #include <array>
+#include <cstdint>
+#include <span>
 
 #include "cards/card_text.h"
 #include "table/game_desk.h"
@@ -17,12 +19,20 @@ std::string Put(Places& places, const Card* card, const char* place) {
   return {};
 }
 
-}  // namespace
+// Card keys run 5..56: one bit per card. Adds the cards to `seen`; false when one was there.
+template <typename Cards>
+bool Mark(uint64_t& seen, const Cards& cards) {
+  bool distinct = true;
+  for (const Card* card : cards) {
+    const uint64_t bit = uint64_t{1} << card->GetScore();
+    distinct = distinct && (seen & bit) == 0;
+    seen |= bit;
+  }
+  return distinct;
+}
 
-std::string CheckTable(const GameDesk& desk) {
-  if (desk.gameCards.size() != 52) return "the deck holds " + std::to_string(desk.gameCards.size());
-  if (desk.deskRemain < 0 || desk.deskRemain > 52)
-    return "the stock counts " + std::to_string(desk.deskRemain) + " cards";
+// The slow look that names the fault, once the quick one has found there is one.
+std::string NameMisplacedCard(const GameDesk& desk) {
   Places places{};
   std::string fault;
   for (int32_t i = 0; i < desk.deskRemain && fault.empty(); ++i)
@@ -30,20 +40,37 @@ std::string CheckTable(const GameDesk& desk) {
   for (const Card* card : desk.deskCards)
     if (fault.empty()) fault = Put(places, card, "the discard pile");
   static const char* const kHands[] = {"the human's hand", "the computer's hand"};
-  for (int32_t seat = GameDesk::Myself; seat <= GameDesk::Opponent; ++seat) {
-    const auto& hand = desk.players[static_cast<size_t>(seat)]->handCard;
-    for (const Card* card : hand)
+  for (int32_t seat = GameDesk::Myself; seat <= GameDesk::Opponent; ++seat)
+    for (const Card* card : desk.players[static_cast<size_t>(seat)]->handCard)
       if (fault.empty()) fault = Put(places, card, kHands[seat]);
-    if (!fault.empty()) return fault;
-    const size_t n = hand.size();
-    if (n > 11 || (desk.deskRemain <= 32 && n < 10))
-      return std::string(kHands[seat]) + " holds " + std::to_string(n) + " cards";
-  }
   if (!fault.empty()) return fault;
   for (const Card* card : desk.gameCards)
     if (places[static_cast<size_t>(card->GetScore())] == nullptr)
       return "card " + CardName(*card) + " is nowhere";
-  return {};
+  return "a card is misplaced";
+}
+
+}  // namespace
+
+// Run after every frame of a simulation, so the sound case costs a few bit operations per card.
+std::string CheckTable(const GameDesk& desk) {
+  if (desk.gameCards.size() != 52) return "the deck holds " + std::to_string(desk.gameCards.size());
+  if (desk.deskRemain < 0 || desk.deskRemain > 52)
+    return "the stock counts " + std::to_string(desk.deskRemain) + " cards";
+  static const char* const kHands[] = {"the human's hand", "the computer's hand"};
+  for (int32_t seat = GameDesk::Myself; seat <= GameDesk::Opponent; ++seat) {
+    const size_t n = desk.players[static_cast<size_t>(seat)]->handCard.size();
+    if (n > 11 || (desk.deskRemain <= 32 && n < 10))
+      return std::string(kHands[seat]) + " holds " + std::to_string(n) + " cards";
+  }
+  uint64_t seen = 0;
+  const std::span<Card* const> stock(desk.gameCards.data(), static_cast<size_t>(desk.deskRemain));
+  bool sound = Mark(seen, stock) && Mark(seen, desk.deskCards);
+  for (const auto& player : desk.players) sound = sound && Mark(seen, player->handCard);
+  uint64_t deck = 0;
+  Mark(deck, desk.gameCards);
+  if (sound && seen == deck) return {};
+  return NameMisplacedCard(desk);
 }
 
 std::string ScoresAddUp(const GameDesk& desk, const std::vector<int32_t>& scoreList) {
