@@ -91,7 +91,7 @@ void Paint::At(float x, float y, float out[4]) const {
     }
     case Kind::Radial:
     default:
-      t = std::hypot(x - p0_.x, y - p0_.y) / radius_;
+      t = std::sqrt((x - p0_.x) * (x - p0_.x) + (y - p0_.y) * (y - p0_.y)) / radius_;
       break;
   }
   const int i = static_cast<int>(std::clamp(t, 0.0f, 1.0f) * (kTable - 1) + 0.5f);
