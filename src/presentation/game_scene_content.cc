@@ -1,7 +1,6 @@
-// The game screen's layout. Canvas heights follow the screen: `top` and `bottom` are the canvas
-// edges inside the safe area, so the rows of labels and controls keep clear of a notch and of a
-// home bar; the table's own rows (hands, stock, pile) are placed by the table from the same
-// insets.
+// The game screen's layout. Canvas heights follow the screen: `bottom` is the canvas's lower edge
+// inside the safe area, so the rows of labels and controls keep clear of a home bar; the table's
+// own rows (hands, stock, pile) are placed by the table from the same insets.
 #include "presentation/game_scene_content.h"
 
 #include <memory>
@@ -15,7 +14,7 @@
 #include "presentation/indicator_content.h"
 #include "scoring/game_over_view_content.h"
 #include "scoring/setting.h"
-#include "shell/dialogs.h"
+#include "shell/dialog.h"
 #include "shell/widgets.h"
 #include "table/game_desk.h"
 
@@ -28,7 +27,6 @@ class TableCards : public engine::Node {
   std::unique_ptr<CardTable> table;
 };
 
-constexpr engine::Color kGold{0.93f, 0.76f, 0.48f, 1};
 constexpr engine::Vec2 kPlate{300, 88};
 // The number's well in a label plate: the right 36% of the picture.
 constexpr float kWellX = kPlate.x / 2 - kPlate.x * 0.18f;
@@ -38,7 +36,8 @@ engine::Label* AddPlateLabel(engine::RectNode& parent, const std::string& name,
                              const char* picture, engine::Vec2 at) {
   engine::Image* plate = AddDecor(parent, name + "/plate", picture, kPlate, at);
   engine::Label* label =
-      shell::AddCaption(*plate, name, "0", {kWellX, 0}, {kPlate.x * 0.36f, 70}, 44, kGold);
+      shell::AddCaption(*plate, name, "0", {kWellX, 0}, {kPlate.x * 0.36f, 70}, 44,
+                        DeadwoodFrame::kTextColor);
   label->SetBold(true);
   return label;
 }
@@ -72,7 +71,6 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
 
   const float toCanvas = engine::kCanvasWidth / static_cast<float>(platform.ScreenWidth());
   const float halfHeight = static_cast<float>(platform.ScreenHeight()) * toCanvas / 2;
-  const float top = halfHeight - scene->GetSafeInsetTop() * toCanvas;
   const float bottom = -halfHeight + scene->GetSafeInsetBottom() * toCanvas;
   AddFelt(world, halfHeight * 2 / engine::kCanvasUnitsPerWorldUnit);
 
@@ -85,23 +83,24 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   c.scene = scene;
   c.screen = scene;
 
-  // Labels: the opponent's name and points under the opponent's hand, the player's deadwood and
-  // points at the foot of the screen between the exit and settings controls.
+  // Labels, all below the player's hand, where neither seat's cards ever lie (at the showdown
+  // the computer's melds reach far down the table): the player's deadwood, and under it both
+  // seats' points, each named, between the exit and settings controls.
   auto* labels = canvas.AddChild<engine::RectNode>("Labels");
-  const float opponentRow = top - 420;
-  c.textOppponentName =
-      shell::AddCaption(*labels, "textOppponentName", "", {-370, opponentRow}, {300, 70}, 44,
-                        shell::kLightInk);
-  scene->textOpponentPoint =
-      AddPlateLabel(*labels, "textOpponentPoint", art::kPointsLabel, {370, opponentRow});
-  const float footRow = bottom + 90;
   scene->textDeadwook =
-      AddPlateLabel(*labels, "textDeadwook", art::kDeadwoodLabel, {-185, footRow});
+      AddPlateLabel(*labels, "textDeadwook", art::kDeadwoodLabel, {0, bottom + 250});
+  const float pointsRow = bottom + 80, namesRow = bottom + 150;
+  shell::AddCaption(*labels, "textMyselfName", "You", {-185, namesRow}, {300, 50}, 34,
+                    shell::kLightInk);
   scene->textMyselfPoint =
-      AddPlateLabel(*labels, "textMyselfPoint", art::kPointsLabel, {185, footRow});
-  shell::AddPictureButton(*labels, "btnExit", art::kIconBack, "", {-470, footRow}, {100, 100},
+      AddPlateLabel(*labels, "textMyselfPoint", art::kPointsLabel, {-185, pointsRow});
+  c.textOppponentName = shell::AddCaption(*labels, "textOppponentName", "", {185, namesRow},
+                                          {300, 50}, 34, shell::kLightInk);
+  scene->textOpponentPoint =
+      AddPlateLabel(*labels, "textOpponentPoint", art::kPointsLabel, {185, pointsRow});
+  shell::AddPictureButton(*labels, "btnExit", art::kIconBack, "", {-470, pointsRow}, {100, 100},
                           [scene] { scene->OnExitGame(); });
-  shell::AddPictureButton(*labels, "btnSetting", art::kIconSettings, "", {470, footRow},
+  shell::AddPictureButton(*labels, "btnSetting", art::kIconSettings, "", {470, pointsRow},
                           {100, 100}, [scene] { scene->OnSetting(); });
 
   auto* remain = AddDecor(canvas, "remainCounter", art::kStockCounter, {90, 90});
