@@ -31,14 +31,17 @@ Node* Node::Attach(std::shared_ptr<Node> child) {
     auto& siblings = raw->parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), child), siblings.end());
   }
+  raw->TreeChanged();
   raw->parent_ = this;
   children_.push_back(std::move(child));
   if (raw->world_ != world_) raw->SetWorldRecursive(world_);
+  TreeChanged();
   return raw;
 }
 
 std::shared_ptr<Node> Node::Detach() {
   if (!parent_) return weak_from_this().lock();
+  TreeChanged();
   auto& siblings = parent_->children_;
   auto it = std::find_if(siblings.begin(), siblings.end(),
                          [this](const std::shared_ptr<Node>& c) { return c.get() == this; });
@@ -87,6 +90,7 @@ void Node::SetSiblingIndex(int index) {
   int from = SiblingIndex();
   int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
   if (from == to) return;
+  TreeChanged();
   auto self = std::move(siblings[static_cast<size_t>(from)]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, std::move(self));
@@ -159,7 +163,18 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const {
   return WorldMatrix().Inverse().TransformPoint(world);
 }
 
+void Node::SetActive(bool active) {
+  if (active_ == active) return;
+  active_ = active;
+  TreeChanged();
+}
+
+void Node::TreeChanged() const {
+  if (world_) world_->TreeChanged();
+}
+
 void Node::MarkDestroyed() {
+  TreeChanged();
   destroyed_ = true;
   for (auto& c : children_) c->MarkDestroyed();
 }
@@ -205,7 +220,9 @@ std::shared_ptr<Node> Node::Clone() const {
 }
 
 void Node::SetWorldRecursive(World* world) {
+  TreeChanged();
   world_ = world;
+  TreeChanged();
   for (auto& c : children_) c->SetWorldRecursive(world);
 }
 

@@ -89,7 +89,7 @@ class Node : public std::enable_shared_from_this<Node> {
   // ---- active flag
   bool ActiveSelf() const { return active_; }
   bool ActiveInHierarchy() const;  // itself and every ancestor active
-  void SetActive(bool active) { active_ = active; }
+  void SetActive(bool active);
 
   // ---- transform (local to the parent)
   Vec3 LocalPosition() const { return position_; }
@@ -136,6 +136,8 @@ class Node : public std::enable_shared_from_this<Node> {
   friend class World;
   void SetWorldRecursive(World* world);
   void MarkDestroyed();
+  // Tells the world that its tree changed in a way the frame's walk for behaviours sees.
+  void TreeChanged() const;
   std::shared_ptr<Node> Detach();  // out of the parent; returns the ownership it had
   void CloneChildrenInto(Node& copy) const;
 

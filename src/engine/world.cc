@@ -48,16 +48,20 @@ void World::SyncScreenSize() {
 }
 
 void World::RunBehaviours() {
-  behaviourScratch_.clear();
   // Collected first: an Update may add, move or destroy nodes without disturbing the walk. The
-  // walk recurses through a plain lambda: it visits every node of the tree every frame.
-  const auto collect = [this](const auto& self, Node& n) -> void {
-    if (!n.active_ || n.destroyed_) return;
-    if (n.AsBehaviour() != nullptr) behaviourScratch_.push_back(&n);
-    for (auto& c : n.children_) self(self, *c);
-  };
-  collect(collect, *root_);
-  collect(collect, *canvas_);
+  // walk over every node is done again only after the tree has changed.
+  if (cachedVersion_ != treeVersion_) {
+    behaviourCache_.clear();
+    const auto collect = [this](const auto& self, Node& n) -> void {
+      if (!n.active_ || n.destroyed_) return;
+      if (n.AsBehaviour() != nullptr) behaviourCache_.push_back(&n);
+      for (auto& c : n.children_) self(self, *c);
+    };
+    collect(collect, *root_);
+    collect(collect, *canvas_);
+    cachedVersion_ = treeVersion_;
+  }
+  behaviourScratch_ = behaviourCache_;
   for (Node* n : behaviourScratch_) {
     auto* b = static_cast<Behaviour*>(n);
     if (b->destroyed_ || !b->enabled_ || !b->ActiveInHierarchy()) continue;

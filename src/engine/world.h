@@ -20,6 +20,7 @@
 // - Services are borrowed: they must outlive the World.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -115,6 +116,8 @@ class World {
  private:
   friend class Node;
   void NodeDestroyed(Node& node);
+  // Any change of the tree's shape, of an active flag or of a node's destruction.
+  void TreeChanged() { ++treeVersion_; }
   void RunBehaviours();
   void HandleCanvasInput();
   void RemoveDestroyed();
@@ -136,6 +139,10 @@ class World {
   std::optional<std::string> pendingScene_;
   std::vector<std::weak_ptr<Node>> destroyed_;
   std::vector<Node*> behaviourScratch_;
+  // The behaviours of the active tree in tree order, as last collected, and the tree they were
+  // collected from: most frames change no part of the tree that decides them.
+  std::vector<Node*> behaviourCache_;
+  uint64_t treeVersion_ = 0, cachedVersion_ = ~uint64_t{0};
   Renderer* renderer_ = nullptr;
   DrawList drawList_;
   bool inFrame_ = false;
