@@ -98,6 +98,11 @@ void GameOverView::GameEnd(int32_t player) {
 }
 
 void GameOverView::GameEndHide() {
+  // New game shows 0.7 s into the game reveal, before the reveal has finished: a quick tap must
+  // not let the reveal's later steps, or a fade-in it began, bring the result back over the
+  // closing sheet or leave the ribbon standing for the next hand's view.
+  StopAllRoutines();
+  for (engine::Image* image : {Left, Right, FinalPicture()}) engine::KillTweens(*image);
   engine::Fade(*FinalPicture(), 0, 0.35f);
   scoreList.clear();
   StartRoutine(GameEndHideAnimation());

@@ -7,7 +7,9 @@
 // - This node is the panel; it is inactive while no sheet shows. `HandEnd` activates it, and the
 //   ends of the `HandHide` and `GameEndHide` sequences deactivate it.
 // - Each of the four transitions is one routine of the panel that runs to its end once started;
-//   no later call cuts it short (the table never asks for one while another runs). Continue shows
+//   no later call cuts it short, with one exception: `GameEndHide` stops a game reveal still
+//   running (New game shows before the reveal ends) and the fades it began on the ribbon and the
+//   final picture, so the result never comes back over the closing sheet. Continue shows
 //   2.1 s into a won or lost hand's reveal and 1.85 s into a drawn hand's; the panel goes 0.55 s
 //   after `HandHide` and 1.25 s after `GameEndHide`. Hiding a drawn hand fades its picture with
 //   the banner, so nothing of the sheet outlasts the mask.

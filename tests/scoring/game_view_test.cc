@@ -215,6 +215,38 @@ TEST_F(SheetTest, GameEndHideEmptiesTheListAndLeavesThePanelInactiveAfterTheMask
   EXPECT_EQ(sheet->textList.size(), 9u) << "the cells stay, unseen, until the next game's table";
 }
 
+TEST_F(SheetTest, NewGameTappedAsSoonAsItShowsLeavesNothingOfTheResultBehind) {
+  struct Case {
+    const char* name;
+    int32_t entry, reachPlayer;
+    double tapAt;  // after GameEnd
+  };
+  const Case cases[] = {
+      {"won, before the fanfare", 120, 0, 0.7},
+      {"won, while the ribbon fades in", 120, 0, 1.0},
+      {"lost, while the logo settles", -120, 1, 0.8},
+  };
+  for (const Case& c : cases) {
+    PlayEntry(c.entry);
+    screen.played.clear();
+    StartClock();
+    sheet->GameEnd(c.reachPlayer);
+    Until(c.tapAt);
+    host.Press(*sheet->btnNewGame);
+    sheet->GameEndHide();
+    Settle();
+    EXPECT_FALSE(sheet->ActiveSelf()) << c.name;
+    for (const engine::Image* image : {sheet->Left, sheet->Right, sheet->imageWinLogo,
+                                       sheet->imageLoseLogo, sheet->imageWinLogoLight})
+      EXPECT_EQ(image->Alpha(), 0) << c.name << ": " << image->Name();
+    EXPECT_EQ(sheet->contentGame->Alpha(), 0) << c.name;
+    if (c.tapAt < 0.95) {
+      EXPECT_TRUE(screen.played.empty()) << c.name << ": no fanfare after the player moved on";
+    }
+  }
+  EXPECT_EQ(newGames, 3);
+}
+
 TEST_F(SheetTest, ClearingTheListChangesNothingShown) {
   PlayEntry(40);
   const std::string total = sheet->textTotalScore->Text();
