@@ -3,18 +3,24 @@
 #include "engine/world.h"
 #include "table/game_desk.h"
 
+ScreenTrace::ScreenTrace(Trace& trace, CurrentScreen& screen, const char* name) : screen_(screen) {
+  trace.Screen(name);
+  screen.SetSoundListener([&trace](const std::string& sound) { trace.Sound(sound); });
+}
+
+ScreenTrace::~ScreenTrace() { screen_.SetSoundListener(nullptr); }
+
 TableTrace::TableTrace(Trace& trace, engine::World& world, GameDesk& desk, CurrentScreen& screen)
-    : trace_(trace), desk_(desk), screen_(screen) {
-  trace.Screen(CurrentScreen::SceneName(CurrentScreen::GameScene));
+    : screen_(trace, screen, CurrentScreen::SceneName(CurrentScreen::GameScene)),
+      trace_(trace),
+      desk_(desk) {
   desk.trace = &trace;
   watches_ = trace.WatchCards(desk.gameCards);
   // The table writes its own steps, with their seats; the scheduler reports everyone else's.
   trace.ObserveScheduler(world.Calls(), &desk);
-  screen.SetSoundListener([&trace](const std::string& name) { trace.Sound(name); });
 }
 
 TableTrace::~TableTrace() {
-  screen_.SetSoundListener(nullptr);
   trace_.StopObserving();
   desk_.trace = nullptr;
 }
