@@ -1,6 +1,6 @@
 // The game screen as the game builds it, on the headless host: the real controller, content,
 // indicators and table, with recording analytics and local adverts. `HoldTable()` keeps the
-// cover from opening, so the table never deals and a test drives the controller alone.
+// table from dealing, so a test drives the controller alone.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,10 +31,12 @@ class GameSceneRig {
   }
 
   GameScene& Scene() { return *parts.scene; }
-  // Runs the first frame and stops the cover's opening: the table waits for ever.
+  // Runs the first frame and takes the cover away without its opening's end: the screen can be
+  // pressed and the table waits for ever.
   void HoldTable() {
     host.Step();
     engine::KillTweens(*Scene().maskImage);
+    Scene().maskPanel->SetActive(false);
   }
   int SoundsOf(const std::string& name) {
     return host.GetAudio().CountOf("Sound/" + name);

@@ -208,6 +208,32 @@ TEST_F(GameSceneRelay, EveryRatingAnswerClosesTheDialogAndOnlyFiveStarsIsStored)
   DataManager::rateLinkAndroid.clear();
 }
 
+TEST_F(GameSceneRelay, TheSettingsButtonOpensTheSettingsWhoseChoicesReachTheTable) {
+  bool menuLoaded = false;
+  engine::World& world = rig.host.GetWorld();
+  world.RegisterScene("StartScene", [&](engine::World&) { menuLoaded = true; });
+  const auto button = [&world](const char* name) {
+    auto* found = dynamic_cast<engine::Button*>(world.Canvas().FindDeep(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  };
+  rig.host.Press(*button("btnSetting"));
+  rig.host.StepSeconds(0.4);
+  ASSERT_TRUE(rig.Scene().settingDlg->IsDialogShow());
+  rig.host.Press(*button("btnRate the game"));
+  rig.host.StepSeconds(0.4);
+  EXPECT_FALSE(rig.Scene().settingDlg->IsDialogShow());
+  EXPECT_TRUE(rig.Scene().rateDialog->IsDialogShow());
+  rig.Scene().OnRateClose();
+  rig.host.StepSeconds(0.3);
+
+  rig.Scene().OnSetting();
+  rig.host.StepSeconds(0.4);
+  rig.host.Press(*button("btnMain menu"));  // in the first hand: no question asked
+  rig.host.StepSeconds(0.4);
+  EXPECT_TRUE(menuLoaded);
+}
+
 TEST_F(GameSceneRelay, TheExitControlLeavesForTheStartMenuOnceTheCoverHasClosed) {
   bool menuLoaded = false;
   rig.host.GetWorld().RegisterScene("StartScene", [&](engine::World&) { menuLoaded = true; });
