@@ -185,6 +185,9 @@ void GameDesk::GameBegin() {
 }
 
 void GameDesk::ResetGame() {
+  // A restart may come while the human could still discard: the new hand must not take that
+  // discard, during its deal or after.
+  players[Myself]->Inactive();
   players[Myself]->Reset();
   players[Opponent]->Reset();
   for (Card* card : gameCards) card->Reset();
