@@ -23,7 +23,11 @@ int AnswerEachLine(const LineAnswer& answer) {
 }
 
 void AppendError(const std::string& error, bool json, std::string& out) {
-  out += json ? nlohmann::json{{"error", error}}.dump() : "error: " + error;
+  // The message quotes the bad input, which need not be UTF-8: such bytes are shown replaced, as
+  // JSON cannot carry them and the line must still get its answer.
+  out += json ? nlohmann::json{{"error", error}}.dump(-1, ' ', false,
+                                                      nlohmann::json::error_handler_t::replace)
+              : "error: " + error;
   out += '\n';
 }
 
