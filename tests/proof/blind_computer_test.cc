@@ -1,0 +1,231 @@
+// Intent: show that the computer plays only on what its seat may know. Whole games run on the
+// headless table with the autoplayer in the human's seat; at every moment the computer is about
+// to decide (take or pass the first card, draw from the pile or the stock, end the hand or
+// discard), the process forks and each copy deals the human's hand and the stock again among
+// themselves, behind the computer's back. The copy then lets the table run the decision and
+// reports it; it must be the decision of the untouched game.
+//
+// The copies are separate processes, so a position is replayed exactly as it stood, the table's
+// timers, routines and the random source included, without the table having to be copyable.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cards/card_text.h"
+#include "engine/random.h"
+#include "table/autoplayer.h"
+#include "table_rig.h"
+
+namespace {
+
+enum class Moment { None, Offer, Draw, Discard };
+
+const char* MomentName(Moment m) {
+  switch (m) {
+    case Moment::Offer: return "take or pass";
+    case Moment::Draw: return "draw";
+    case Moment::Discard: return "end the hand or discard";
+    default: return "none";
+  }
+}
+
+// The copies a position is replayed in, each with its own re-deal of the hidden cards.
+constexpr int kCopies = 2;
+// A copy that has not decided within this much game time reports that instead.
+constexpr double kCopySeconds = 10;
+
+struct Copy {
+  pid_t pid;
+  int readEnd;
+};
+
+class BlindGame {
+ public:
+  BlindGame(uint32_t seed, float computerLevel) : seed_(seed) {
+    engine::Seed(seed);
+    rig_.host.Step();  // the table's set-up chooses the computer's strength; set ours after it
+    Player& computer = *rig_.desk.players[GameDesk::Opponent];
+    computer.AIScore = computerLevel;
+    computer.AIMode = computerLevel;
+    rig_.host.GetWorld().Calls().SetObserver(
+        [this](const engine::Node& owner, const std::string& name) { BeforeCall(owner, name); });
+  }
+
+  // Plays `games` games, replaying every computer decision; `checked` counts them by moment.
+  void Play(int games) {
+    AutoPlayer player(rig_.host.GetWorld(), rig_.desk, rig_.table.controls);
+    while (rig_.table.sheet->gamesRecorded < games && !::testing::Test::HasFailure()) {
+      if (player.Act()) {
+        rig_.host.Step();
+      } else if (!rig_.host.AdvanceToNextEvent()) {
+        FAIL() << "the game stopped with nothing due";
+      }
+      player.playAgain = rig_.table.sheet->gamesRecorded + 1 < games;
+      AfterFrame();
+      ASSERT_EQ(player.stuck, "");
+    }
+  }
+
+  int checked[4] = {};
+
+ private:
+  // The computer's decision is made by the step about to run.
+  Moment MomentOf(const engine::Node& owner, const std::string& name) const {
+    const GameDesk& desk = rig_.desk;
+    if (&owner != &desk || pending_ != Moment::None) return Moment::None;
+    if (name == "ReadyToAskEnemyPass") return Moment::Offer;
+    if (desk.nowActive != GameDesk::Opponent) return Moment::None;
+    if (name == "ReadyToActive") return Moment::Draw;
+    if (name == "ReadyToOutCard") return Moment::Discard;
+    return Moment::None;
+  }
+
+  void BeforeCall(const engine::Node& owner, const std::string& name) {
+    if (pending_ == Moment::Offer && (name == "OnEnemyPass" || name == "EnemyReadyToGetDeskCard")) {
+      Decided(name == "OnEnemyPass" ? "passes" : "takes");
+      return;
+    }
+    const Moment moment = MomentOf(owner, name);
+    if (moment != Moment::None) Begin(moment);
+  }
+
+  // Forks the copies that replay the decision about to be made.
+  void Begin(Moment moment) {
+    pending_ = moment;
+    since_ = rig_.host.Time();
+    pileBefore_ = rig_.desk.lastDeskCard;
+    stockBefore_ = rig_.desk.deskRemain;
+    for (int c = 0; c < kCopies; ++c) {
+      int ends[2];
+      if (::pipe(ends) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return;
+      }
+      const pid_t pid = ::fork();
+      if (pid == 0) {
+        ::close(ends[0]);
+        copyPipe_ = ends[1];
+        Redeal(static_cast<uint32_t>(seed_ * 7919u + stockBefore_ * 131u + c));
+        return;  // the copy lets the table go on from here
+      }
+      ::close(ends[1]);
+      if (pid < 0) {
+        ::close(ends[0]);
+        ADD_FAILURE() << "no fork";
+        return;
+      }
+      copies_.push_back({pid, ends[0]});
+    }
+  }
+
+  // Deals the human's hand and the stock again among themselves.
+  void Redeal(uint32_t seed) {
+    GameDesk& desk = rig_.desk;
+    std::vector<Card*>& hand = desk.players[GameDesk::Myself]->handCard;
+    std::vector<Card*> hidden(hand);
+    hidden.insert(hidden.end(), desk.gameCards.begin(), desk.gameCards.begin() + desk.deskRemain);
+    const std::vector<Card*> before = hidden;
+    std::mt19937 generator(seed);
+    do {
+      std::shuffle(hidden.begin(), hidden.end(), generator);
+    } while (hidden == before);
+    std::copy(hidden.begin(), hidden.begin() + static_cast<long>(hand.size()), hand.begin());
+    std::copy(hidden.begin() + static_cast<long>(hand.size()), hidden.end(), desk.gameCards.begin());
+    for (Card* card : hand) card->isJustGet = false;
+    if (!desk.players[GameDesk::Myself]->myCard.empty())
+      desk.players[GameDesk::Myself]->GetBestCardSorting(hand);
+  }
+
+  // After a frame the draw and the discard steps have run; their outcome is in the table.
+  // A computer asked first about the face-up card decides in the deal's last step, 1.1 s after
+  // the card turns; from the turn on nothing it may not see is shown to it.
+  void AfterFrame() {
+    if (pending_ == Moment::Draw || pending_ == Moment::Discard) {
+      Decided(pending_ == Moment::Draw ? DrawOutcome() : DiscardOutcome());
+    } else if (pending_ != Moment::None && rig_.host.Time() - since_ > kCopySeconds) {
+      Decided("no decision");
+    }
+    const GameDesk& desk = rig_.desk;
+    const bool faceUpTurned = desk.deskRemain == 31 && stockLastFrame_ == 32;
+    stockLastFrame_ = desk.deskRemain;
+    if (faceUpTurned && desk.first == GameDesk::Opponent && pending_ == Moment::None)
+      Begin(Moment::Offer);
+  }
+
+  std::string DrawOutcome() const {
+    const GameDesk& desk = rig_.desk;
+    const auto& hand = desk.players[GameDesk::Opponent]->handCard;
+    if (pileBefore_ != nullptr && std::find(hand.begin(), hand.end(), pileBefore_) != hand.end())
+      return "takes the discard";
+    if (desk.deskRemain == stockBefore_ - 1) return "draws from the stock";
+    if (desk.isDrawGame) return "the hand is drawn";
+    return "no draw";
+  }
+
+  std::string DiscardOutcome() const {
+    const GameDesk& desk = rig_.desk;
+    std::string outcome = desk.isBigGin ? "big gin" : desk.isGin ? "gin" : desk.isKnock ? "knock" : "discard";
+    if (!desk.deskCards.empty()) outcome += ", pile " + CardName(*desk.deskCards.back());
+    std::vector<Card*> hand = desk.players[GameDesk::Opponent]->handCard;
+    Player::SortCard(hand);
+    return outcome + ", keeps " + GroupText(hand);
+  }
+
+  void Decided(const std::string& outcome) {
+    const Moment moment = pending_;
+    pending_ = Moment::None;
+    if (copyPipe_ >= 0) {
+      const std::string line = outcome + "\n";
+      const bool written = ::write(copyPipe_, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+      ::_exit(written ? 0 : 3);
+    }
+    for (const Copy& copy : copies_) {
+      std::string reported;
+      char buffer[256];
+      for (ssize_t n; (n = ::read(copy.readEnd, buffer, sizeof buffer)) > 0;) reported.append(buffer, static_cast<size_t>(n));
+      ::close(copy.readEnd);
+      int status = 0;
+      ::waitpid(copy.pid, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+          << "the replay of a " << MomentName(moment) << " at " << since_ << " s ended badly";
+      EXPECT_EQ(reported, outcome + "\n")
+          << "the computer's " << MomentName(moment) << " at " << since_
+          << " s changed when the human's hand and the stock were dealt again (seed " << seed_ << ")";
+    }
+    copies_.clear();
+    checked[static_cast<int>(moment)] += 1;
+  }
+
+  TableRig rig_;
+  uint32_t seed_;
+  Moment pending_ = Moment::None;
+  double since_ = 0;
+  const Card* pileBefore_ = nullptr;
+  int32_t stockBefore_ = 0;
+  int32_t stockLastFrame_ = 0;
+  std::vector<Copy> copies_;
+  int copyPipe_ = -1;  // set in a copy only
+};
+
+TEST(BlindComputer, NoDecisionChangesWhenTheHiddenCardsAreDealtAgain) {
+  // The strongest level, whose knock waits on the length of the hand, and the weakest.
+  struct Row {
+    uint32_t seed;
+    float level;
+  };
+  for (const Row& row : {Row{11, Setting::Level5}, Row{12, Setting::Level1}}) {
+    SCOPED_TRACE("seed " + std::to_string(row.seed));
+    BlindGame game(row.seed, row.level);
+    game.Play(1);
+    EXPECT_GT(game.checked[static_cast<int>(Moment::Offer)], 0);
+    EXPECT_GT(game.checked[static_cast<int>(Moment::Draw)], 10);
+    EXPECT_GT(game.checked[static_cast<int>(Moment::Discard)], 10);
+  }
+}
+
+}  // namespace

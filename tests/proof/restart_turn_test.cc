@@ -1,0 +1,55 @@
+// Intent: a restart in the middle of the human's turn ends that turn. The monkey found that the
+// developer's restart, pressed while the Knock control was offered, left the control live and the
+// seat free to end a hand: pressed during the next deal, it knocked with a hand being dealt, and
+// the cards no longer added up. The menu's New game ends the turn the same way.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "table/autoplayer.h"
+#include "table_rig.h"
+
+namespace {
+
+TEST(RestartMidTurn, NoControlOrDragOfTheOldTurnActsInTheNextHand) {
+  const struct {
+    const char* name;
+    std::function<void(TableRig&)> restart;
+  } rows[] = {
+      {"the developer's restart", [](TableRig& rig) { rig.host.PressKey(engine::Key::R); }},
+      // A first hand is not asked about: the menu's New game restarts at once.
+      {"the menu's new game", [](TableRig& rig) { rig.desk.OnBtnNewGame(); }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    TableRig rig;
+    // Three melds and a king: with the face-up two the human may knock.
+    rig.Arrange({"AS 2S 3S 4H 5H 6H 7C 8C 9C KD", "AH 2H 3H 4C 5C 6C 7D 8D 9D TS", "2D", ""});
+    rig.StartGame();
+    GameDesk& desk = rig.desk;
+    Player& human = *desk.players[GameDesk::Myself];
+    engine::Button& knock = *rig.table.controls.btnKnock;
+    ASSERT_TRUE(rig.RunUntil([&] { return desk.lastDeskCard != nullptr && rig.Tappable(desk.lastDeskCard); }));
+    rig.Tap(desk.lastDeskCard);
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.Pressable(&knock); }));
+
+    row.restart(rig);
+    const double restartedAt = rig.host.Time();
+    // Midway through the next deal, and again once it is out, the old turn's moves are tried.
+    for (const size_t dealt : {size_t{5}, size_t{10}}) {
+      ASSERT_TRUE(rig.RunUntil([&] { return human.handCard.size() == dealt; }));
+      rig.Press(&knock);
+      engine::Vec3 point;
+      if (TouchPointOn(rig.host.GetWorld(), *human.handCard.back(), point))
+        rig.host.Drag(point, point + engine::Vec3{0, 3, 0}, 3);
+    }
+    rig.Run(0.5);
+
+    EXPECT_EQ(rig.Count({{"event", "call"}, {"name", "OnPlayerKnock"}}, restartedAt), 0);
+    EXPECT_EQ(rig.Count({{"event", "call"}, {"name", "OutCard"}}, restartedAt), 0);
+    EXPECT_EQ(human.handCard.size(), 10u);
+  }
+}
+
+}  // namespace
