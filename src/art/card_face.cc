@@ -14,9 +14,9 @@ constexpr float kW = kCardDesignW, kH = kCardDesignH;
 // The corner index: the rank over its suit in the top-left, laid out to fit both strips that stay
 // visible when cards overlap: the 0.8 world units at the left of a fanned hand, and the top
 // 0.8 to 1.0 of a card in a showdown column.
-constexpr Rect kRankBox{8, 11, 60, 56};
-constexpr Vec2 kIndexPip{38, 90};
-constexpr float kIndexPipSize = 34;
+constexpr Rect kRankBox{8, 9, 60, 54};
+constexpr Vec2 kIndexPip{38, 83};
+constexpr float kIndexPipSize = 32;
 
 // Pip grid of the number cards: three columns and rows from top to bottom.
 constexpr float kColL = 94, kColM = 125, kColR = 156;
