@@ -100,7 +100,7 @@ int RunPlay(const app::PlayFlags& flags) {
     }
   }
 
-  app::GamePictures pictures;
+  app::GamePictures pictures(host->platform().ResourceFolder());
   host->SetPictureSource(&pictures);
   engine::FileStore store(std::filesystem::path(dataFolder) / kStoreFile);
   Setting::UseStore(store);
