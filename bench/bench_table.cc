@@ -45,7 +45,8 @@ void BM_WholeHands(benchmark::State& state) {
       return;
     }
   }
-  state.counters["hands"] = benchmark::Counter(static_cast<double>(hands), benchmark::Counter::kIsRate);
+  state.counters["hands"] =
+      benchmark::Counter(static_cast<double>(hands), benchmark::Counter::kIsRate);
   state.counters["handsPerRun"] = last.hands;
   char label[64];
   std::snprintf(label, sizeof label, "seed %u, checksum %016" PRIx64, kSeed, last.checksum);

@@ -51,9 +51,15 @@ bool AutoPlayer::Feed() {
   touches_.pop_front();
   engine::Input& input = world_.GetInput();
   switch (touch.kind) {
-    case Touch::Began: input.TouchBegan(0, touch.pixel); break;
-    case Touch::Moved: input.TouchMoved(0, touch.pixel); break;
-    case Touch::Ended: input.TouchEnded(0, touch.pixel); break;
+    case Touch::Began:
+      input.TouchBegan(0, touch.pixel);
+      break;
+    case Touch::Moved:
+      input.TouchMoved(0, touch.pixel);
+      break;
+    case Touch::Ended:
+      input.TouchEnded(0, touch.pixel);
+      break;
   }
   return true;
 }
@@ -123,7 +129,8 @@ bool AutoPlayer::Press(engine::Button* button) {
 
 bool AutoPlayer::DragOut(Card* card) {
   engine::Vec3 from;
-  if (card == nullptr || !TouchPointOn(world_, *card, from)) return Failed(card == nullptr ? "drag out: no card" : "drag out " + CardName(*card));
+  if (card == nullptr || !TouchPointOn(world_, *card, from))
+    return Failed(card == nullptr ? "drag out: no card" : "drag out " + CardName(*card));
   const float lift =
       desk_.playerHandPointY[GameDesk::Myself] + kDropAboveLine - card->WorldPosition().y;
   const engine::Vec3 to = from + engine::Vec3{0, lift, 0};

@@ -35,7 +35,8 @@ engine::Routine GameDesk::SendCard() {
     co_await Wait(0.12);
     PlaySound("sendCard");
     deal(secondSeat, pair);
-    // The human's counter follows the deal with the plain sum: the hand is arranged only at the end.
+    // The human's counter follows the deal with the plain sum: the hand is arranged only at the
+    // end.
     Player& human = *players[Myself];
     human.curDeadwook = Player::GetDeadwookPoint(human.handCard);
     co_await Wait(0.12);

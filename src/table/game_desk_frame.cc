@@ -8,8 +8,9 @@
 // its centre is above the hand line by more than half a card, else it returns to its slot and the
 // hint starts again. A card just taken from the pile is never picked up.
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "engine/canvas.h"
 #include "engine/tween.h"
@@ -35,9 +36,9 @@ namespace {
 // and seldom change.
 void Show(engine::Label& label, int32_t number) {
   char text[16];
-  const int length = std::snprintf(text, sizeof text, "%d", number);
-  if (label.Text().compare(0, std::string::npos, text, static_cast<size_t>(length)) != 0)
-    label.SetText(std::string(text, static_cast<size_t>(length)));
+  const std::to_chars_result end = std::to_chars(text, text + sizeof text, number);
+  const std::string_view shown(text, static_cast<size_t>(end.ptr - text));
+  if (label.Text() != shown) label.SetText(std::string(shown));
 }
 }  // namespace
 
@@ -64,8 +65,8 @@ void GameDesk::DeveloperKeys() {
     PlayAction(Opponent, BigGin);
   }
   const auto handEndForTest = [this](int32_t winnerSeat) {
-    gameOverView->HandEnd(winnerSeat, players[Myself]->handCard, players[Opponent]->handCard, 2,
-                          4, ScoreSheet::NO);
+    gameOverView->HandEnd(winnerSeat, players[Myself]->handCard, players[Opponent]->handCard, 2, 4,
+                          ScoreSheet::NO);
   };
   if (input.GetKeyDown(Key::O)) handEndForTest(Myself);
   if (input.GetKeyDown(Key::F)) handEndForTest(Opponent);
@@ -161,8 +162,7 @@ void GameDesk::PlayAction(int32_t playerId, Action action) {
 }
 
 void GameDesk::ShowBadgeFrame(engine::Image& frame, engine::Image& image, Action action) {
-  const bool tallScreen =
-      Setting::GetScreenHeight() * 1080 / Setting::GetScreenWidth() >= 1800;
+  const bool tallScreen = Setting::GetScreenHeight() * 1080 / Setting::GetScreenWidth() >= 1800;
   if (action != LayOff && !tallScreen) {
     // The frame opens and closes vertically around its badge. A lay-off badge shown before on this
     // screen left the frame clear and the badge faded out: both are made whole again first, or

@@ -75,8 +75,10 @@ void GameDesk::ReadyToActive() {
 void GameDesk::ActivePlayer(int32_t playerID) {
   // With the stock's size: the seats find the hand drawn at different sizes.
   if (trace) {
-    trace->Event("call").Field("name", "ActivePlayer").Field("seat", playerID).Field("stock",
-                                                                                   deskRemain);
+    trace->Event("call")
+        .Field("name", "ActivePlayer")
+        .Field("seat", playerID)
+        .Field("stock", deskRemain);
   }
   if (playerID == Myself) {
     if (deskRemain < 3) {

@@ -39,8 +39,13 @@ float Level(int strength) { return static_cast<float>(2 * (strength - 1)); }
 // The hand just handed to the sheet, counted from the table's outcome flags.
 void CountHand(const GameDesk& desk, SimSummary& summary) {
   summary.hands += 1;
-  const uint64_t kind = desk.isDrawGame ? 0 : desk.isBigGin ? 1 : desk.isGin ? 2 : desk.isUndercut ? 3 : 4;
-  for (const uint64_t part : {static_cast<uint64_t>(desk.winner + 1), static_cast<uint64_t>(desk.lastHandPoints), kind})
+  const uint64_t kind = desk.isDrawGame   ? 0
+                        : desk.isBigGin   ? 1
+                        : desk.isGin      ? 2
+                        : desk.isUndercut ? 3
+                                          : 4;
+  for (const uint64_t part :
+       {static_cast<uint64_t>(desk.winner + 1), static_cast<uint64_t>(desk.lastHandPoints), kind})
     summary.checksum = (summary.checksum ^ part) * 1099511628211ull;
   if (desk.isDrawGame) {
     summary.drawnHands += 1;
@@ -57,12 +62,13 @@ void CountHand(const GameDesk& desk, SimSummary& summary) {
 }
 
 std::string CheckHandPoints(const GameDesk& desk, const HeadlessScoreSheet& sheet) {
-  const int32_t expected = desk.isDrawGame                 ? 0
+  const int32_t expected = desk.isDrawGame                   ? 0
                            : desk.winner == GameDesk::Myself ? desk.lastHandPoints
                                                              : -desk.lastHandPoints;
   if (sheet.scoreList.empty() || sheet.scoreList.back() != expected)
     return "the table gave " + std::to_string(expected) + " points but the sheet recorded " +
-           (sheet.scoreList.empty() ? std::string("nothing") : std::to_string(sheet.scoreList.back()));
+           (sheet.scoreList.empty() ? std::string("nothing")
+                                    : std::to_string(sheet.scoreList.back()));
   return ScoresAddUp(desk, sheet.scoreList);
 }
 

@@ -3,8 +3,8 @@
 #include "table/trace.h"
 
 #include <cstdio>
-#include <utility>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "cards/card_text.h"
 #include "engine/clock.h"
@@ -30,7 +30,9 @@ Trace::Line::Line(Trace& trace, const char* event) : trace_(trace) {
 }
 
 Trace::Line::Line(Line&& other) noexcept
-    : trace_(other.trace_), text_(std::move(other.text_)), live_(std::exchange(other.live_, false)) {}
+    : trace_(other.trace_),
+      text_(std::move(other.text_)),
+      live_(std::exchange(other.live_, false)) {}
 
 Trace::Line::~Line() {
   if (live_) trace_.out_ << text_ << "}\n";

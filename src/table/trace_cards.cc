@@ -1,14 +1,13 @@
 // The trace's view of the cards: a view put in front of each card's own view that writes one
 // "card" line per operation and hands the operation on unchanged. Reads (positions, the hit area)
 // are handed on without a line.
+#include <ostream>
+
 #include "cards/card.h"
 #include "cards/card_text.h"
 #include "cards/card_view.h"
-#include "table/trace.h"
-
-#include <ostream>
-
 #include "engine/scheduler.h"
+#include "table/trace.h"
 
 using engine::Vec3;
 
@@ -150,6 +149,7 @@ Trace::CardWatches::~CardWatches() {
 Trace::CardWatches Trace::WatchCards(const std::vector<Card*>& cards) {
   CardWatches watches;
   for (Card* card : cards)
-    if (card->view != nullptr) watches.watches_.push_back(std::make_unique<CardWatch>(*this, *card));
+    if (card->view != nullptr)
+      watches.watches_.push_back(std::make_unique<CardWatch>(*this, *card));
   return watches;
 }

@@ -31,24 +31,66 @@ const EndingCase kEndings[] = {
      true, 0, 12, "NO", nullptr, 12},
     {"human knocks with 8 against 5: undercut", 0, Ending::Knock, kHumanKnocksUndercut, false, 1,
      28, "UNDERCUT", nullptr, 3},
-    {"human knocks with 7 against 7: undercut for 25", 0, Ending::Knock,
-     {"AS 2S 3S 4H 5H 6H 9C 9D 9H 7C", "KS KH KC 2D 3D 4D TD JD QD 7S", "8D", ""}, false, 1, 25,
-     "UNDERCUT", nullptr, 0},
-    {"human goes gin against 5", 0, Ending::Gin,
-     {"AS 2S 3S 4H 5H 6H 7H 9C 9D KD", "KS KH KC 2D 3D 4D TD JD QD 5S", "9H", ""}, false, 0, 30,
-     "GIN", "record_gins", 5},
-    {"human goes big gin against 8", 0, Ending::BigGin,
-     {"AS 2S 3S 4H 5H 6H 7H 9C 9D 9H", "KS KH KC 2D 3D 4D TD JD QD 8S", "4S", ""}, false, 0, 39,
-     "BIGGIN", "record_big_gins", 8},
-    {"computer knocks with 2 against 8 after a lay-off", 1, Ending::Knock,
-     {"AS 2S 3S 4H 5H 6H 7H 8H 5D 8C", "KS KH KC 2D 3D 4D TD JD QD 5S", "2C", ""}, true, 1, 6,
-     "NO", nullptr, 6},
-    {"computer goes gin while the human holds 12", 1, Ending::Gin,
-     {"AS 2S 3S 4H 5H 6H 7H 8H 4C 8C", "KS KH KC 2D 3D 4D TD JD QD 5S", "5D", ""}, false, 1, 37,
-     "GIN", nullptr, 12},
-    {"computer goes big gin against 12", 1, Ending::BigGin,
-     {"AS 2S 3S 4H 5H 6H 7H 8H 4C 8C", "KS KH KC 2D 3D 4D 5D TD JD QD", "KD", ""}, false, 1, 43,
-     "BIGGIN", nullptr, 12},
+    {"human knocks with 7 against 7: undercut for 25",
+     0,
+     Ending::Knock,
+     {"AS 2S 3S 4H 5H 6H 9C 9D 9H 7C", "KS KH KC 2D 3D 4D TD JD QD 7S", "8D", ""},
+     false,
+     1,
+     25,
+     "UNDERCUT",
+     nullptr,
+     0},
+    {"human goes gin against 5",
+     0,
+     Ending::Gin,
+     {"AS 2S 3S 4H 5H 6H 7H 9C 9D KD", "KS KH KC 2D 3D 4D TD JD QD 5S", "9H", ""},
+     false,
+     0,
+     30,
+     "GIN",
+     "record_gins",
+     5},
+    {"human goes big gin against 8",
+     0,
+     Ending::BigGin,
+     {"AS 2S 3S 4H 5H 6H 7H 9C 9D 9H", "KS KH KC 2D 3D 4D TD JD QD 8S", "4S", ""},
+     false,
+     0,
+     39,
+     "BIGGIN",
+     "record_big_gins",
+     8},
+    {"computer knocks with 2 against 8 after a lay-off",
+     1,
+     Ending::Knock,
+     {"AS 2S 3S 4H 5H 6H 7H 8H 5D 8C", "KS KH KC 2D 3D 4D TD JD QD 5S", "2C", ""},
+     true,
+     1,
+     6,
+     "NO",
+     nullptr,
+     6},
+    {"computer goes gin while the human holds 12",
+     1,
+     Ending::Gin,
+     {"AS 2S 3S 4H 5H 6H 7H 8H 4C 8C", "KS KH KC 2D 3D 4D TD JD QD 5S", "5D", ""},
+     false,
+     1,
+     37,
+     "GIN",
+     nullptr,
+     12},
+    {"computer goes big gin against 12",
+     1,
+     Ending::BigGin,
+     {"AS 2S 3S 4H 5H 6H 7H 8H 4C 8C", "KS KH KC 2D 3D 4D 5D TD JD QD", "KD", ""},
+     false,
+     1,
+     43,
+     "BIGGIN",
+     nullptr,
+     12},
 };
 
 // The ending's steps from the moment the seat ends the hand, and from its ShowScore.
@@ -100,10 +142,12 @@ TEST(HandEnd, EveryEndingByEitherSeat) {
     EXPECT_EQ(rig.desk.winner, c.winner);
     EXPECT_EQ(rig.desk.players[c.winner]->winPoint, c.points);
     EXPECT_EQ(rig.desk.players[loser]->winPoint, 0);
-    EXPECT_EQ(rig.Count({{"event", "hand"}, {"winner", c.winner}, {"points", c.points},
-                         {"bouns", c.bouns}}),
-              1);
-    EXPECT_EQ(rig.table.sheet->scoreList, std::vector<int32_t>{c.winner == 0 ? c.points : -c.points});
+    EXPECT_EQ(
+        rig.Count(
+            {{"event", "hand"}, {"winner", c.winner}, {"points", c.points}, {"bouns", c.bouns}}),
+        1);
+    EXPECT_EQ(rig.table.sheet->scoreList,
+              std::vector<int32_t>{c.winner == 0 ? c.points : -c.points});
     EXPECT_EQ(rig.desk.first, loser);
     const bool humanWon = c.winner == GameDesk::Myself;
     EXPECT_EQ(rig.Stored("hands_played"), 1);
@@ -114,7 +158,8 @@ TEST(HandEnd, EveryEndingByEitherSeat) {
 
     // The loser's counter has gone into the winner's, which shows the deadwood difference.
     HeadlessDeadwoodCounter& won = humanWon ? *rig.table.deadwoodSelf : *rig.table.deadwoodOpponent;
-    HeadlessDeadwoodCounter& lost = humanWon ? *rig.table.deadwoodOpponent : *rig.table.deadwoodSelf;
+    HeadlessDeadwoodCounter& lost =
+        humanWon ? *rig.table.deadwoodOpponent : *rig.table.deadwoodSelf;
     EXPECT_EQ(won.GetText(), std::to_string(c.merged));
     EXPECT_FLOAT_EQ(lost.LocalScale().y, 0);
     EXPECT_NEAR(won.LocalPosition().y, won.GetOldPos().y, 1e-3);

@@ -76,7 +76,9 @@ const OfferCase kOfferCases[] = {
      0,
      "JS",
      Choice::Pass,
-     {{"AskPass", 1, 1.0}, {"OnEnemyPass", -2, 2.0}, {"PlayerGetFirstCard", -2, 3.2},
+     {{"AskPass", 1, 1.0},
+      {"OnEnemyPass", -2, 2.0},
+      {"PlayerGetFirstCard", -2, 3.2},
       {"ReadyToOutCard", -2, 3.5}},
      Holder::Pile},
     {"computer first takes",
@@ -152,6 +154,28 @@ TEST(Offer, EveryWayTheFaceUpCardGoes) {
                 c.first == 0 ? 1 : 0);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Two presses of Pass before the indicator turns away pass once: the computer is asked once and
+// cannot take the card twice.
+TEST(Offer, PassPressedTwiceInOneMomentPassesOnce) {
+  TableRig rig;
+  rig.Arrange({kHuman, kComputer, "6S", kStockTop});
+  rig.StartGame();
+  engine::Button* pass = rig.table.controls.btnPass;
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Pressable(pass); }, 6));
+  rig.Press(pass);
+  ASSERT_TRUE(rig.Pressable(pass));  // the face turns over only 0.125 s later
+  rig.Press(pass);
+  rig.Run(4);
+  EXPECT_EQ(rig.Count({{"event", "input"}, {"name", "OnPassBtn"}}), 2);
+  EXPECT_EQ(rig.Count({{"event", "badge"}, {"seat", 0}, {"action", "Pass"}}), 1);
+  EXPECT_EQ(rig.Count({{"name", "AskPass"}, {"seat", 1}}), 1);
+  EXPECT_EQ(rig.Count({{"name", "EnemyReadyToGetDeskCard"}}), 1);
 }
 
 }  // namespace

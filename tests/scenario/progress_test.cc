@@ -108,8 +108,11 @@ TEST(Progress, NewGameCancelsTheHandInPlay) {
     // In the second hand the human passes, so the computer's answer is pending at 4.2 s.
     rig.Run(std::min(c.intoDeal, 3.75) - (rig.host.Time() - dealt));
     if (c.intoDeal > 3.75) {
-      ASSERT_TRUE(rig.RunUntil([&] { return rig.Pressable(rig.table.controls.btnPass) ||
-                                            rig.Tappable(rig.desk.lastDeskCard); }, 2));
+      ASSERT_TRUE(rig.RunUntil(
+          [&] {
+            return rig.Pressable(rig.table.controls.btnPass) || rig.Tappable(rig.desk.lastDeskCard);
+          },
+          2));
       if (rig.Pressable(rig.table.controls.btnPass)) rig.Press(rig.table.controls.btnPass);
       rig.Run(c.intoDeal - (rig.host.Time() - dealt));
     }
@@ -183,9 +186,9 @@ TEST(Progress, MainMenuAsksFirstAfterTheFirstHand) {
 
 struct RatingCase {
   const char* name;
-  int handsPlayed;      // before the hand
-  int rated;            // "have_rated"
-  int shownBefore;      // how many stages were shown before, from the first
+  int handsPlayed;  // before the hand
+  int rated;        // "have_rated"
+  int shownBefore;  // how many stages were shown before, from the first
   bool advertDue;
   bool humanWins;
   bool prompt;

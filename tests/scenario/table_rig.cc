@@ -28,11 +28,12 @@ std::vector<Card*> AllCards(CardTable& table) {
 
 TableRig::TableRig(int screenWidth, int screenHeight, float insetTop, float insetBottom)
     : host(screenWidth, screenHeight),
-      cardTable(std::make_unique<CardTable>(
-          *host.GetWorld().Root().AddChild<engine::Node>("Cards"))),
+      cardTable(
+          std::make_unique<CardTable>(*host.GetWorld().Root().AddChild<engine::Node>("Cards"))),
       cards(AllCards(*cardTable)),
       ads([this] { return host.Time(); }),
-      table(BuildHeadlessTable(host.GetWorld(), cards, {&ads, &analytics}, {insetTop, insetBottom})),
+      table(
+          BuildHeadlessTable(host.GetWorld(), cards, {&ads, &analytics}, {insetTop, insetBottom})),
       desk(*table.desk) {
   Setting::UseStore(store);
   trace = std::make_unique<Trace>(traceText, host.GetWorld().Time());

@@ -62,7 +62,11 @@ TEST(Turns, DropBackDiscardComputerTurnAndDraw) {
     ASSERT_GE(out, 0);
     EXPECT_EQ(rig.desk.deskCards.back(), king);
     EXPECT_EQ(rig.Count({{"name", "ShakeHandCard"}}, out), 0);
-    ASSERT_TRUE(rig.RunUntil([&] { return rig.TimeOf({{"name", "ActivePlayer"}, {"seat", 0}}) >= 0; }, 5));
+    ASSERT_TRUE(rig.RunUntil(
+        [&] {
+          return rig.TimeOf({{"name", "ActivePlayer"}, {"seat", 0}}) >= 0;
+        },
+        5));
     const auto since = [&rig](const json& match, double from) {
       return rig.TimeOf(match, from - 0.0005) - from;
     };
@@ -88,7 +92,8 @@ TEST(Turns, DropBackDiscardComputerTurnAndDraw) {
     const int stockBefore = rig.desk.deskRemain;
     Card* taken = c.fromPile ? discard : stockTop;
     rig.Tap(taken);
-    const double tap = rig.TimeOf({{"event", "input"}, {"name", c.fromPile ? "OnCardClick" : "OnDeskCardClick"}});
+    const double tap =
+        rig.TimeOf({{"event", "input"}, {"name", c.fromPile ? "OnCardClick" : "OnDeskCardClick"}});
     ASSERT_GE(tap, 0);
     rig.Run(0.5);
     EXPECT_TRUE(Holds(human.handCard, taken));

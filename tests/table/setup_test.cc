@@ -85,24 +85,24 @@ struct StrengthCase {
 
 // The computer's strength follows the human's share of games won, once there is a record.
 const StrengthCase kStrengths[] = {
-    {4, 100, 4, Setting::Level1, Setting::Level1},    // too few games
-    {10, 29, 9, Setting::Level1, Setting::Level1},    // too few hands
-    {10, 30, 1, Setting::Level1, Setting::Level1},    // 0.10
-    {10, 30, 2, Setting::Level1, Setting::Level2},    // 0.20, the band's lower bound
-    {20, 30, 5, Setting::Level2, Setting::Level2},    // exactly 0.25
-    {10, 30, 3, Setting::Level2, Setting::Level3},    // 0.30
-    {20, 30, 7, Setting::Level3, Setting::Level3},    // 0.35
-    {10, 30, 4, Setting::Level3, Setting::Level4},    // 0.40
-    {20, 30, 9, Setting::Level4, Setting::Level4},    // 0.45
-    {10, 40, 5, Setting::Level4, Setting::Level5},    // 0.50
-    {100, 300, 55, Setting::Level5, Setting::Level5}, // 0.55
-    {5, 30, 5, Setting::Level5, Setting::Level5},     // every game won
+    {4, 100, 4, Setting::Level1, Setting::Level1},     // too few games
+    {10, 29, 9, Setting::Level1, Setting::Level1},     // too few hands
+    {10, 30, 1, Setting::Level1, Setting::Level1},     // 0.10
+    {10, 30, 2, Setting::Level1, Setting::Level2},     // 0.20, the band's lower bound
+    {20, 30, 5, Setting::Level2, Setting::Level2},     // exactly 0.25
+    {10, 30, 3, Setting::Level2, Setting::Level3},     // 0.30
+    {20, 30, 7, Setting::Level3, Setting::Level3},     // 0.35
+    {10, 30, 4, Setting::Level3, Setting::Level4},     // 0.40
+    {20, 30, 9, Setting::Level4, Setting::Level4},     // 0.45
+    {10, 40, 5, Setting::Level4, Setting::Level5},     // 0.50
+    {100, 300, 55, Setting::Level5, Setting::Level5},  // 0.55
+    {5, 30, 5, Setting::Level5, Setting::Level5},      // every game won
 };
 
 TEST(Setup, ComputerStrengthFromTheStoredRecord) {
   for (const StrengthCase& c : kStrengths) {
-    SCOPED_TRACE(std::to_string(c.gamesWon) + " of " + std::to_string(c.gamesPlayed) +
-                 " games, " + std::to_string(c.handsPlayed) + " hands");
+    SCOPED_TRACE(std::to_string(c.gamesWon) + " of " + std::to_string(c.gamesPlayed) + " games, " +
+                 std::to_string(c.handsPlayed) + " hands");
     TableRig rig;
     rig.store.SetInt("games_played", c.gamesPlayed);
     rig.store.SetInt("hands_played", c.handsPlayed);

@@ -23,8 +23,8 @@ TEST(TableTrace, AttachesForTheScreensLifeOnly) {
   EXPECT_EQ(rig.Events().size(), lines);  // nothing more is written
 
   // The same trace takes the next attachment.
-  rig.traced = std::make_unique<TableTrace>(*rig.trace, rig.host.GetWorld(), rig.desk,
-                                            *rig.table.screen);
+  rig.traced =
+      std::make_unique<TableTrace>(*rig.trace, rig.host.GetWorld(), rig.desk, *rig.table.screen);
   rig.Run(1);
   EXPECT_EQ(rig.Count({{"event", "screen"}, {"name", "GameScene"}}), 2);
   EXPECT_GT(rig.Count({{"event", "card"}}, rig.host.Time() - 1), 0);
