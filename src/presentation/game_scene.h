@@ -14,7 +14,7 @@
 //   drawn) until `EnableBtns()`, which the indicator calls when it has turned onto an action.
 // - A banner shows its title and caption (+31 for big gin only, +25 otherwise), runs the 2.7 s
 //   timeline of `ShowFinalAnim` and plays its sound. A banner asked for while another runs starts
-//   beside it; nothing is stopped.
+//   beside it; nothing is stopped, and both rise into the banner's one resting place.
 // - Rating: five stars stores `HaveRated` and opens the store page; every answer closes the
 //   dialog and sends its event (only while analytics is enabled).
 // - Developer keys 1, 2, 3 (main row) show the gin, undercut and big gin banners.
@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/canvas.h"
@@ -105,4 +106,6 @@ class GameScene : public BaseScene, public GameScreen {
   void SendEvent(const char* name);
 
   std::unique_ptr<TableTrace> tableTrace_;
+  // Where the banner rests, taken at the first banner, before anything has moved it.
+  std::optional<engine::Vec3> bannerRest_;
 };

@@ -1,6 +1,10 @@
 // The banner after a gin, an undercut or a big gin: one title and its bonus caption, and the
 // timeline every banner shares. All tweens start at the call with their own delays, so a second
 // banner asked for while one runs plays over it and nothing of the first is cut short.
+//
+// The banner rises into the place it was laid out at, not into wherever it stands when asked:
+// a banner asked for while another still rises would otherwise take a place up to 40 units too
+// low, and keep it for every banner after.
 #include "engine/tween.h"
 #include "presentation/game_scene.h"
 
@@ -36,7 +40,8 @@ void GameScene::ShowFinalAnim() {
   engine::LocalMoveX(*imageLineRight, 180, 0.2f).SetDelay(0.3f);
   engine::LocalMoveX(*imageLineRight, 0, 0.2f).SetDelay(2.1f);
 
-  const engine::Vec3 rest = finalBanner->LocalPosition();
+  if (!bannerRest_) bannerRest_ = finalBanner->LocalPosition();
+  const engine::Vec3 rest = *bannerRest_;
   finalBanner->SetLocalPosition({rest.x, rest.y - 40, rest.z});
   engine::Fade(*finalBanner, 1, 0.4f).SetDelay(0.5f);
   engine::LocalMoveY(*finalBanner, rest.y, 0.4f).SetDelay(0.5f);

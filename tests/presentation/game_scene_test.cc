@@ -159,6 +159,22 @@ TEST_F(GameSceneRelay, TheBannerRunsItsTimelineAndIsGoneAfterTwoPointSevenSecond
   EXPECT_FLOAT_EQ(s.finalMedal->LocalScale().x, 0.9f);
 }
 
+TEST_F(GameSceneRelay, ABannerAskedForWhileAnotherRisesRisesIntoTheSamePlace) {
+  GameScene& s = rig.Scene();
+  const Vec3 rest = s.finalBanner->LocalPosition();
+  s.ShowGinAnim();
+  rig.host.Step(42);  // 0.7 s: halfway up
+  s.ShowBigGinAnim();
+  EXPECT_EQ(rig.SoundsOf("biggin"), 1);
+  rig.host.Step(54);  // the second banner's rise has ended
+  EXPECT_FLOAT_EQ(s.finalBanner->LocalPosition().y, rest.y);
+  EXPECT_FLOAT_EQ(s.finalBanner->Alpha(), 1);
+  rig.host.StepSeconds(3);
+  s.ShowUndercutAnim();
+  rig.host.StepSeconds(1);
+  EXPECT_FLOAT_EQ(s.finalBanner->LocalPosition().y, rest.y);
+}
+
 TEST_F(GameSceneRelay, DeveloperKeysShowTheBannersEvenSeveralInOneFrame) {
   engine::Input& input = rig.host.GetWorld().GetInput();
   input.KeyPressed(engine::Key::Num1);
