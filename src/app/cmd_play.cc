@@ -59,14 +59,17 @@ class AutoPlayDriver : public engine::Behaviour {
  protected:
   void Update() override {
     player_.Act();
-    if (!player_.stuck.empty()) {
-      engine::Log("autoplay: the seat cannot make its move: " + player_.stuck);
-      player_.stuck.clear();
+    // Said once per move it cannot make, not once a frame while it keeps trying.
+    if (!player_.stuck.empty() && player_.stuck != reported_) {
+      reported_ = player_.stuck;
+      engine::Log("autoplay: the seat cannot make its move: " + reported_);
     }
+    player_.stuck.clear();
   }
 
  private:
   AutoPlayer player_;
+  std::string reported_;
 };
 
 int RunPlay(const app::PlayFlags& flags) {
