@@ -22,7 +22,7 @@ void Routine::promise_type::unhandled_exception() {
   std::terminate();
 }
 
-coro::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+coro::coroutine_handle<> Routine::promise_type::FinalAwaiter::Next(
     coro::coroutine_handle<promise_type> h) noexcept {
   promise_type& p = h.promise();
   // A nested routine that ends after waits hands control (and its time) back to its parent. One
@@ -35,6 +35,13 @@ coro::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
   }
   return coro::noop_coroutine();
 }
+
+#ifdef __EMSCRIPTEN__
+void Routine::promise_type::FinalAwaiter::await_suspend(
+    coro::coroutine_handle<promise_type> h) noexcept {
+  Next(h).resume();
+}
+#endif
 
 Routine& Routine::operator=(Routine&& other) noexcept {
   if (this != &other) {

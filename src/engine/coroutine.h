@@ -54,7 +54,18 @@ class Routine {
     coro::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept;
+#ifdef __EMSCRIPTEN__
+      // Handing control over as a tail call needs a WebAssembly feature that older phone browsers
+      // lack; resuming from a function out of line (which the compiler cannot turn back into a
+      // tail call) does the same, one stack frame deeper.
+      void await_suspend(coro::coroutine_handle<promise_type> h) noexcept;
+#else
+      coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
+        return Next(h);
+      }
+#endif
+      // Who runs once this routine has ended.
+      static coro::coroutine_handle<> Next(coro::coroutine_handle<promise_type> h) noexcept;
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
