@@ -30,6 +30,10 @@
 #define GIN_STORE_POSIX 1
 #endif
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -226,6 +230,10 @@ void FileStore::Save() const {
     ::fsync(fd);
     ::close(fd);
   }
+#endif
+#ifdef __EMSCRIPTEN__
+  // In the browser the file lives in memory until the page writes it back to IndexedDB.
+  EM_ASM(if (Module.persistData) Module.persistData(););
 #endif
 }
 
