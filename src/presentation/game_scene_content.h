@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "table/services.h"
 #include "table/table_controls.h"
