@@ -1,0 +1,79 @@
+# Intent: build the game for the browser with Debian's emscripten, against the libraries that
+# cmake/web-deps.sh built, without changing how any of the game's folders declare their targets.
+#
+# Used as the toolchain file:  cmake -DCMAKE_TOOLCHAIN_FILE=cmake/web.cmake -DGIN_WEB_PREFIX=<prefix>
+#   -DGIN_HOST_SYNTH=<a native gin-synth> ...
+# The game (target gin-rummy) then lands in <build>/site: index.html, gin-rummy.js, gin-rummy.wasm
+# and gin-rummy.data (the sounds and fonts), a static folder that any web server can host.
+#
+# Every trap met on the way is handled here, each where it bites, with the reason beside it.
+
+set(GIN_EMSCRIPTEN_TOOLCHAIN /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+    CACHE FILEPATH "emscripten's own toolchain file (Debian's place for it)")
+include(${GIN_EMSCRIPTEN_TOOLCHAIN})
+
+# Checks of the compiler run in projects of their own, which see only the variables listed here.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES GIN_WEB_PREFIX GIN_EMSCRIPTEN_TOOLCHAIN)
+if(NOT GIN_WEB_PREFIX OR NOT EXISTS "${GIN_WEB_PREFIX}/lib/libSDL2.a")
+  message(FATAL_ERROR "GIN_WEB_PREFIX must name the prefix that cmake/web-deps.sh printed")
+endif()
+
+# emscripten's link steps run JavaScript tools that need Debian's `acorn`, found only this way.
+set(ENV{NODE_PATH} "/usr/share/nodejs")
+
+# The toolchain limits every search to emscripten's own tree: our prefix must join it, or the
+# libraries are not found (or, worse, a library's own script falls back to a port that downloads).
+list(APPEND CMAKE_FIND_ROOT_PATH "${GIN_WEB_PREFIX}")
+set(SDL2_DIR "${GIN_WEB_PREFIX}/lib/cmake/SDL2")
+
+# pkg-config must read our prefix's files only (the system's describe native libraries), and list
+# the libraries under SDL2_ttf and SDL2_image too, as static linking needs. CMake turns each of
+# those names into the full path of its `.a`: emscripten rewrites a bare -lSDL2_mixer and the like
+# into a port, which tries to download.
+set(ENV{PKG_CONFIG_LIBDIR} "${GIN_WEB_PREFIX}/lib/pkgconfig")
+set(ENV{PKG_CONFIG_PATH} "")
+set(PKG_CONFIG_ARGN --static)
+
+# No catching of exceptions (emscripten's default), though the command line's errors are thrown:
+# the browser's main loop leaves main() by a JavaScript exception while the game's objects stay in
+# the frames it leaves, and every catch or cleanup region on the way would hand those frames back
+# as free stack. The page builds the command line from its address; a bad flag there stops the game
+# with CLI11's message.
+
+# The browser's part of the game's link, once every folder has declared its targets.
+function(gin_web_link_game)
+  if(NOT TARGET gin-rummy)
+    return()
+  endif()
+  set(site ${CMAKE_BINARY_DIR}/site)
+  set(web ${PROJECT_SOURCE_DIR}/web)
+  set(assets ${CMAKE_BINARY_DIR}/src/app/assets)
+  set(fonts /usr/share/fonts/truetype/dejavu)
+  set(audio_helpers ${CMAKE_BINARY_DIR}/audio-helpers.txt)
+  file(WRITE ${audio_helpers} "$autoResumeAudioContext\n$dynCall\n")
+  set_target_properties(gin-rummy PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site})
+  # Our own page: emscripten's page template goes through an HTML minifier that fails here.
+  configure_file(${web}/index.html ${site}/index.html COPYONLY)
+  target_link_options(gin-rummy PRIVATE
+    -sALLOW_MEMORY_GROWTH=1
+    # SDL's audio starts the page's sound on the first tap or key through these helpers, which
+    # this emscripten leaves out unless told. Named in a file: a "$" would not survive the shell.
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${audio_helpers}
+    # The player's folder lives in IndexedDB (web/pre.js mounts it before the game starts).
+    -lidbfs.js
+    "SHELL:--pre-js ${web}/pre.js"
+    # The game reads "assets" beside its binary, which is "/" here, and finds the fonts where
+    # Debian puts them, as every part of it that draws text looks there. (SHELL: keeps each flag
+    # with its value; CMake would otherwise merge the repeated flags.)
+    "SHELL:--preload-file ${assets}@/assets"
+    "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
+    "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
+  # The packed assets are made at link time: relink when the page's script or the sounds change.
+  set_property(TARGET gin-rummy APPEND PROPERTY LINK_DEPENDS ${web}/pre.js
+               ${CMAKE_BINARY_DIR}/src/art/synth/sounds.stamp)
+endfunction()
+get_property(gin_web_deferred GLOBAL PROPERTY GIN_WEB_DEFERRED)
+if(NOT gin_web_deferred)
+  set_property(GLOBAL PROPERTY GIN_WEB_DEFERRED TRUE)
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL gin_web_link_game)
+endif()
