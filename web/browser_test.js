@@ -1,0 +1,175 @@
+// Intent: prove the browser version in a real browser, as a phone would show it: Debian's Chromium,
+// headless, with a phone's screen and touch, loads the built page and must draw the game crisply,
+// take a tap, start its sound on that tap, keep what the game saved across a reload, and never
+// raise a page error. Screenshots are left for a human to look at.
+//
+// Usage: node web/browser_test.js SITE_FOLDER SHOTS_FOLDER
+// (playwright-core must be on NODE_PATH; it drives /usr/bin/chromium, or $GIN_CHROMIUM.)
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const { chromium } = require('playwright-core');
+const { serve } = require('./serve');
+
+const PHONE = { width: 390, height: 844, pixelRatio: 3 };
+const DRAW_TIMEOUT_MS = 30000;
+const HAND_TIMEOUT_MS = 120000;
+
+const failures = [];
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+}
+
+// How many different colours a screenshot holds, counted in the page (a drawn table has hundreds;
+// a page still loading has one or two).
+async function colourCount(page, png) {
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    const seen = new Set();
+    for (let i = 0; i < pixels.length; i += 4 * 7) {
+      seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+    }
+    return seen.size;
+  }, png.toString('base64'));
+}
+
+async function waitForDrawing(page, shotFile) {
+  const started = Date.now();
+  while (Date.now() - started < DRAW_TIMEOUT_MS) {
+    const png = await page.screenshot();
+    if ((await colourCount(page, png)) > 50) {
+      fs.writeFileSync(shotFile, png);
+      return Date.now() - started;
+    }
+    await page.waitForTimeout(100);
+  }
+  return -1;
+}
+
+// What a phone downloads: every file of the site, raw and as a server would compress it.
+function siteSize(site) {
+  const zlib = require('zlib');
+  let raw = 0, compressed = 0;
+  for (const name of fs.readdirSync(site)) {
+    const body = fs.readFileSync(path.join(site, name));
+    raw += body.length;
+    compressed += zlib.gzipSync(body, { level: 9 }).length;
+  }
+  const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
+  return `${mb(raw)} raw, ${mb(compressed)} compressed`;
+}
+
+const frameNumber = (page) => page.evaluate(() => Browser.mainLoop.currentFrameNumber);
+const audioState = (page) =>
+  page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+const savedFiles = (page) =>
+  page.evaluate(() => FS.readdir('/libsdl/gin-rummy').filter((name) => !name.startsWith('.')));
+const readSaved = (page, name) =>
+  page.evaluate((file) => FS.readFile('/libsdl/gin-rummy/' + file, { encoding: 'utf8' }), name);
+
+// Loads the page; resolves once the game has run its first frame, with the time that took.
+async function load(page, address) {
+  const started = Date.now();
+  await page.goto(address);
+  await page.waitForFunction(() => window.Browser && Browser.mainLoop.currentFrameNumber > 0, null,
+    { timeout: DRAW_TIMEOUT_MS });
+  return Date.now() - started;
+}
+
+async function main() {
+  const [site, shots] = process.argv.slice(2);
+  if (!site || !shots) throw new Error('usage: node web/browser_test.js SITE_FOLDER SHOTS_FOLDER');
+  fs.mkdirSync(shots, { recursive: true });
+  console.log(`size of the browser version: ${siteSize(site)}`);
+  const { server, address } = await serve(site, 0);
+  const browser = await chromium.launch({
+    executablePath: process.env.GIN_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: [
+      // No graphics card here: WebGL runs on the CPU.
+      '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+      // Chromium refuses its sandbox to root, which CI is.
+      ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
+    ],
+  });
+  try {
+    const context = await browser.newContext({
+      viewport: { width: PHONE.width, height: PHONE.height },
+      deviceScaleFactor: PHONE.pixelRatio, isMobile: true, hasTouch: true,
+    });
+    const page = await context.newPage();
+    const pageErrors = [];
+    page.on('pageerror', (error) => pageErrors.push(error.stack || String(error)));
+    page.on('console', (message) => {
+      if (message.type() === 'error' || message.type() === 'warning') console.log(`  page: ${message.text()}`);
+    });
+
+    // Drawn, filling the phone's screen upright at its full pixel density.
+    const startMs = await load(page, address);
+    const drawMs = await waitForDrawing(page, path.join(shots, 'start.png'));
+    check(drawMs >= 0, `the game draws (first frame ${startMs} ms after the page was asked for, ` +
+      `the table in full ${drawMs} ms later)`);
+    const size = await page.evaluate(() => ({
+      width: Module.canvas.width, height: Module.canvas.height,
+      cssWidth: Module.canvas.clientWidth, cssHeight: Module.canvas.clientHeight,
+    }));
+    check(size.cssWidth === PHONE.width && size.cssHeight === PHONE.height,
+      `the canvas fills the screen (${size.cssWidth}x${size.cssHeight} points)`);
+    check(size.width === PHONE.width * PHONE.pixelRatio && size.height === PHONE.height * PHONE.pixelRatio,
+      `the canvas has a pixel for each device pixel (${size.width}x${size.height})`);
+
+    // A tap is taken, the sound starts with it, and the game goes on running. Headless Chromium
+    // lets sound start untouched, so the page is put where a phone leaves it: sound held back.
+    await page.evaluate(() => Module.SDL2.audioContext.suspend());
+    const audioBefore = await audioState(page);
+    const framesBefore = await frameNumber(page);
+    await page.touchscreen.tap(PHONE.width / 2, PHONE.height / 2);
+    await page.waitForTimeout(1000);
+    await page.screenshot({ path: path.join(shots, 'tapped.png') });
+    const audioAfter = await audioState(page);
+    check(audioBefore !== 'running' && audioAfter === 'running',
+      `sound starts on the first tap (${audioBefore} before, ${audioAfter} after)`);
+    check((await frameNumber(page)) > framesBefore, 'frames go on after the tap');
+
+    // The player's folder survives a reload: a hand played by the game itself writes the store.
+    await load(page, address + '?autoplay&speed=8');
+    const handStarted = Date.now();
+    let saved = [];
+    while (Date.now() - handStarted < HAND_TIMEOUT_MS && !saved.includes('store.txt')) {
+      await page.waitForTimeout(500);
+      saved = await savedFiles(page);
+    }
+    await page.screenshot({ path: path.join(shots, 'autoplay.png') });
+    check(saved.includes('store.txt'), `the game saves its store while it plays (${saved.join(', ') || 'nothing'})`);
+    if (saved.includes('store.txt')) {
+      const before = await readSaved(page, 'store.txt');
+      await page.waitForTimeout(500);  // the write-back to IndexedDB runs after the write
+      await load(page, address);
+      const after = (await savedFiles(page)).includes('store.txt') ? await readSaved(page, 'store.txt') : '';
+      const keys = (text) => text.split('\n').slice(1, -2).map((line) => line.split(' ')[0]);
+      const lost = keys(before).filter((key) => !keys(after).includes(key));
+      check(after !== '' && lost.length === 0,
+        `the store is there again after a reload, every key in it (${keys(before).join(', ')})` +
+        (lost.length ? `; lost: ${lost.join(', ')}` : ''));
+    }
+
+    check(pageErrors.length === 0, `no page error${pageErrors.length ? ': ' + pageErrors.join('\n') : ''}`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  console.log(`${failures.length === 0 ? 'passed' : 'FAILED'}; screenshots in ${shots}`);
+  process.exit(failures.length === 0 ? 0 : 1);
+}
+
+main().catch((error) => {
+  console.error(`browser test: ${error.stack || error}`);
+  process.exit(1);
+});
