@@ -204,3 +204,21 @@ TEST(Turns, TheStockRunsLowAtEachSeatsOwnSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// The table's `scale` is the game's time scale: at 2 the deal's 3.70 s pass in 1.85 s.
+TEST(Turns, TimeScaleSpeedsTheDealAlike) {
+  TableRig rig;
+  rig.Arrange(kTurns);
+  rig.desk.scale = 2;
+  rig.StartGame();
+  const engine::Clock& clock = rig.host.GetWorld().Time();
+  const double dealt = clock.UnscaledTime();
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.TimeOf({{"name", "AskPass"}}) >= 0; }, 5));
+  EXPECT_FLOAT_EQ(clock.TimeScale(), 2);
+  EXPECT_NEAR(clock.UnscaledTime() - dealt, 1.85, 0.002);
+  EXPECT_NEAR(rig.TimeOf({{"name", "AskPass"}}) - rig.TimeOf({{"name", "SendCard"}}), 3.70, 0.0015);
+}
+
+}  // namespace
