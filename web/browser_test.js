@@ -138,6 +138,14 @@ async function main() {
       `sound starts on the first tap (${audioBefore} before, ${audioAfter} after)`);
     check((await frameNumber(page)) > framesBefore, 'frames go on after the tap');
 
+    // Turning or resizing the screen reaches the game: the canvas keeps a pixel per device pixel.
+    await page.setViewportSize({ width: 360, height: 780 });
+    await page.waitForTimeout(500);
+    const resized = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    check(resized[0] === 360 * PHONE.pixelRatio && resized[1] === 780 * PHONE.pixelRatio,
+      `a smaller screen is followed (${resized.join('x')})`);
+    await page.setViewportSize({ width: PHONE.width, height: PHONE.height });
+
     // The player's folder survives a reload: a hand played by the game itself writes the store.
     await load(page, address + '?autoplay&speed=8');
     const handStarted = Date.now();
