@@ -190,7 +190,12 @@ void GameDesk::ResetGame() {
   players[Myself]->Inactive();
   players[Myself]->Reset();
   players[Opponent]->Reset();
-  for (Card* card : gameCards) card->Reset();
+  // A card still on offer loses its handler, so neither a tap nor the Pass control can take up
+  // the old offer once the next deal runs.
+  for (Card* card : gameCards) {
+    card->OnClick = nullptr;
+    card->Reset();
+  }
   deskRemain = 52;
   deskCards.clear();
   isUndercut = isGin = isBigGin = isDrawGame = isKnock = isRemainShow = false;
