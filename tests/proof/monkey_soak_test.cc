@@ -25,6 +25,9 @@
 #include "scoring/setting.h"
 #include "table/autoplayer.h"
 #include "table/table_invariants.h"
+#include "game_scene_fixture.h"
+#include "scoring/game_over_view.h"
+#include "table/trace.h"
 #include "table_rig.h"
 
 namespace {
@@ -51,8 +54,8 @@ class Watchdog : public engine::Behaviour {
   const GameDesk& desk_;
 };
 
-// What the table played, counted from its own outcome as each hand is scored and from the score
-// sheet as each game ends; the stored statistics must say the same.
+// What the table played, counted from its own outcome as each hand is scored, and a game once
+// when its first Continue at the target ends it; the stored statistics must say the same.
 struct Ledger {
   int hands = 0, handsWon = 0, gins = 0, bigGins = 0, undercuts = 0;
   int games = 0, gamesWon = 0, gamesLost = 0;
@@ -65,10 +68,10 @@ struct Ledger {
     bigGins += desk.isBigGin;
     undercuts += desk.isUndercut;
   }
-  void GameEnded(const HeadlessScoreSheet& sheet) {
+  void GameEnded(bool finalWin, bool finalDraw) {
     ++games;
-    if (sheet.isFinalDraw) return;
-    ++(sheet.isFinalWin ? gamesWon : gamesLost);
+    if (finalDraw) return;
+    ++(finalWin ? gamesWon : gamesLost);
   }
   void ExpectStored(const std::string& when) const {
     const struct {
@@ -83,10 +86,109 @@ struct Ledger {
   }
 };
 
+
+// What the soak needs of a game screen: its host, its table and cards, the controls a monkey may
+// press, the sheet's list and result, the table's trace, and the menu's questions where the screen
+// has no buttons for them.
+struct Screen {
+  virtual ~Screen() = default;
+  virtual engine::HeadlessHost& Host() = 0;
+  virtual GameDesk& Desk() = 0;
+  virtual const std::vector<Card*>& Cards() = 0;
+  virtual const TableControls& Controls() = 0;
+  virtual std::vector<engine::Button*> Buttons() = 0;
+  virtual const std::vector<int32_t>& ScoreList() = 0;
+  virtual bool FinalWin() = 0;
+  virtual bool FinalDraw() = 0;
+  virtual std::ostringstream& TraceText() = 0;
+  virtual void StartGame() = 0;
+  // Asks what the menu's New game and Main menu ask; false when the screen's buttons do it.
+  virtual bool AskMenu(bool /*newGame*/) { return false; }
+  // Once the screen has asked for another screen, nothing of it may be touched.
+  virtual bool Left() { return left; }
+  bool left = false;
+};
+
+// The table with the headless stand-ins of its screen parts.
+class HeadlessScreenUnderTest : public Screen {
+ public:
+  engine::HeadlessHost& Host() override { return rig_.host; }
+  GameDesk& Desk() override { return rig_.desk; }
+  const std::vector<Card*>& Cards() override { return rig_.cards; }
+  const TableControls& Controls() override { return rig_.table.controls; }
+  std::vector<engine::Button*> Buttons() override {
+    const TableControls& c = rig_.table.controls;
+    return {c.btnPass, c.btnKnock, c.btnGin, c.btnBigGin, c.btnContinue, c.btnNewGame,
+            rig_.table.newGameDlg->btnYes, rig_.table.exitGameDlg->btnYes};
+  }
+  const std::vector<int32_t>& ScoreList() override { return rig_.table.sheet->scoreList; }
+  bool FinalWin() override { return rig_.table.sheet->isFinalWin; }
+  bool FinalDraw() override { return rig_.table.sheet->isFinalDraw; }
+  std::ostringstream& TraceText() override { return rig_.traceText; }
+  void StartGame() override { rig_.StartGame(); }
+  bool AskMenu(bool newGame) override {
+    if (newGame) {
+      rig_.desk.OnBtnNewGame();
+    } else {
+      rig_.desk.OnBtnMainMenu();
+    }
+    return true;
+  }
+  bool Left() override { return left || rig_.table.screen->sceneRequested.has_value(); }
+
+ private:
+  TableRig rig_;
+};
+
+// The game screen as the game builds it: its own controller, content, indicator, score sheet,
+// settings and dialogs; leaving it loads a stand-in that only says so.
+class RealScreenUnderTest : public Screen {
+ public:
+  RealScreenUnderTest() : trace_(traceText_, rig_.host.GetWorld().Time()) {
+    rig_.parts.desk->trace = &trace_;
+    for (const char* name : {"StartScene", "RecordScene", "HelpScene", "GameScene"})
+      rig_.host.GetWorld().RegisterScene(name, [this](engine::World&) { left = true; });
+  }
+  ~RealScreenUnderTest() override {
+    if (!left) rig_.parts.desk->trace = nullptr;
+  }
+  engine::HeadlessHost& Host() override { return rig_.host; }
+  GameDesk& Desk() override { return *rig_.parts.desk; }
+  const std::vector<Card*>& Cards() override { return rig_.parts.cards; }
+  const TableControls& Controls() override { return rig_.parts.controls; }
+  std::vector<engine::Button*> Buttons() override {
+    std::vector<engine::Button*> found;
+    Collect(rig_.host.GetWorld().Canvas(), found);
+    return found;
+  }
+  const std::vector<int32_t>& ScoreList() override { return Sheet().scoreList; }
+  bool FinalWin() override { return Sheet().isFinalWin; }
+  bool FinalDraw() override { return Sheet().isFinalDraw; }
+  std::ostringstream& TraceText() override { return traceText_; }
+  void StartGame() override {
+    // The table is set up on the first frame and deals once the cover has opened.
+    const auto dealing = [this] { return Desk().players[0] != nullptr && Desk().deskRemain < 52; };
+    while (!dealing() && rig_.host.Time() < 5) rig_.host.Step();
+    ASSERT_TRUE(dealing()) << "the game screen never dealt";
+  }
+
+ private:
+  static void Collect(engine::Node& node, std::vector<engine::Button*>& found) {
+    if (auto* button = dynamic_cast<engine::Button*>(&node)) found.push_back(button);
+    for (const auto& child : node.Children()) Collect(*child, found);
+  }
+  GameOverView& Sheet() { return static_cast<GameOverView&>(*Desk().gameOverView); }
+
+  GameSceneRig rig_;
+  std::ostringstream traceText_;
+  Trace trace_;
+};
+
 class Soak {
  public:
-  Soak(uint32_t seed, int hands, double seconds)
-      : seed_(seed), targetHands_(hands), wallLimit_(seconds), random_(seed) {}
+  using MakeScreen = std::function<std::unique_ptr<Screen>()>;
+  Soak(uint32_t seed, int hands, double seconds, MakeScreen make)
+      : seed_(seed), targetHands_(hands), wallLimit_(seconds), random_(seed), make_(std::move(make)) {}
 
   void Run() {
     engine::Seed(seed_);
@@ -106,70 +208,77 @@ class Soak {
   // One stay on the game screen, from its loading until the monkey leaves it (or the run ends).
   void Visit(const std::function<double()>& wall) {
     ++visits_;
-    TableRig rig;
+    std::unique_ptr<Screen> screen = make_();
     Setting::UseStore(store_);  // the statistics outlive the screen
-    GameDesk& desk = rig.desk;
-    HeadlessScoreSheet& sheet = *rig.table.sheet;
-    auto* watchdog = rig.host.GetWorld().Root().AddChild<Watchdog>(desk);
+    engine::HeadlessHost& host = screen->Host();
+    GameDesk& desk = screen->Desk();
+    auto* watchdog = host.GetWorld().Root().AddChild<Watchdog>(desk);
     // A hand is scored in the table's step ShowScore; every new deal but a game's first follows
     // ReadyToSendCard, whoever asked for it.
     bool scoring = false, restarted = false;
-    rig.host.GetWorld().Calls().SetObserver(
-        [&](const engine::Node& owner, const std::string& name) {
-          if (&owner != &desk) return;
-          scoring |= name == "ShowScore";
-          restarted |= name == "ReadyToSendCard";
-        });
+    host.GetWorld().Calls().SetObserver([&](const engine::Node& owner, const std::string& name) {
+      if (&owner != &desk) return;
+      scoring |= name == "ShowScore";
+      restarted |= name == "ReadyToSendCard";
+    });
     // Until the screen's cover opens no touch reaches it; the monkey starts with the first deal.
-    rig.StartGame();
-    auto player = std::make_unique<AutoPlayer>(rig.host.GetWorld(), desk, rig.table.controls);
-    int handsOnSheet = 0, gamesOnSheet = 0;
+    screen->StartGame();
+    auto player = std::make_unique<AutoPlayer>(host.GetWorld(), desk, screen->Controls());
+    size_t entriesOnSheet = screen->ScoreList().size();
     // The sheet and the game points go apart, by design, when a developer key hands the sheet a
     // hand of its own or restarts a scored hand; they agree again from the next game.
     bool awaitingSheet = false, sheetApart = false;
-    double progressAt = 0, scoredAt = 0;
+    // A game is played once its first Continue at the target has ended it.
+    bool gameCounted = false;
+    double progressAt = host.Time(), scoredAt = 0;
     const std::string where = " (seed " + std::to_string(seed_) + ", visit " + std::to_string(visits_) + ")";
+    const auto context = [&] {
+      return where + "; the monkey's last moves:" + RecentMoves() + "\nthe table's last events:\n" +
+             TraceTail();
+    };
 
     while (ledger_.hands < targetHands_ && wall() < wallLimit_) {
-      bool left = false;
+      const bool atTarget = std::max(desk.players[0]->winPoint, desk.players[1]->winPoint) >= GameDesk::TargetScore;
       if (!player->Busy() && Chance(0.12)) {
-        Mischief(rig, left, sheetApart);
+        Mischief(*screen, sheetApart);
       } else if (player->Act()) {
-        rig.host.Step();
-      } else if (!rig.host.AdvanceToNextEvent()) {
-        rig.host.Step();
+        host.Step();
+      } else if (!host.AdvanceToNextEvent()) {
+        host.Step();
       }
+      if (screen->Left()) break;
       // The monkey may have confused the autoplayer's plan; a fresh one looks at the table anew.
-      if (!player->stuck.empty()) player = std::make_unique<AutoPlayer>(rig.host.GetWorld(), desk, rig.table.controls);
-      const double now = rig.host.Time();
+      if (!player->stuck.empty()) player = std::make_unique<AutoPlayer>(host.GetWorld(), desk, screen->Controls());
+      const double now = host.Time();
       lastTime_ = now;
+      const bool continued = ReadTrace(screen->TraceText());
 
-      ASSERT_EQ(watchdog->fault, "") << where << "; the monkey's last moves:" << RecentMoves()
-                                     << "\nthe table's last events:\n" << TraceTail(rig);
+      ASSERT_EQ(watchdog->fault, "") << context();
       if (scoring) {
         scoring = false;
         ledger_.Scored(desk);
         awaitingSheet = true;
         scoredAt = now;
       }
-      if (sheet.handsRecorded > handsOnSheet) {
-        handsOnSheet = sheet.handsRecorded;
+      const std::vector<int32_t>& entries = screen->ScoreList();
+      if (entries.size() > entriesOnSheet) {
         progressAt = now;
         if (awaitingSheet && !sheetApart) {
           const int32_t points = desk.isDrawGame ? 0 : desk.winner == GameDesk::Myself ? desk.lastHandPoints : -desk.lastHandPoints;
-          ASSERT_EQ(sheet.scoreList.back(), points) << "the sheet's entry at " << now << " s" << where;
-          ASSERT_EQ(ScoresAddUp(desk, sheet.scoreList), "")
-              << "at " << now << " s" << where << "; the monkey's last moves:" << RecentMoves()
-              << "\nthe table's last events:\n" << TraceTail(rig);
+          ASSERT_EQ(entries.back(), points) << "the sheet's entry at " << now << " s" << context();
+          ASSERT_EQ(ScoresAddUp(desk, entries), "") << "at " << now << " s" << context();
         }
         awaitingSheet = false;
       }
-      if (sheet.gamesRecorded > gamesOnSheet) {
-        gamesOnSheet = sheet.gamesRecorded;
-        ledger_.GameEnded(sheet);
+      entriesOnSheet = entries.size();
+      if (continued && atTarget && !gameCounted) {
+        gameCounted = true;
+        ledger_.GameEnded(screen->FinalWin(), screen->FinalDraw());
       }
-      if (sheet.scoreList.empty() && desk.players[0]->winPoint == 0 && desk.players[1]->winPoint == 0)
-        sheetApart = false;
+      if (desk.players[0]->winPoint == 0 && desk.players[1]->winPoint == 0) {
+        gameCounted = false;
+        if (entries.empty()) sheetApart = false;
+      }
       if (restarted) {
         // A restart keeps the game points (the developer's key) or clears them with the sheet
         // (a new game); a hand scored but not yet on the sheet is dropped from it either way.
@@ -179,13 +288,33 @@ class Soak {
         progressAt = now;
       }
       ASSERT_FALSE(awaitingSheet && now - scoredAt > 30)
-          << "a hand scored at " << scoredAt << " s never reached the score sheet" << where
-          << "; the monkey's last moves:" << RecentMoves() << "\nthe table's last events:\n"
-          << TraceTail(rig);
-      ASSERT_LT(now - progressAt, 600) << "no hand has ended for ten minutes of game time" << where;
-      if (left) break;
+          << "a hand scored at " << scoredAt << " s never reached the score sheet" << context();
+      ASSERT_LT(now - progressAt, 600) << "no hand has ended for ten minutes of game time" << context();
     }
+    if (!screen->Left()) host.GetWorld().Calls().SetObserver(nullptr);
     ledger_.ExpectStored("after visit " + std::to_string(visits_));
+  }
+
+  // Keeps the table's last calls and inputs, without the card motions and sounds around them,
+  // and empties the trace; true when the human pressed Continue since the last read.
+  bool ReadTrace(std::ostringstream& text) {
+    bool continued = false;
+    std::istringstream lines(text.str());
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("\"event\":\"card\"") != std::string::npos ||
+          line.find("\"event\":\"sound\"") != std::string::npos)
+        continue;
+      continued |= line.find("\"name\":\"OnBtnContinue\"") != std::string::npos;
+      events_.push_back(line);
+      if (events_.size() > 60) events_.erase(events_.begin());
+    }
+    text.str("");
+    return continued;
+  }
+  std::string TraceTail() const {
+    std::string text;
+    for (const std::string& line : events_) text += line + "\n";
+    return text;
   }
 
   // The last moves, named in a failure so it can be understood without a replay.
@@ -202,37 +331,21 @@ class Soak {
     return text;
   }
 
-  // The table's last calls and inputs, without the card motions and sounds around them.
-  static std::string TraceTail(const TableRig& rig) {
-    std::vector<std::string> kept;
-    std::istringstream lines(rig.traceText.str());
-    for (std::string line; std::getline(lines, line);) {
-      if (line.find("\"event\":\"card\"") != std::string::npos ||
-          line.find("\"event\":\"sound\"") != std::string::npos)
-        continue;
-      kept.push_back(line);
-      if (kept.size() > 60) kept.erase(kept.begin());
-    }
-    std::string text;
-    for (const std::string& line : kept) text += line + "\n";
-    return text;
-  }
-
   bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(random_) < p; }
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
   // One random act of a player who does not follow the game.
-  void Mischief(TableRig& rig, bool& left, bool& sheetApart) {
+  void Mischief(Screen& screen, bool& sheetApart) {
     ++moves_;
-    GameDesk& desk = rig.desk;
-    engine::HeadlessHost& host = rig.host;
+    GameDesk& desk = screen.Desk();
+    engine::HeadlessHost& host = screen.Host();
     const auto& platform = host.GetWorld().GetPlatform();
     const int kind = Pick(10);
     Recent(kind);
     switch (kind) {
       case 0:
       case 1: {  // a tap on any card, where it can be touched
-        Card* card = rig.cards[static_cast<size_t>(Pick(52))];
+        Card* card = screen.Cards()[static_cast<size_t>(Pick(52))];
         engine::Vec3 point;
         if (TouchPointOn(host.GetWorld(), *card, point)) host.Tap(point);
         break;
@@ -253,57 +366,42 @@ class Soak {
       }
       case 4:
       case 5: {  // any control, shown or not
-        engine::Button* const controls[] = {
-            rig.table.controls.btnPass,     rig.table.controls.btnKnock,
-            rig.table.controls.btnGin,      rig.table.controls.btnBigGin,
-            rig.table.controls.btnContinue, rig.table.controls.btnNewGame,
-            rig.table.newGameDlg->btnYes,   rig.table.exitGameDlg->btnYes};
-        engine::Button* button = controls[Pick(8)];
-        recent_.back().append(1, ' ').append(button->Name()).append(rig.Pressable(button) ? " (shown)" : "");
-        const bool leaves = button == rig.table.exitGameDlg->btnYes && rig.Pressable(button);
+        const std::vector<engine::Button*> buttons = screen.Buttons();
+        engine::Button* button = buttons[static_cast<size_t>(Pick(static_cast<int>(buttons.size())))];
+        const bool shown = button->ActiveInHierarchy() && button->Interactable();
+        recent_.back().append(1, ' ').append(button->Name()).append(shown ? " (shown)" : "");
         host.Press(*button);
-        left |= leaves;
         break;
       }
-      case 6: {  // the menu's questions, as its buttons ask them (a first hand is not asked about)
-        const bool firstHand = desk.playCount == 1;
-        if (!Chance(0.2)) {
-          host.Step();
-        } else if (Chance(0.5)) {
-          recent_.back() += ": new game";
-          desk.OnBtnNewGame();
-        } else {
-          recent_.back() += ": main menu";
-          desk.OnBtnMainMenu();
-          left |= firstHand;
+      case 6:  // the menu's questions, where the screen has no buttons for them
+        if (Chance(0.2)) {
+          const bool newGame = Chance(0.5);
+          if (screen.AskMenu(newGame)) recent_.back() += newGame ? ": new game" : ": main menu";
         }
-        host.Step();
+        if (!screen.Left()) host.Step();
         break;
-      }
       case 7: {  // a developer key; the restart and the sheet's stand-in hand ends rarely
-        static constexpr engine::Key kHarmless[] = {engine::Key::H, engine::Key::K, engine::Key::D,
-                                                    engine::Key::S};
-        engine::Key key = kHarmless[Pick(4)];
+        static constexpr engine::Key kHarmless[] = {engine::Key::H,    engine::Key::K,
+                                                    engine::Key::D,    engine::Key::S,
+                                                    engine::Key::Num1, engine::Key::Num2,
+                                                    engine::Key::Num3};
+        engine::Key key = kHarmless[Pick(7)];
         if (Chance(0.05)) {
           key = engine::Key::R;
         } else if (Chance(0.03)) {
           key = Chance(0.5) ? engine::Key::O : engine::Key::F;
           sheetApart = true;
         }
-        recent_.back().append(1, ' ').append(1, static_cast<char>('A' + (static_cast<int>(key) - static_cast<int>(engine::Key::A))));
+        recent_.back().append(" key ").append(std::to_string(static_cast<int>(key)));
         host.PressKey(key);
         break;
       }
-      case 8:  // a dialog closed again, or a pause of a few frames
-        if (Chance(0.5)) {
-          rig.table.newGameDlg->Hide();
-          rig.table.exitGameDlg->Hide();
-        }
+      case 8:  // a pause of a few frames
         host.Step(1 + Pick(30));
         break;
       default:  // off to the start menu and back to a new game screen, now and then
-        left = Chance(0.02);
-        host.Step();
+        screen.left = Chance(0.02);
+        if (!screen.left) host.Step();
         break;
     }
   }
@@ -312,19 +410,27 @@ class Soak {
   int targetHands_;
   double wallLimit_;
   std::mt19937 random_;
+  MakeScreen make_;
   engine::MemoryStore store_;
   Ledger ledger_;
   int visits_ = 0;
   long moves_ = 0;
   double lastTime_ = 0;
-  std::vector<std::string> recent_;
+  std::vector<std::string> recent_, events_;
 };
 
+Soak FromEnvironment(long shortHands, Soak::MakeScreen make) {
+  return Soak(static_cast<uint32_t>(EnvOr("GIN_SOAK_SEED", 4242)),
+              static_cast<int>(EnvOr("GIN_SOAK_HANDS", shortHands)),
+              static_cast<double>(EnvOr("GIN_SOAK_SECONDS", 60)), std::move(make));
+}
+
 TEST(MonkeySoak, NothingAMonkeyDoesBreaksTheTable) {
-  const auto seed = static_cast<uint32_t>(EnvOr("GIN_SOAK_SEED", 4242));
-  Soak soak(seed, static_cast<int>(EnvOr("GIN_SOAK_HANDS", 40)),
-            static_cast<double>(EnvOr("GIN_SOAK_SECONDS", 60)));
-  soak.Run();
+  FromEnvironment(40, [] { return std::make_unique<HeadlessScreenUnderTest>(); }).Run();
+}
+
+TEST(MonkeySoak, NothingAMonkeyDoesBreaksTheGameScreen) {
+  FromEnvironment(15, [] { return std::make_unique<RealScreenUnderTest>(); }).Run();
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Intent: a restart in the middle of the human's turn ends that turn. The monkey found that the
 // developer's restart, pressed while the Knock control was offered, left the control live and the
 // seat free to end a hand: pressed during the next deal, it knocked with a hand being dealt, and
-// the cards no longer added up. The menu's New game ends the turn the same way.
+// the cards no longer added up. The menu's New game ends the turn the same way. Likewise a
+// restart while the face-up card was on offer left the offer live: Pass pressed during the next
+// deal asked the computer about the old card and then gave the human a card of the new deal.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -50,6 +52,27 @@ TEST(RestartMidTurn, NoControlOrDragOfTheOldTurnActsInTheNextHand) {
     EXPECT_EQ(rig.Count({{"event", "call"}, {"name", "OutCard"}}, restartedAt), 0);
     EXPECT_EQ(human.handCard.size(), 10u);
   }
+}
+
+TEST(RestartMidTurn, TheOldFirstCardOfferIsGoneFromTheNextHand) {
+  TableRig rig;
+  rig.Arrange({"AS 2S 3S 4H 5H 6H 7C 8C 9C KD", "AH 2H 3H 4C 5C 6C 7D 8D 9D TS", "2D", ""});
+  rig.StartGame();
+  GameDesk& desk = rig.desk;
+  engine::Button& pass = *rig.table.controls.btnPass;
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Pressable(&pass); }));
+
+  rig.host.PressKey(engine::Key::R);
+  const double restartedAt = rig.host.Time();
+  ASSERT_TRUE(rig.RunUntil([&] { return desk.players[GameDesk::Myself]->handCard.size() == 5; }));
+  rig.Press(&pass);
+  ASSERT_TRUE(rig.RunUntil([&] { return desk.deskRemain == 31; }));
+  rig.Run(0.3);
+
+  EXPECT_EQ(rig.Count({{"event", "badge"}, {"seat", 0}, {"action", "Pass"}}, restartedAt), 0);
+  EXPECT_EQ(rig.Count({{"event", "call"}, {"name", "AskPass"}, {"seat", 1}}, restartedAt), 0);
+  EXPECT_EQ(desk.players[GameDesk::Myself]->handCard.size(), 10u);
+  EXPECT_EQ(desk.players[GameDesk::Opponent]->handCard.size(), 10u);
 }
 
 }  // namespace
