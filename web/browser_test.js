@@ -21,9 +21,9 @@ function check(ok, what) {
   if (!ok) failures.push(what);
 }
 
-// How many different colours a screenshot holds, counted in the page (a drawn table has hundreds;
-// a page still loading has one or two).
-async function colourCount(page, png) {
+// What a screenshot holds, measured in the page: how many different colours (a drawn table has
+// hundreds, a page still loading one or two) and how bright its top fifth is on average (0..255).
+async function pictureFacts(page, png) {
   return page.evaluate(async (data) => {
     const image = new Image();
     image.src = 'data:image/png;base64,' + data;
@@ -33,10 +33,16 @@ async function colourCount(page, png) {
     context.drawImage(image, 0, 0);
     const pixels = context.getImageData(0, 0, image.width, image.height).data;
     const seen = new Set();
+    const topEnd = Math.floor(image.height / 5) * image.width * 4;
+    let brightness = 0, topPixels = 0;
     for (let i = 0; i < pixels.length; i += 4 * 7) {
       seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+      if (i < topEnd) {
+        brightness += (pixels[i] + pixels[i + 1] + pixels[i + 2]) / 3;
+        ++topPixels;
+      }
     }
-    return seen.size;
+    return { colours: seen.size, topBrightness: brightness / topPixels };
   }, png.toString('base64'));
 }
 
@@ -44,7 +50,7 @@ async function waitForDrawing(page, shotFile) {
   const started = Date.now();
   while (Date.now() - started < DRAW_TIMEOUT_MS) {
     const png = await page.screenshot();
-    if ((await colourCount(page, png)) > 50) {
+    if ((await pictureFacts(page, png)).colours > 50) {
       fs.writeFileSync(shotFile, png);
       return Date.now() - started;
     }
@@ -130,9 +136,14 @@ async function main() {
     await page.evaluate(() => Module.SDL2.audioContext.suspend());
     const audioBefore = await audioState(page);
     const framesBefore = await frameNumber(page);
-    await page.touchscreen.tap(PHONE.width / 2, PHONE.height / 2);
+    const before = await pictureFacts(page, await page.screenshot());
+    // The settings control sits in the bottom right corner; its dialog dims the table behind it.
+    await page.touchscreen.tap(PHONE.width - 25, PHONE.height - 34);
     await page.waitForTimeout(1000);
-    await page.screenshot({ path: path.join(shots, 'tapped.png') });
+    const after = await pictureFacts(page, await page.screenshot({ path: path.join(shots, 'settings.png') }));
+    check(after.topBrightness < before.topBrightness * 0.75,
+      `a tap on the settings control opens its dialog (top of the screen ${before.topBrightness.toFixed(0)} ` +
+      `bright before, ${after.topBrightness.toFixed(0)} after)`);
     const audioAfter = await audioState(page);
     check(audioBefore !== 'running' && audioAfter === 'running',
       `sound starts on the first tap (${audioBefore} before, ${audioAfter} after)`);
