@@ -18,8 +18,10 @@ if(NOT GIN_WEB_PREFIX OR NOT EXISTS "${GIN_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "GIN_WEB_PREFIX must name the prefix that cmake/web-deps.sh printed")
 endif()
 
-# emscripten's link steps run JavaScript tools that need Debian's `acorn`, found only this way.
+# emscripten runs JavaScript tools that need Debian's `acorn`, found only through NODE_PATH: when
+# CMake checks the compiler here, and at every link of the build.
 set(ENV{NODE_PATH} "/usr/share/nodejs")
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
 # The toolchain limits every search to emscripten's own tree: our prefix must join it, or the
 # libraries are not found (or, worse, a library's own script falls back to a port that downloads).
