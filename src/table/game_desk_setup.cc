@@ -185,9 +185,11 @@ void GameDesk::GameBegin() {
 }
 
 void GameDesk::ResetGame() {
-  // A restart may come while the human could still discard: the new hand must not take that
-  // discard, during its deal or after.
+  // A restart may come while the human could still discard, even with a card held up: the new
+  // hand must not take that discard, during its deal or after.
   players[Myself]->Inactive();
+  dragCard = nullptr;
+  isDrag = false;
   players[Myself]->Reset();
   players[Opponent]->Reset();
   // A card still on offer loses its handler, so neither a tap nor the Pass control can take up

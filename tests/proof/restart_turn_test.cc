@@ -3,7 +3,8 @@
 // seat free to end a hand: pressed during the next deal, it knocked with a hand being dealt, and
 // the cards no longer added up. The menu's New game ends the turn the same way. Likewise a
 // restart while the face-up card was on offer left the offer live: Pass pressed during the next
-// deal asked the computer about the old card and then gave the human a card of the new deal.
+// deal asked the computer about the old card and then gave the human a card of the new deal. And
+// a card held up through a restart was thrown out of the next hand, from wherever it then lay.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -73,6 +74,44 @@ TEST(RestartMidTurn, TheOldFirstCardOfferIsGoneFromTheNextHand) {
   EXPECT_EQ(rig.Count({{"event", "call"}, {"name", "AskPass"}, {"seat", 1}}, restartedAt), 0);
   EXPECT_EQ(desk.players[GameDesk::Myself]->handCard.size(), 10u);
   EXPECT_EQ(desk.players[GameDesk::Opponent]->handCard.size(), 10u);
+}
+
+TEST(RestartMidTurn, ACardHeldUpThroughARestartIsNotThrownInTheNextHand) {
+  TableRig rig;
+  rig.Arrange({"AS 2S 3S 4H 5H 6H 7C 8C 9C KD", "AH 2H 3H 4C 5C 6C 7D 8D 9D TS", "2D", ""});
+  rig.StartGame();
+  GameDesk& desk = rig.desk;
+  Player& human = *desk.players[GameDesk::Myself];
+  const auto takeTheFaceUpCard = [&] {
+    ASSERT_TRUE(rig.RunUntil([&] { return desk.lastDeskCard != nullptr && rig.Tappable(desk.lastDeskCard); }));
+    rig.Tap(desk.lastDeskCard);
+    ASSERT_TRUE(rig.RunUntil([&] { return human.isCanOut; }));
+  };
+  takeTheFaceUpCard();
+  Card* held = rig.CardNamed("KD");
+  engine::Vec3 point;
+  ASSERT_TRUE(TouchPointOn(rig.host.GetWorld(), *held, point));
+  engine::Input& input = rig.host.GetWorld().GetInput();
+  input.TouchBegan(0, rig.host.WorldToPixel(point));
+  rig.host.Step();
+  input.TouchMoved(0, rig.host.WorldToPixel(point + engine::Vec3{0, 0.5f, 0}));
+  rig.host.Step();
+  ASSERT_TRUE(desk.isDrag);
+
+  rig.host.PressKey(engine::Key::R);
+  const double restartedAt = rig.host.Time();
+  // The card is let go during the next deal, when no drag counts; then the human takes the
+  // face-up card again, and a drag that begins on that card, which may not be thrown this turn,
+  // lifts nothing.
+  ASSERT_TRUE(rig.RunUntil([&] { return human.handCard.size() == 5; }));
+  input.TouchEnded(0, rig.host.WorldToPixel(point + engine::Vec3{0, 0.5f, 0}));
+  rig.host.Step();
+  takeTheFaceUpCard();
+  rig.Drag(rig.CardNamed("2D"), 3.0f);
+  rig.Run(0.5);
+
+  EXPECT_EQ(rig.Count({{"event", "call"}, {"name", "OutCard"}}, restartedAt), 0);
+  EXPECT_EQ(human.handCard.size(), 11u);
 }
 
 }  // namespace
