@@ -15,7 +15,7 @@
 #pragma once
 
 #include <functional>
-#include <string>
+#include <vector>
 #include <vector>
 
 #include "table/services.h"
