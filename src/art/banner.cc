@@ -67,14 +67,7 @@ void DrawBannerTitle(Canvas& c, Title title) {
   c.Fill(bandPath, Paint::Vertical(band, Shade(color, 0.25f), Shade(color, -0.2f)));
   c.Fill(Path().AddRect({band.x, band.y + 9, band.w, 4}), Gold({0, band.y + 9, 0, 4}));
   c.Fill(Path().AddRect({band.x, band.Bottom() - 13, band.w, 4}), Gold({0, band.Bottom() - 13, 0, 4}));
-  TextStyle style;
-  style.fill = Paint::Vertical({0, 62, 0, 74}, Rgba{1, 1, 1, 1}, Hex(0xfff0c0));
-  style.outline = 4;
-  style.outlineColor = Shade(color, -0.6f);
-  style.shadowColor = Rgba{0, 0, 0, 0.45f};
-  style.shadowOffset = {0, 5};
-  style.shadowBlur = 5;
-  DrawText(c, word, {110, 62, 540, 74}, style);
+  RibbonWord(c, word, {110, 62, 540, 74}, color);
 }
 
 void DrawBonusCaption(Canvas& c, const char* text) {

@@ -67,7 +67,8 @@ void DrawTrophy(Canvas& c);
 void DrawTrophyLight(Canvas& c);
 void DrawLostMedal(Canvas& c);
 void DrawDrawPicture(Canvas& c);
-void DrawResultRibbonHalf(Canvas& c, bool win, bool left);
+// One half of a result ribbon with its word of the phrase the two halves make.
+void DrawResultRibbonHalf(Canvas& c, bool win, bool left, const char* word);
 void DrawMenuBackground(Canvas& c);
 void DrawLogo(Canvas& c);
 void DrawInterstitial(Canvas& c);

@@ -56,4 +56,16 @@ void ShadowedWord(Canvas& c, const std::string& word, Rect box, Rgba color) {
   DrawText(c, word, box, style);
 }
 
+void RibbonWord(Canvas& c, const std::string& word, Rect box, Rgba ribbon, float align) {
+  TextStyle style;
+  style.fill = Paint::Vertical(box, Rgba{1, 1, 1, 1}, Hex(0xfff0c0));
+  style.align = align;
+  style.outline = box.h * 0.055f;
+  style.outlineColor = Shade(ribbon, -0.6f);
+  style.shadowColor = Rgba{0, 0, 0, 0.45f};
+  style.shadowOffset = {0, box.h * 0.07f};
+  style.shadowBlur = box.h * 0.07f;
+  DrawText(c, word, box, style);
+}
+
 }  // namespace art

@@ -33,5 +33,9 @@ void RaisedPill(Canvas& c, Rect r, Rgba color, float lip);
 void GoldRimPlate(Canvas& c, Rect r, float radius, Rgba fill, float rim);
 // A bold word in `color` with a soft dark shadow below it, fitted into `box` by its capitals.
 void ShadowedWord(Canvas& c, const std::string& word, Rect box, Rgba color);
+// The word a ribbon of `ribbon` colour carries: white warming to cream, rimmed in the ribbon's
+// darkest shade and lifted by a shadow, so it reads at a glance on any of the ribbons' colours.
+// `align` places it in `box` as TextStyle::align does.
+void RibbonWord(Canvas& c, const std::string& word, Rect box, Rgba ribbon, float align = 0);
 
 }  // namespace art

@@ -133,16 +133,22 @@ inline constexpr const char* kSheetRowAlt = "sheet/row_alt";
 // Won game: a gold trophy cup; its light burst to lie behind it, 420 x 420 and 700 x 700, 1:1.
 inline constexpr const char* kSheetTrophy = "sheet/trophy";
 inline constexpr const char* kSheetTrophyLight = "sheet/trophy_light";
-// Lost game: a silver medal with a spade. Drawn hand or game: two cards leaning on each other.
-// 420 x 420, 1:1.
+// Lost game: a silver medal with a spade. Drawn hand or game: two cards leaning on each other
+// above a slate ribbon that says "DRAW". 420 x 420, 1:1.
 inline constexpr const char* kSheetLost = "sheet/lost";
 inline constexpr const char* kSheetDraw = "sheet/draw";
-// Halves of the result ribbon, green for a win, red for a loss, the fold at the outer end.
-// 420 x 150, 14:5.
+// Halves of the result ribbons, green for a win, red for a loss, the fold at the outer end; side
+// by side (left half's right end against the right half's left end) they read as one phrase:
+// the game's "GAME WON" or "GAME LOST", the hand's "HAND WON" or "HAND LOST". The left halves
+// carry the first word, the right halves the second. 420 x 150, 14:5.
 inline constexpr const char* kSheetWinLeft = "sheet/win_left";
 inline constexpr const char* kSheetWinRight = "sheet/win_right";
 inline constexpr const char* kSheetLoseLeft = "sheet/lose_left";
 inline constexpr const char* kSheetLoseRight = "sheet/lose_right";
+inline constexpr const char* kSheetHandWinLeft = "sheet/hand_win_left";
+inline constexpr const char* kSheetHandWinRight = "sheet/hand_win_right";
+inline constexpr const char* kSheetHandLoseLeft = "sheet/hand_lose_left";
+inline constexpr const char* kSheetHandLoseRight = "sheet/hand_lose_right";
 
 // ---- Start menu.
 // Deep green with a light from above and large faint suit shapes. Screen.
@@ -179,6 +185,8 @@ inline constexpr PictureEntry kFixedPictures[] = {
     {kSheetRowAlt, 960, 80},      {kSheetTrophy, 420, 420},     {kSheetTrophyLight, 700, 700},
     {kSheetLost, 420, 420},       {kSheetDraw, 420, 420},       {kSheetWinLeft, 420, 150},
     {kSheetWinRight, 420, 150},   {kSheetLoseLeft, 420, 150},   {kSheetLoseRight, 420, 150},
+    {kSheetHandWinLeft, 420, 150}, {kSheetHandWinRight, 420, 150},
+    {kSheetHandLoseLeft, 420, 150}, {kSheetHandLoseRight, 420, 150},
     {kMenuBackground, 1080, 2340}, {kMenuLogo, 900, 600},       {kInterstitial, 1080, 2340},
 };
 

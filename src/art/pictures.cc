@@ -77,10 +77,21 @@ std::map<std::string, Draw> MakeCatalogue() {
   m[kSheetTrophyLight] = DrawTrophyLight;
   m[kSheetLost] = DrawLostMedal;
   m[kSheetDraw] = DrawDrawPicture;
-  m[kSheetWinLeft] = [](Canvas& c) { DrawResultRibbonHalf(c, true, true); };
-  m[kSheetWinRight] = [](Canvas& c) { DrawResultRibbonHalf(c, true, false); };
-  m[kSheetLoseLeft] = [](Canvas& c) { DrawResultRibbonHalf(c, false, true); };
-  m[kSheetLoseRight] = [](Canvas& c) { DrawResultRibbonHalf(c, false, false); };
+  struct Half {
+    const char* name;
+    bool win, left;
+    const char* word;
+  };
+  const Half halves[] = {{kSheetWinLeft, true, true, "GAME"},
+                         {kSheetWinRight, true, false, "WON"},
+                         {kSheetLoseLeft, false, true, "GAME"},
+                         {kSheetLoseRight, false, false, "LOST"},
+                         {kSheetHandWinLeft, true, true, "HAND"},
+                         {kSheetHandWinRight, true, false, "WON"},
+                         {kSheetHandLoseLeft, false, true, "HAND"},
+                         {kSheetHandLoseRight, false, false, "LOST"}};
+  for (const Half& h : halves)
+    m[h.name] = [h](Canvas& c) { DrawResultRibbonHalf(c, h.win, h.left, h.word); };
 
   m[kMenuBackground] = DrawMenuBackground;
   m[kMenuLogo] = DrawLogo;

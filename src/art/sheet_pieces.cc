@@ -90,7 +90,7 @@ void DrawDrawPicture(Canvas& c) {
   // Two cards leaning on each other: a card's outline turned to each side of upright.
   for (int side : {-1, 1}) {
     c.Save();
-    c.Translate(210 + side * 14, 330);
+    c.Translate(210 + side * 14, 306);
     c.Rotate(side * 16.0f);
     const Rect card{-85, -250, 170, 232};
     const Path outline = Path().AddRoundRect(card, 12);
@@ -101,10 +101,31 @@ void DrawDrawPicture(Canvas& c) {
     c.Fill(SuitPath(suit, {0, -134}, 90), Paint(SuitInk(suit)));
     c.Restore();
   }
+  // Across the cards' feet a slate ribbon, neither a win's green nor a loss's red, says it.
+  const Rgba slate = Hex(0x4a6688);
+  for (int side : {-1, 1}) {
+    c.Save();
+    if (side > 0) {
+      c.Translate(420, 0);
+      c.Scale(-1, 1);
+    }
+    c.Fill(Path().AddPolygon({{2, 314}, {64, 314}, {64, 408}, {2, 408}, {24, 361}}),
+           Paint(Shade(slate, -0.35f)));
+    c.Fill(Path().AddPolygon({{36, 388}, {64, 408}, {64, 388}}), Paint(Shade(slate, -0.65f)));
+    c.Restore();
+  }
+  // As wide as the picture allows: the picture is shown small, and the word must still read.
+  const Rect band{36, 292, 348, 96};
+  c.Shadow(Path().AddRect(band), {0, 4}, 6, Rgba{0, 0, 0, 0.4f});
+  c.Fill(Path().AddRect(band), Paint::Vertical(band, Shade(slate, 0.22f), Shade(slate, -0.18f)));
+  c.Fill(Path().AddRect({band.x, band.y + 7, band.w, 3}), Gold({0, band.y + 7, 0, 3}));
+  c.Fill(Path().AddRect({band.x, band.Bottom() - 10, band.w, 3}), Gold({0, band.Bottom() - 10, 0, 3}));
+  RibbonWord(c, "DRAW", {52, 313, 316, 54}, slate);
 }
 
-void DrawResultRibbonHalf(Canvas& c, bool win, bool left) {
+void DrawResultRibbonHalf(Canvas& c, bool win, bool left, const char* word) {
   c.UseDesignSize(420, 150);
+  c.Save();
   if (!left) {  // drawn as the left half, mirrored: the fold is always at the outer end
     c.Translate(420, 0);
     c.Scale(-1, 1);
@@ -117,6 +138,11 @@ void DrawResultRibbonHalf(Canvas& c, bool win, bool left) {
   c.Fill(Path().AddRect(band), Paint::Vertical(band, Shade(color, 0.22f), Shade(color, -0.18f)));
   c.Fill(Path().AddRect({band.x, 18, band.w, 3}), Gold({0, 18, 0, 3}));
   c.Fill(Path().AddRect({band.x, 107, band.w, 3}), Gold({0, 107, 0, 3}));
+  c.Restore();
+  // Each half's word leans on the inner end, so the two halves side by side read as one phrase
+  // centred on the ribbon, with a word's space between them.
+  const Rect box = left ? Rect{96, 40, 310, 48} : Rect{14, 40, 310, 48};
+  RibbonWord(c, word, box, color, left ? 1.0f : -1.0f);
 }
 
 }  // namespace art

@@ -156,10 +156,14 @@ void BuildBanners(GameOverView& v) {
   v.Left = AddPicture(game, "Left", art::kSheetWinLeft, {-kRibbonHalf.x / 2, 0}, kRibbonHalf);
   v.Right = AddPicture(game, "Right", art::kSheetWinRight, {kRibbonHalf.x / 2, 0}, kRibbonHalf);
 
-  v.WinLeft2 = v.WinLeft = art::kSheetWinLeft;
-  v.WinRight2 = v.WinRight = art::kSheetWinRight;
-  v.LoseLeft2 = v.LoseLeft = art::kSheetLoseLeft;
-  v.LoseRight2 = v.LoseRight = art::kSheetLoseRight;
+  v.WinLeft = art::kSheetWinLeft;
+  v.WinRight = art::kSheetWinRight;
+  v.LoseLeft = art::kSheetLoseLeft;
+  v.LoseRight = art::kSheetLoseRight;
+  v.WinLeft2 = art::kSheetHandWinLeft;
+  v.WinRight2 = art::kSheetHandWinRight;
+  v.LoseLeft2 = art::kSheetHandLoseLeft;
+  v.LoseRight2 = art::kSheetHandLoseRight;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // on when it turns a picture over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -158,6 +159,58 @@ TEST(Pictures, MirroredPairsAreMirrors) {
     farEnd += At(left, 20, y).a > 128;
   }
   EXPECT_GT(nearCentre, farEnd);
+}
+
+// Where a picture is lit by letters: its near-white pixels.
+std::vector<bool> Letters(const Image& image) {
+  std::vector<bool> lit;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const Px p = At(image, x, y);
+      lit.push_back(p.a > 200 && p.r > 215 && p.g > 215 && p.b > 170);
+    }
+  return lit;
+}
+int Count(const std::vector<bool>& lit) {
+  return static_cast<int>(std::count(lit.begin(), lit.end(), true));
+}
+
+TEST(Pictures, ResultsSayInWordsWhatHappened) {
+  // Each half and the drawn picture carry a word, set in the font: without one a ribbon is bare.
+  const char* halves[] = {art::kSheetWinLeft,      art::kSheetWinRight,      art::kSheetLoseLeft,
+                          art::kSheetLoseRight,    art::kSheetHandWinLeft,   art::kSheetHandWinRight,
+                          art::kSheetHandLoseLeft, art::kSheetHandLoseRight};
+  const auto apart = [](const Image& a, const Image& b) {
+    const std::vector<bool> x = Letters(a), y = Letters(b);
+    int n = 0;
+    for (size_t i = 0; i < x.size(); ++i) n += x[i] != y[i];
+    return n;
+  };
+  for (const char* name : halves)
+    EXPECT_GT(apart(Draw(name, 420, 150), art::DrawPicture(name, 420, 150, nullptr)), 300)
+        << name << " says nothing";
+  const Image draw = Draw(art::kSheetDraw, 420, 420);
+  EXPECT_GT(apart(draw, art::DrawPicture(art::kSheetDraw, 420, 420, nullptr)), 300);
+  EXPECT_EQ(Count(Letters(art::DrawPicture(art::kSheetWinLeft, 420, 150, nullptr))), 0);
+  // A win and a loss differ in their words, not only in colour; so do the hand and the game.
+  const auto differ = [&](const char* a, const char* b) {
+    return apart(Draw(a, 420, 150), Draw(b, 420, 150));
+  };
+  EXPECT_GT(differ(art::kSheetWinRight, art::kSheetLoseRight), 200);
+  EXPECT_GT(differ(art::kSheetHandWinRight, art::kSheetHandLoseRight), 200);
+  EXPECT_GT(differ(art::kSheetWinLeft, art::kSheetHandWinLeft), 200);
+  EXPECT_EQ(differ(art::kSheetWinRight, art::kSheetHandWinRight), 0) << "both say WON";
+  // The halves' words lean on the ends that meet, so side by side they read as one phrase.
+  const std::vector<bool> left = Letters(Draw(art::kSheetHandLoseLeft, 420, 150));
+  const std::vector<bool> right = Letters(Draw(art::kSheetHandLoseRight, 420, 150));
+  int leftInner = 0, leftOuter = 0, rightInner = 0, rightOuter = 0;
+  for (size_t i = 0; i < left.size(); ++i) {
+    const bool inner = i % 420 >= 210;
+    (inner ? leftInner : leftOuter) += left[i];
+    (inner ? rightOuter : rightInner) += right[i];
+  }
+  EXPECT_GT(leftInner, leftOuter);
+  EXPECT_GT(rightInner, rightOuter);
 }
 
 TEST(Pictures, MeldMarkersDifferInShapeNotOnlyColour) {
