@@ -66,15 +66,15 @@ namespace {
 
 Dialog* BuildRateDialog(engine::RectNode& canvas, GameScene& scene) {
   constexpr engine::Vec2 kBox{900, 700};
-  shell::DialogFrame f = shell::BuildDialogFrame(canvas, "rateDialog", kBox, "Enjoying the game?",
-                                                 true);
+  shell::DialogFrame f =
+      shell::BuildDialogFrame(canvas, "rateDialog", kBox, "Rate the game", true);
   auto* dialog = f.parts.root->AddChild<Dialog>("rateDialog");
   dialog->SetParts(f.parts);
   dialog->scene = &scene;
   GameScene* s = &scene;
   // The cross is this dialog's own answer: it closes and says so.
   f.parts.btnClose->SetOnClick([s] { s->OnRateClose(); });
-  shell::AddCaption(*f.parts.content, "Message", "Would you rate it in the store?", {0, 150},
+  shell::AddCaption(*f.parts.content, "Message", "How many stars would you give it?", {0, 150},
                     {kBox.x - 120, 80}, 44, shell::kInk);
   for (int i = 0; i < 5; ++i)
     AddDecor(*f.parts.content, "star" + std::to_string(i), art::kIconStar, {100, 100},
