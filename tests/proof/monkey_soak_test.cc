@@ -271,10 +271,14 @@ class Soak {
         awaitingSheet = false;
       }
       entriesOnSheet = entries.size();
-      if (continued && atTarget && !gameCounted) {
+      // A stand-in hand end of the developer's keys reveals the sheet again, Continue with it,
+      // and so ends the game once more: only then may one game be counted twice.
+      if (continued && atTarget && (!gameCounted || sheetApart)) {
         gameCounted = true;
         ledger_.GameEnded(screen->FinalWin(), screen->FinalDraw());
       }
+      ASSERT_EQ(Setting::Get(Setting::RecordGamePlayed), ledger_.games)
+          << "games played, at " << now << " s" << context();
       if (desk.players[0]->winPoint == 0 && desk.players[1]->winPoint == 0) {
         gameCounted = false;
         if (entries.empty()) sheetApart = false;
