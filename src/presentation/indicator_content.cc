@@ -10,16 +10,14 @@ TurnButton* BuildTurnButton(engine::RectNode& parent) {
   // faces' own aspect, so it never covers a card a player taps.
   constexpr engine::Vec2 kFace{240, 240 * 13.0f / 33};
   button->SetSize(kFace);
-  button->imageEnemy = AddPicture(*button, "imageEnemy", art::kTurnEnemy, kFace);
-  button->imageYour = AddPicture(*button, "imageYour", art::kTurnYour, kFace);
+  // The turn faces only say whose turn it is: a tap on them falls through to the table.
+  button->imageEnemy = AddDecor(*button, "imageEnemy", art::kTurnEnemy, kFace);
+  button->imageYour = AddDecor(*button, "imageYour", art::kTurnYour, kFace);
   button->imagePass = AddPicture<engine::Button>(*button, "imagePass", art::kTurnPass, kFace);
   button->imageKnock = AddPicture<engine::Button>(*button, "imageKnock", art::kTurnKnock, kFace);
   button->imageGin = AddPicture<engine::Button>(*button, "imageGin", art::kTurnGin, kFace);
   button->imageBigGin =
       AddPicture<engine::Button>(*button, "imageBigGin", art::kTurnBigGin, kFace);
-  // The turn faces only say whose turn it is: a tap on them falls through to the table.
-  button->imageEnemy->SetCatchesTouches(false);
-  button->imageYour->SetCatchesTouches(false);
   button->ResetFaces();
   return button;
 }
