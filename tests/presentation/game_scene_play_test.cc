@@ -1,6 +1,7 @@
-// Whole hands on the drawn game screen: the autoplayer plays the human's seat through the real
+// Whole games on the drawn game screen: the autoplayer plays the human's seat through the real
 // input (taps on cards, drags out of the hand, presses on the indicator's action faces and the
-// sheet's Continue), so a control the content leaves unwired or covered shows as a stuck game.
+// sheet's Continue and New game), so a control the content leaves unwired or covered shows as a
+// stuck game.
 #include <memory>
 #include <sstream>
 
@@ -11,15 +12,16 @@
 
 namespace {
 
-int HandsIn(const std::string& trace) {
-  int hands = 0;
-  for (size_t at = trace.find("\"event\":\"hand\""); at != std::string::npos;
-       at = trace.find("\"event\":\"hand\"", at + 1))
-    ++hands;
-  return hands;
+constexpr const char* kHand = "\"event\":\"hand\"";
+constexpr const char* kPlayAgain = "\"name\":\"OnBtnPlayAgain\"";
+
+// Whether a game has ended, its New game control was pressed and a hand of the next game scored.
+bool NextGamePlayed(const std::string& trace) {
+  const size_t again = trace.find(kPlayAgain);
+  return again != std::string::npos && trace.find(kHand, again) != std::string::npos;
 }
 
-TEST(GameScenePlay, TheAutoplayerPlaysWholeHandsThroughTheScreensOwnControls) {
+TEST(GameScenePlay, TheAutoplayerPlaysAWholeGameAndTheNextThroughTheScreensOwnControls) {
   std::ostringstream out;
   std::unique_ptr<Trace> trace;  // outlives the screen, which attaches its table to it
   engine::Random::Global().Seed(11);
@@ -31,7 +33,9 @@ TEST(GameScenePlay, TheAutoplayerPlaysWholeHandsThroughTheScreensOwnControls) {
   } unset;
   AutoPlayer player(rig.host.GetWorld(), *rig.parts.desk, rig.parts.controls);
   rig.host.Step();
-  while (HandsIn(out.str()) < 3 && rig.host.Time() < 900) {
+  // The trace is read back now and then only: copying it out every step costs more than the game.
+  for (long step = 1; rig.host.Time() < 3600 && (step % 500 != 0 || !NextGamePlayed(out.str()));
+       ++step) {
     if (player.Act()) {
       rig.host.Step();
     } else {
@@ -40,7 +44,7 @@ TEST(GameScenePlay, TheAutoplayerPlaysWholeHandsThroughTheScreensOwnControls) {
     ASSERT_EQ(player.stuck, "") << "at " << rig.host.Time() << " s";
     ASSERT_EQ(CheckTable(*rig.parts.desk), "") << "at " << rig.host.Time() << " s";
   }
-  EXPECT_EQ(HandsIn(out.str()), 3);
+  EXPECT_TRUE(NextGamePlayed(out.str())) << "after " << rig.host.Time() << " s";
   EXPECT_NE(out.str().find("\"event\":\"screen\""), std::string::npos);
 }
 
