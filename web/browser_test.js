@@ -13,7 +13,6 @@ const { serve } = require('./serve');
 
 const PHONE = { width: 390, height: 844, pixelRatio: 3 };
 const DRAW_TIMEOUT_MS = 30000;
-const HAND_TIMEOUT_MS = 120000;
 
 const failures = [];
 function check(ok, what) {
@@ -157,25 +156,21 @@ async function main() {
       `a smaller screen is followed (${resized.join('x')})`);
     await page.setViewportSize({ width: PHONE.width, height: PHONE.height });
 
-    // The player's folder survives a reload: a hand played by the game itself writes the store.
-    await load(page, address + '?autoplay&speed=8');
-    const handStarted = Date.now();
-    let saved = [];
-    while (Date.now() - handStarted < HAND_TIMEOUT_MS && !saved.includes('store.txt')) {
-      await page.waitForTimeout(500);
-      saved = await savedFiles(page);
-    }
-    await page.screenshot({ path: path.join(shots, 'autoplay.png') });
-    check(saved.includes('store.txt'), `the game saves its store while it plays (${saved.join(', ') || 'nothing'})`);
+    // A setting changed by touch is saved, and is there again after a reload. The dialog's sound
+    // switch is its second row, on the right.
+    await page.touchscreen.tap(PHONE.width * 0.71, PHONE.height * 0.427);
+    await page.waitForTimeout(700);  // the write-back to IndexedDB runs after the write
+    await page.screenshot({ path: path.join(shots, 'sound-off.png') });
+    const saved = await savedFiles(page);
+    check(saved.includes('store.txt'), `a touched switch is saved (${saved.join(', ') || 'nothing saved'})`);
     if (saved.includes('store.txt')) {
-      const before = await readSaved(page, 'store.txt');
-      await page.waitForTimeout(500);  // the write-back to IndexedDB runs after the write
+      const entries = (text) => text.split('\n').slice(1, -2);
+      const before = entries(await readSaved(page, 'store.txt'));
       await load(page, address);
-      const after = (await savedFiles(page)).includes('store.txt') ? await readSaved(page, 'store.txt') : '';
-      const keys = (text) => text.split('\n').slice(1, -2).map((line) => line.split(' ')[0]);
-      const lost = keys(before).filter((key) => !keys(after).includes(key));
-      check(after !== '' && lost.length === 0,
-        `the store is there again after a reload, every key in it (${keys(before).join(', ')})` +
+      const after = (await savedFiles(page)).includes('store.txt') ? entries(await readSaved(page, 'store.txt')) : [];
+      const lost = before.filter((entry) => !after.includes(entry));
+      check(after.length > 0 && lost.length === 0,
+        `the store is there again after a reload (${before.join(', ')})` +
         (lost.length ? `; lost: ${lost.join(', ')}` : ''));
     }
 

@@ -51,7 +51,9 @@ class FrameLoop {
   bool done_ = false;
   int exitCode_ = 0;
   uint64_t lastCounter_ = 0;
-  double nextDeadline_ = 0;  // seconds on the performance counter
+#ifndef __EMSCRIPTEN__
+  double nextDeadline_ = 0;  // seconds on the performance counter (a browser paces itself)
+#endif
 };
 
 }  // namespace engine::sdl
