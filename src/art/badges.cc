@@ -53,7 +53,9 @@ void DrawTurnPlaque(Canvas& c, bool yours) {
   c.Shadow(Path().AddRoundRect(plaque, 24), {0, 3}, 6, Rgba{0, 0, 0, 0.45f});
   // Yours is lit and warm; theirs is dim, so a glance says whose move it is.
   GoldRimPlate(c, plaque, 24, yours ? Hex(0x1d6b3c) : Hex(0x3a2e35), 4);
-  ShadowedWord(c, yours ? "Your turn" : "Their turn", {28, 50, 274, 32},
+  // The plaque is shown smaller than it is drawn, between the stock and the discards: its word
+  // is as large as leaves it clear of the rim, so it still reads there.
+  ShadowedWord(c, yours ? "Your turn" : "Their turn", {30, 48, 270, 35},
                yours ? kGoldLight : Hex(0xd8cfc6));
 }
 

@@ -45,8 +45,11 @@ double StageSheet(engine::World& world, std::vector<int32_t> hands, int32_t winn
   GameOverView* sheet = BuildGameOverView(world.Canvas(), nullptr);
   sheet->SetOpponentName("Marlow");
   sheet->scoreList = std::move(hands);
-  sheet->HandEnd(winner, hand({{Card::Spade, 9}, {Card::Heart, 5}}),
-                 hand({{Card::Club, 12}, {Card::Diamond, 3}}), 14, 13, ScoreSheet::NO);
+  // The winner keeps the little deadwood, the other seat the lot.
+  const auto little = hand({{Card::Spade, 2}, {Card::Heart, 1}});
+  const auto lot = hand({{Card::Club, 12}, {Card::Diamond, 3}, {Card::Spade, 9}});
+  sheet->HandEnd(winner, winner == 1 ? lot : little, winner == 1 ? little : lot,
+                 winner == 1 ? 22 : 3, winner == 1 ? 3 : 22, ScoreSheet::NO);
   if (!final) return 2.5;
   const int32_t reached = winner < 0 ? 1 : winner;
   sheet->Invoke("end", 2.2, [sheet, reached] { sheet->GameEnd(reached); });
@@ -68,12 +71,12 @@ double Stage(const std::string& view, engine::World& world, const GameSceneOptio
     });
     return 1.5;
   }
-  // Equal totals in the drawn game: 125 + 25 box against 25 + 25 box + 100 for reaching.
   if (view == "hand-won") return StageSheet(world, {}, 0, false);
   if (view == "hand-lost") return StageSheet(world, {}, 1, false);
   if (view == "hand-drawn") return StageSheet(world, {}, -1, false);
   if (view == "game-won") return StageSheet(world, {40, -12, 55}, 0, true);
   if (view == "game-lost") return StageSheet(world, {-40, 12, -55}, 1, true);
+  // Equal totals: 125 + 25 box against 25 + 25 box + 100 for reaching the target.
   if (view == "game-drawn") return StageSheet(world, {125, -25}, -1, true);
   if (view == "help") {
     world.LoadScene("HelpScene");
