@@ -23,9 +23,7 @@
 #include "scoring/record_scene_content.h"
 #include "scoring/setting.h"
 #include "shell/player_activity.h"
-#include "shell/services/ad_manager.h"
-#include "shell/services/event_log.h"
-#include "shell/services/service_settings.h"
+#include "shell/services/game_services.h"
 #include "shell/shell_screens.h"
 #include "table/autoplayer.h"
 #include "table/trace.h"
@@ -109,21 +107,23 @@ int RunPlay(const app::PlayFlags& flags) {
   Setting::UseStore(store);
   DesktopActivity activity(flags.safeTop, flags.safeBottom);
   PlayerActivity::SetCurrent(&activity);
-  EventLog analytics(std::filesystem::path(dataFolder) / ServiceSettings{}.analyticsFile);
 
   // Both outlive the world: its screens hold on to them.
   std::unique_ptr<Trace> trace;
   GameSceneOptions screen;
-  shell::ShellOptions shellOptions{&analytics, flags.fullscreen};
   engine::World world(host->MakeServices(store));
   host->Attach(world);
+  // Made after the world so that it goes first: its advert panel and tasks live in the world.
+  GameServices services(world, dataFolder,
+                        GameServices::SettingsFile(dataFolder, host->platform().ResourceFolder()));
+  shell::ShellOptions shellOptions{&services.Events(), flags.fullscreen};
   if (traceOut.is_open()) {
     trace = std::make_unique<Trace>(traceOut, world.Time());
     Trace::SetCurrent(trace.get());
   }
 
-  screen.services = {&AdManager::Instance(), &analytics};
-  screen.analytics = &analytics;
+  screen.services = services.ForTable();
+  screen.analytics = &services.Events();
   if (flags.autoplay) {
     screen.onBuilt = [&world](const GameSceneParts& parts) {
       world.Root().AddChild<AutoPlayDriver>(world, parts);
