@@ -76,13 +76,30 @@ void DrawTrophyLight(Canvas& c) {
 
 void DrawLostMedal(Canvas& c) {
   c.UseDesignSize(420, 420);
-  const Vec2 centre{210, 220};
-  c.Fill(Path().AddPolygon({{150, 20}, {200, 20}, {230, 130}, {180, 130}}), Paint(Hex(0x3c5a8a)));
-  c.Fill(Path().AddPolygon({{270, 20}, {220, 20}, {190, 130}, {240, 130}}), Paint(Hex(0x2c4670)));
-  c.Shadow(Path().AddCircle(centre, 150), {0, 5}, 10, Rgba{0, 0, 0, 0.45f});
-  c.Fill(Path().AddCircle(centre, 150), Paint::Linear({0, 70}, {0, 370}, {{0, Hex(0xf4f6f8)}, {0.5f, Hex(0xb5bcc4)}, {1, Hex(0x6d757e)}}));
-  c.Fill(Path().AddCircle(centre, 126), Paint::Radial({190, 180}, 180, {{0, Hex(0xe8ecf0)}, {1, Hex(0x8f98a2)}}));
-  c.Fill(SuitPath(Suit::Spade, centre, 150), Paint(Hex(0x3b4048)));
+  const Vec2 centre{210, 250};
+  // The neck ribbon: two straps from the top crossing in a V behind the medal, each with a
+  // lighter stripe down its middle, so it reads as cloth and not as a notch.
+  const Polygon straps[] = {{{238, 0}, {300, 0}, {238, 160}, {176, 160}},
+                            {{120, 0}, {182, 0}, {244, 160}, {182, 160}}};
+  for (const Polygon& strap : straps) {
+    const Path band = Path().AddPolygon(strap);
+    c.Shadow(band, {0, 2}, 4, Rgba{0, 0, 0, 0.35f});
+    c.Fill(band, Paint::Vertical({0, 0, 0, 160}, Hex(0x4a6da3), Hex(0x233a5e)));
+    const Vec2 topMid = (strap[0] + strap[1]) * 0.5f, footMid = (strap[2] + strap[3]) * 0.5f;
+    Path stripe;
+    stripe.MoveTo(topMid).LineTo(footMid);
+    c.Stroke(stripe, 12, Paint(Hex(0x9fb6d8, 0.55f)));
+  }
+  c.Shadow(Path().AddCircle(centre, 132), {0, 5}, 10, Rgba{0, 0, 0, 0.45f});
+  c.Fill(Path().AddCircle(centre, 132),
+         Paint::Linear({0, 118}, {0, 382}, {{0, Hex(0xf4f6f8)}, {0.5f, Hex(0xb5bcc4)}, {1, Hex(0x6d757e)}}));
+  c.Stroke(Path().AddCircle(centre, 132), c.AtLeastPixels(1.2f, 0.6f), Paint(Hex(0x4f565e)));
+  c.Fill(Path().AddCircle(centre, 112),
+         Paint::Radial({190, 214}, 160, {{0, Hex(0xeef1f4)}, {1, Hex(0x8f98a2)}}));
+  // An engraved ring and a sheen, as on a struck medal.
+  c.Stroke(Path().AddCircle(centre, 100), c.AtLeastPixels(2.5f, 0.8f), Paint(Rgba{1, 1, 1, 0.7f}));
+  c.Fill(Path().AddEllipse({176, 190}, 52, 26), Paint::Radial({176, 190}, 52, {{0, Rgba{1, 1, 1, 0.55f}}, {1, Rgba{1, 1, 1, 0}}}));
+  c.Fill(SuitPath(Suit::Spade, {210, 256}, 124), Paint(Hex(0x3b4048)));
 }
 
 void DrawDrawPicture(Canvas& c) {
