@@ -16,8 +16,10 @@
 #include "engine/store.h"
 #include "presentation/game_scene_content.h"
 #include "scoring/setting.h"
+#include "shell/services/ad_manager.h"
+#include "shell/services/event_log.h"
+#include "shell/services/service_settings.h"
 #include "table/autoplayer.h"
-#include "table/headless/local_services.h"
 
 namespace {
 
@@ -42,8 +44,9 @@ void BM_GameScreenFrame(benchmark::State& state) {
   engine::MemoryStore store;
   Setting::UseStore(store);
   engine::Random::Global().Seed(1);
-  LocalAds ads;
-  RecordingAnalytics analytics;
+  // As a run that has not started its services: no advert is ready and nothing is written.
+  AdManager ads;
+  EventLog analytics(std::filesystem::path(config.dataFolder) / ServiceSettings{}.analyticsFile);
   std::unique_ptr<AutoPlayer> player;
   GameSceneOptions options;
   options.services = {&ads, &analytics};

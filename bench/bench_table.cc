@@ -1,20 +1,20 @@
-// How many whole hands per second the table plays through its real flow: the deal, the offer,
-// the turns with the human's seat played by taps and drags, the show-down, the score sheet and
-// Continue, jumping from one due step to the next as `gin-rummy sim` does. The label carries the
+// How many whole hands per second the game screen plays through its real flow: the deal, the
+// offer, the turns with the human's seat played by taps and drags, the show-down, the score sheet
+// and Continue, jumping from one due step to the next as `gin-rummy sim` does. The label carries the
 // checksum of a seeded run (every hand's winner, points and kind): a change that alters play
 // shows in it, one that only speeds the table up does not.
 #include <benchmark/benchmark.h>
 
 #include <cinttypes>
 #include <cstdio>
-#include <vector>
+#include <filesystem>
 
-#include "engine/headless_host.h"
+#include "app/table_sim.h"
 #include "engine/random.h"
 #include "engine/store.h"
-#include "presentation/card_table.h"
 #include "scoring/setting.h"
-#include "table/table_sim.h"
+#include "shell/services/ad_manager.h"
+#include "shell/services/event_log.h"
 
 namespace {
 
@@ -25,13 +25,13 @@ SimSummary PlayGames() {
   engine::MemoryStore store;
   Setting::UseStore(store);
   engine::Random::Global().Seed(kSeed);
-  engine::HeadlessHost host;
-  CardTable cardTable(*host.GetWorld().Root().AddChild<engine::Node>("Cards"));
-  std::vector<Card*> cards;
-  for (Card& card : cardTable.GetDeck().Cards()) cards.push_back(&card);
+  // As a run that has not started its services: no advert is ready and nothing is written.
+  AdManager ads;
+  EventLog analytics(std::filesystem::temp_directory_path() / "gin-rummy-bench" / "events.jsonl");
   SimOptions options;
   options.games = kGames;
-  return RunTableSim(host, cards, options);
+  options.services = {&ads, &analytics};
+  return RunTableSim(options);
 }
 
 void BM_WholeHands(benchmark::State& state) {

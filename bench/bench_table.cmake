@@ -1,4 +1,7 @@
-# Whole hands through the real table flow on the headless host, the human's seat played through
+# Whole hands through the real game screen on the headless host, the human's seat played through
 # the real input.
-gin_add_bench(bench_table SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_table.cc
-              LIBS gin_table gin_presentation gin_engine)
+if(TARGET gin_game_scene)
+  gin_add_bench(bench_table
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_table.cc ${PROJECT_SOURCE_DIR}/src/app/table_sim.cc
+    LIBS gin_game_scene gin_shell gin_table)
+endif()

@@ -1,5 +1,5 @@
 // `gin-rummy sim --games N [--seed S] [--levels H,O] [--json] [--data-dir DIR] [--trace FILE]`:
-// plays N whole games through the real table flow on the headless host, the human's seat played
+// plays N whole games through the real game screen on the headless host, the human's seat played
 // by the computer's own decisions through the real input, and prints what happened.
 //
 // It never touches the player's own data: the store lives in a fresh temporary folder (removed
@@ -15,16 +15,15 @@
 #include <random>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "app/command.h"
-#include "engine/headless_host.h"
+#include "app/table_sim.h"
 #include "engine/random.h"
 #include "engine/store.h"
-#include "presentation/card_table.h"
 #include "scoring/setting.h"
-#include "table/table_sim.h"
-#include "table/trace.h"
+#include "shell/services/ad_manager.h"
+#include "shell/services/event_log.h"
+#include "shell/services/service_settings.h"
 
 namespace {
 
@@ -153,13 +152,11 @@ int RunSim(const SimFlags& flags) {
   for (const auto& [key, value] : file.Values()) store.SetInt(key, value);
   Setting::UseStore(store);
   {
-    engine::HeadlessHost host;
-    CardTable cardTable(*host.GetWorld().Root().AddChild<engine::Node>("Cards"));
-    std::vector<Card*> cards;
-    for (Card& card : cardTable.GetDeck().Cards()) cards.push_back(&card);
-    std::unique_ptr<Trace> trace;
-    if (traceOut.is_open()) trace = std::make_unique<Trace>(traceOut, host.GetWorld().Time());
-    options.trace = trace.get();
+    // The services of a run that has not started them: no advert is ever ready, nothing is sent.
+    AdManager ads;
+    EventLog analytics(folder / ServiceSettings{}.analyticsFile);
+    options.services = {&ads, &analytics};
+    if (traceOut.is_open()) options.trace = &traceOut;
 
     const auto start = std::chrono::steady_clock::now();
     double nextProgress = kProgressEverySeconds;
@@ -171,7 +168,7 @@ int RunSim(const SimFlags& flags) {
       std::fprintf(stderr, "sim: %d of %d games, %d hands, %.0f hands per second\n", soFar.games,
                    flags.games, soFar.hands, soFar.hands / elapsed);
     };
-    summary = RunTableSim(host, cards, options);
+    summary = RunTableSim(options);
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   for (const auto& [key, value] : store.Values()) file.SetInt(key, value);

@@ -6,6 +6,7 @@
 // score sheet after a hand), "game-won", "game-lost" or "game-drawn" (after the game). The window
 // is 540 x 1170 unless given.
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,9 +23,10 @@
 #include "presentation/game_scene_content.h"
 #include "scoring/game_over_view_content.h"
 #include "scoring/setting.h"
+#include "shell/services/ad_manager.h"
+#include "shell/services/event_log.h"
 #include "shell/shell_screens.h"
 #include "shell/start_scene.h"
-#include "table/headless/local_services.h"
 
 namespace {
 
@@ -122,8 +124,10 @@ int main(int argc, char** argv) {
   host->SetPictureSource(&pictures);
   engine::MemoryStore store;
   Setting::UseStore(store);
-  LocalAds ads;
-  RecordingAnalytics analytics;
+  // Services that were never started: no advert is ready and nothing is written.
+  AdManager ads;
+  EventLog analytics(std::filesystem::temp_directory_path() / "gin-rummy-preview" /
+                     "analytics.jsonl");
   GameSceneOptions game;
   game.services = {&ads, &analytics};
   engine::World world(host->MakeServices(store));

@@ -12,7 +12,7 @@
 #include "shell/player_activity.h"
 #include "shell/services/ad_manager.h"
 #include "table/game_desk.h"
-#include "table/headless/local_services.h"
+#include "scripted_services.h"
 
 class GameSceneRig {
  public:

@@ -115,8 +115,8 @@ TEST(HandEnd, EveryEndingByEitherSeat) {
           << record;
 
     // The loser's counter has gone into the winner's, which shows the deadwood difference.
-    HeadlessDeadwoodCounter& won = humanWon ? *rig.table.deadwoodSelf : *rig.table.deadwoodOpponent;
-    HeadlessDeadwoodCounter& lost =
+    DeadwoodFrame& won = humanWon ? *rig.table.deadwoodSelf : *rig.table.deadwoodOpponent;
+    DeadwoodFrame& lost =
         humanWon ? *rig.table.deadwoodOpponent : *rig.table.deadwoodSelf;
     EXPECT_EQ(won.GetText(), std::to_string(c.merged));
     EXPECT_FLOAT_EQ(lost.LocalScale().y, 0);

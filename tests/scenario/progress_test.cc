@@ -44,17 +44,17 @@ TEST(Progress, ContinueBelowAndAtTheTarget) {
     EXPECT_NEAR(rig.TimeOf({{"event", "sound"}, {"name", "btn"}}, pressed - 0.001), pressed,
                 0.0015);
     rig.Run(1.5);
-    HeadlessScoreSheet& sheet = *rig.table.sheet;
+    SheetWatch& sheet = *rig.table.sheet;
     if (c.reached < 0) {
       EXPECT_NEAR(rig.TimeOf({{"name", "RestartGame"}}, pressed) - pressed, 0.4, 0.0015);
       EXPECT_EQ(sheet.gamesRecorded, 0);
-      EXPECT_FALSE(sheet.ActiveSelf());
+      EXPECT_FALSE(sheet.real.ActiveSelf());
       EXPECT_EQ(rig.desk.playCount, 2);
       continue;
     }
     EXPECT_EQ(rig.Count({{"name", "RestartGame"}}), 0);
     EXPECT_EQ(sheet.gamesRecorded, 1);
-    EXPECT_EQ(sheet.reachPlayer, c.reached);
+    EXPECT_EQ(sheet.real.reachPlayer, c.reached);
 
     // Play again: both scores back to 0 and an empty sheet, the next deal 1.3 s later.
     ASSERT_TRUE(rig.RunUntil([&] { return rig.Pressable(rig.table.controls.btnNewGame); }, 3));
@@ -120,23 +120,23 @@ TEST(Progress, NewGameCancelsTheHandInPlay) {
 
     rig.desk.OnBtnNewGame();
     double confirmed = rig.host.Time();
-    EXPECT_FALSE(rig.table.settingDlg->isShow);
+    EXPECT_FALSE(rig.Scene().settingDlg->IsDialogShow());
     if (c.laterHand) {
       // Asked first: nothing changes until Yes.
-      EXPECT_TRUE(rig.table.newGameDlg->isShow);
+      EXPECT_TRUE(rig.table.newGameDlg->dialog->isShow);
       rig.Run(0.35);
       EXPECT_EQ(rig.Count({{"name", "RestartGame"}}, confirmed - 0.001), 0);
       rig.Press(rig.table.newGameDlg->btnYes);
       confirmed = rig.TimeOf({{"name", "OnNewGameYes"}});
       ASSERT_GE(confirmed, 0);
     } else {
-      EXPECT_FALSE(rig.table.newGameDlg->isShow);
+      EXPECT_FALSE(rig.table.newGameDlg->dialog->isShow);
       EXPECT_EQ(rig.Count({{"event", "sound"}, {"name", "btn"}}, confirmed - 0.001), 1);
     }
     EXPECT_EQ(rig.desk.players[0]->winPoint, 0);
     EXPECT_EQ(rig.desk.players[1]->winPoint, 0);
     EXPECT_TRUE(rig.table.sheet->scoreList.empty());
-    EXPECT_EQ(rig.table.gameScreen->nowState, HeadlessGameScreen::Enemy);
+    EXPECT_EQ(rig.Scene().turnBtn->nowState, TurnButton::Enemy);
 
     rig.Run(3.5);
     const double restart = rig.TimeOf({{"name", "RestartGame"}}, confirmed - 0.001);
@@ -163,7 +163,6 @@ TEST(Progress, MainMenuAsksFirstAfterTheFirstHand) {
   for (const bool laterHand : {false, true}) {
     SCOPED_TRACE(laterHand ? "second hand" : "first hand");
     TableRig rig;
-    rig.table.screen->onSceneChange = [](int32_t) {};
     if (laterHand) {
       PlayFirstHand(rig, true);
       Continue(rig);
@@ -173,8 +172,8 @@ TEST(Progress, MainMenuAsksFirstAfterTheFirstHand) {
       rig.Run(1);
     }
     rig.desk.OnBtnMainMenu();
-    EXPECT_FALSE(rig.table.settingDlg->isShow);
-    EXPECT_EQ(rig.table.exitGameDlg->isShow, laterHand);
+    EXPECT_FALSE(rig.Scene().settingDlg->IsDialogShow());
+    EXPECT_EQ(rig.table.exitGameDlg->dialog->isShow, laterHand);
     if (laterHand) {
       EXPECT_FALSE(rig.table.screen->sceneRequested.has_value());
       rig.Run(0.35);
@@ -226,14 +225,16 @@ TEST(Progress, AdvertAndRatingPromptAfterAHand) {
     EXPECT_EQ(prompt >= 0, c.prompt);
     if (c.prompt) {
       EXPECT_NEAR(prompt - sheet, 2.75, 0.0015);
-      EXPECT_EQ(rig.table.rateDialog->shows, 1);
+      EXPECT_TRUE(rig.Scene().rateDialog->IsDialogShow());
+      // However many stages are due, one dialog opens.
+      EXPECT_EQ(rig.Count({{"event", "sound"}, {"name", "dialog"}}, prompt - 0.001), 1);
     }
     for (int i = 0; i < 3; ++i) EXPECT_EQ(rig.Stored(kShown[i]), i < c.shownAfter ? 1 : 0) << i;
 
     EXPECT_EQ(rig.ads.shown, c.advertDue ? 1 : 0);
     if (c.advertDue) {
       EXPECT_NEAR(rig.TimeOf({{"name", "ShowAd"}}) - sheet, 3.0, 0.0015);
-      EXPECT_FALSE(rig.table.screen->rotatePanelShown);
+      EXPECT_FALSE(rig.Scene().imageRotatePanel->ActiveSelf());
     }
     // The hand's figures go to analytics with the sheet.
     const std::vector<std::string>& events = rig.analytics.events;

@@ -5,52 +5,46 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/table_sim.h"
 #include "engine/random.h"
+#include "engine/store.h"
 #include "scoring/setting.h"
-#include "table/table_sim.h"
-#include "table/trace.h"
-#include "table_rig.h"
+#include "scripted_services.h"
 
 namespace {
 
-SimSummary Play(uint32_t seed, int games, int humanLevel, int computerLevel, Trace* trace,
-                std::ostringstream* traceText = nullptr) {
+SimSummary Play(uint32_t seed, int games, int humanLevel, int computerLevel,
+                std::ostream* trace = nullptr) {
   engine::MemoryStore store;
   Setting::UseStore(store);
   engine::Random::Global().Seed(seed);
-  engine::HeadlessHost host;
-  CardTable cards(*host.GetWorld().Root().AddChild<engine::Node>("Cards"));
-  std::vector<Card*> deck;
-  for (Card& card : cards.GetDeck().Cards()) deck.push_back(&card);
-  std::unique_ptr<Trace> owned;
-  if (traceText != nullptr) {
-    owned = std::make_unique<Trace>(*traceText, host.GetWorld().Time());
-    trace = owned.get();
-  }
+  LocalAds ads([] { return 0.0; });  // never filled: no advert interrupts the run
+  RecordingAnalytics analytics;
   SimOptions options;
   options.games = games;
   options.humanLevel = humanLevel;
   options.computerLevel = computerLevel;
+  options.services = {&ads, &analytics};
   options.trace = trace;
-  return RunTableSim(host, deck, options);
+  return RunTableSim(options);
 }
 
 TEST(Sim, WholeGamesStaySoundAndReplayFromTheirSeed) {
-  const SimSummary first = Play(7, 3, 0, 0, nullptr);
+  const SimSummary first = Play(7, 3, 0, 0);
   EXPECT_EQ(first.violation, "");
   EXPECT_EQ(first.games, 3);
   EXPECT_GT(first.hands, 3);
   EXPECT_EQ(first.handWins[0] + first.handWins[1] + first.drawnHands, first.hands);
-  EXPECT_EQ(Play(7, 3, 0, 0, nullptr).checksum, first.checksum);
+  EXPECT_EQ(Play(7, 3, 0, 0).checksum, first.checksum);
 
-  const SimSummary levels = Play(8, 2, 5, 1, nullptr);
+  const SimSummary levels = Play(8, 2, 5, 1);
   EXPECT_EQ(levels.violation, "");
   EXPECT_EQ(levels.games, 2);
 }
 
 TEST(Sim, TheTraceIsOneTimedJsonObjectPerLine) {
   std::ostringstream text;
-  const SimSummary summary = Play(3, 1, 0, 0, nullptr, &text);
+  const SimSummary summary = Play(3, 1, 0, 0, &text);
   ASSERT_EQ(summary.violation, "");
   std::istringstream lines(text.str());
   double last = 0;

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "cards/card_text.h"
-#include "scoring/setting.h"
 #include "table/autoplayer.h"
 #include "table/table_invariants.h"
 
@@ -18,35 +17,56 @@ bool Matches(const nlohmann::json& event, const nlohmann::json& match) {
   return true;
 }
 
-std::vector<Card*> AllCards(CardTable& table) {
-  std::vector<Card*> cards;
-  for (Card& card : table.GetDeck().Cards()) cards.push_back(&card);
-  return cards;
+// The question dialog's own Yes, which the content wires to the table.
+std::unique_ptr<shell::QuestionDialog> Question(DialogView* view) {
+  auto* dialog = static_cast<Dialog*>(view);
+  auto question = std::make_unique<shell::QuestionDialog>();
+  question->dialog = dialog;
+  question->btnYes = static_cast<engine::Button*>(dialog->content->FindDeep("btnYes"));
+  question->btnNo = static_cast<engine::Button*>(dialog->content->FindDeep("btnNo"));
+  return question;
+}
+
+RigTable WatchTable(GameDesk& desk, const TableControls& controls) {
+  RigTable t;
+  t.screen = std::make_unique<ScreenWatch>(*desk.screen);
+  desk.screen = t.screen.get();
+  t.sheet = std::make_unique<SheetWatch>(static_cast<GameOverView&>(*desk.gameOverView));
+  desk.gameOverView = t.sheet.get();
+  t.deadwoodSelf = static_cast<DeadwoodFrame*>(desk.deadwoodFrameSelf);
+  t.deadwoodOpponent = static_cast<DeadwoodFrame*>(desk.deadwoodFrameOpponent);
+  t.hammer = static_cast<Hammer*>(desk.animHammer);
+  t.newGameDlg = Question(desk.newGameDlg);
+  t.exitGameDlg = Question(desk.exitGameDlg);
+  t.controls = controls;
+  return t;
 }
 
 }  // namespace
 
 TableRig::TableRig(int screenWidth, int screenHeight, float insetTop, float insetBottom)
-    : host(screenWidth, screenHeight),
-      cardTable(
-          std::make_unique<CardTable>(*host.GetWorld().Root().AddChild<engine::Node>("Cards"))),
-      cards(AllCards(*cardTable)),
-      ads([this] { return host.Time(); }),
-      table(
-          BuildHeadlessTable(host.GetWorld(), cards, {&ads, &analytics}, {insetTop, insetBottom})),
-      desk(*table.desk) {
-  Setting::UseStore(store);
+    : GameSceneRig(screenWidth, screenHeight, static_cast<int>(insetTop),
+                   static_cast<int>(insetBottom)),
+      store(host.GetStore()),
+      cards(parts.cards),
+      table(WatchTable(*parts.desk, parts.controls)),
+      desk(*parts.desk) {
   trace = std::make_unique<Trace>(traceText, host.GetWorld().Time());
-  traced = std::make_unique<TableTrace>(*trace, host.GetWorld(), desk, *table.screen);
+  traced = std::make_unique<TableTrace>(*trace, host.GetWorld(), desk, Scene());
 }
 
-TableRig::~TableRig() = default;
+TableRig::~TableRig() {
+  // The watches go with the rig; the table gets its real parts back for the screen's last frame.
+  desk.screen = &Scene();
+  desk.gameOverView = &table.sheet->real;
+}
 
 Card* TableRig::CardNamed(const std::string& name) {
   std::string error;
-  Card* card = ParseCard(cardTable->GetDeck(), name, error);
-  EXPECT_NE(card, nullptr) << error;
-  return card;
+  const Card* named = ParseCard(names_, name, error);
+  EXPECT_NE(named, nullptr) << error;
+  if (named == nullptr) return nullptr;
+  return cards[static_cast<size_t>((named->color - Card::Spade) * 13 + named->value - 1)];
 }
 
 std::vector<Card*> TableRig::CardsNamed(const std::string& names) {

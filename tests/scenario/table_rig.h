@@ -1,6 +1,6 @@
-// A whole game screen on the headless host for tests: the 52 real card sprites, the headless
-// content, a trace read back as events, deals arranged by naming the cards, and a player's hand
-// that taps, drags and presses through the real input.
+// A whole game screen on the headless host for tests, as the game builds it (its content,
+// controller, indicators, score sheet and dialogs): a trace read back as events, deals arranged
+// by naming the cards, and a player's hand that taps, drags and presses through the real input.
 //
 // Every frame the rig runs is followed by the table's own check (every card in one place, hand
 // sizes); the first fault fails the test with its game time.
@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/headless_host.h"
-#include "presentation/card_table.h"
-#include "table/headless/headless_table.h"
-#include "table/headless/local_services.h"
+#include "cards/deck.h"
+#include "game_scene_fixture.h"
+#include "presentation/deadwood_frame.h"
+#include "presentation/hammer.h"
+#include "screen_watches.h"
+#include "shell/dialogs.h"
 #include "table/table_trace.h"
 
 // The cards of the next deal, by name ("AS 2S 3S ..."). The seat `first` gets the first card;
@@ -28,22 +30,29 @@ struct Deal {
   std::string stock;
 };
 
-class TableRig {
+// The screen's parts the tests look at; the sheet and the screen as the table sees them.
+struct RigTable {
+  std::unique_ptr<ScreenWatch> screen;
+  std::unique_ptr<SheetWatch> sheet;
+  DeadwoodFrame* deadwoodSelf = nullptr;
+  DeadwoodFrame* deadwoodOpponent = nullptr;
+  Hammer* hammer = nullptr;
+  std::unique_ptr<shell::QuestionDialog> newGameDlg, exitGameDlg;
+  TableControls controls;
+};
+
+class TableRig : public GameSceneRig {
  public:
   // The insets are the unsafe strips of a notched screen, in screen pixels.
   explicit TableRig(int screenWidth = 1080, int screenHeight = 2340, float insetTop = 0,
                     float insetBottom = 0);
   ~TableRig();
 
-  engine::HeadlessHost host;
-  engine::MemoryStore store;
-  std::unique_ptr<CardTable> cardTable;
+  engine::MemoryStore& store;
   std::vector<Card*> cards;
-  LocalAds ads;
-  RecordingAnalytics analytics;
   std::ostringstream traceText;
   std::unique_ptr<Trace> trace;
-  HeadlessTable table;
+  RigTable table;
   GameDesk& desk;
   // Declared last: goes first, while the table and the cards it watches are still there.
   std::unique_ptr<TableTrace> traced;
@@ -82,6 +91,8 @@ class TableRig {
  private:
   void Check();
   bool failed_ = false;
+  // Cards are named by their suit and rank in this deck, which orders them as the screen's.
+  Deck names_;
   // The trace's lines read so far, and how much of its text they took.
   mutable std::vector<nlohmann::json> events_;
   mutable size_t eventsRead_ = 0;

@@ -37,8 +37,13 @@ TEST(DeveloperKeys, EachKeyDoesItsOneThing) {
        [](TableRig& rig, double pressed) {
          EXPECT_NEAR(rig.TimeOf({{"name", "MergeDeadwood"}}, pressed - 0.02) - pressed, 0.4, 0.02);
        }},
-      {"S strikes the hammer", engine::Key::S,
-       [](TableRig& rig, double) { EXPECT_EQ(rig.table.hammer->strikes, 1); }},
+      {"S strikes the hammer, which goes when its strike is over", engine::Key::S,
+       [](TableRig& rig, double pressed) {
+         EXPECT_NEAR(rig.TimeOf({{"event", "sound"}, {"name", "hammer"}}, pressed) - pressed, 0.3,
+                     0.02);
+         EXPECT_LT(rig.table.hammer->Length(), 1);
+         EXPECT_FALSE(rig.table.hammer->ActiveSelf());
+       }},
   };
   for (const KeyCase& c : kKeys) {
     SCOPED_TRACE(c.name);

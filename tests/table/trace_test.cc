@@ -2,6 +2,7 @@
 // card, the screen and the scheduler as it found them when it goes, so the next screen can attach.
 #include <gtest/gtest.h>
 
+#include "presentation/card_table.h"
 #include "table_rig.h"
 
 namespace {
@@ -24,7 +25,7 @@ TEST(TableTrace, AttachesForTheScreensLifeOnly) {
 
   // The same trace takes the next attachment.
   rig.traced =
-      std::make_unique<TableTrace>(*rig.trace, rig.host.GetWorld(), rig.desk, *rig.table.screen);
+      std::make_unique<TableTrace>(*rig.trace, rig.host.GetWorld(), rig.desk, rig.Scene());
   rig.Run(1);
   EXPECT_EQ(rig.Count({{"event", "screen"}, {"name", "GameScene"}}), 2);
   EXPECT_GT(rig.Count({{"event", "card"}}, rig.host.Time() - 1), 0);

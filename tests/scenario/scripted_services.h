@@ -1,6 +1,5 @@
-// Intent: the advert and analytics services as the table sees them, served locally: adverts whose
-// fill is set by the caller and whose interval runs on a clock the caller gives, and analytics
-// that remember every event sent.
+// Intent: the advert and analytics services as a test scripts them: adverts whose fill the test
+// sets and whose interval runs on the clock it gives, and analytics that remember every event.
 //
 // Rules kept: an advert is due once more than the interval (60 x `insterstitialAdCD` seconds)
 // has passed since the last recorded advert time, which starts at 0 so the first advert of a run
@@ -10,16 +9,19 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "table/services.h"
 
 class LocalAds : public AdService {
  public:
-  // `now` gives seconds; by default the wall clock.
-  explicit LocalAds(std::function<double()> now = {});
+  // `now` gives seconds.
+  explicit LocalAds(std::function<double()> now) : now_(std::move(now)) {}
 
-  bool HasOverTime() const override;
+  bool HasOverTime() const override {
+    return static_cast<float>(now_() - lastTime) - 60 * insterstitialAdCD > 0;
+  }
   bool IsAdReady() const override { return ready; }
   void ShowAd() override { ++shown; }
   void RecordAdTime() override { lastTime = now_(); }

@@ -1,12 +1,15 @@
-#include "table/table_sim.h"
+#include "app/table_sim.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "engine/headless_host.h"
+#include "presentation/game_scene.h"
+#include "presentation/game_scene_content.h"
+#include "scoring/game_over_view.h"
+#include "scoring/setting.h"
 #include "table/autoplayer.h"
-#include "table/headless/headless_table.h"
-#include "table/headless/local_services.h"
+#include "table/game_desk.h"
 #include "table/table_invariants.h"
 #include "table/table_trace.h"
 
@@ -36,6 +39,12 @@ bool JumpToNextStep(engine::HeadlessHost& host) {
 
 float Level(int strength) { return static_cast<float>(2 * (strength - 1)); }
 
+void SetStrength(Player& seat, int strength) {
+  if (strength <= 0) return;
+  seat.AIScore = Level(strength);
+  seat.AIMode = Level(strength);
+}
+
 // The hand just handed to the sheet, counted from the table's outcome flags.
 void CountHand(const GameDesk& desk, SimSummary& summary) {
   summary.hands += 1;
@@ -61,42 +70,42 @@ void CountHand(const GameDesk& desk, SimSummary& summary) {
   }
 }
 
-std::string CheckHandPoints(const GameDesk& desk, const HeadlessScoreSheet& sheet) {
+std::string CheckHandPoints(const GameDesk& desk, const std::vector<int32_t>& scoreList) {
   const int32_t expected = desk.isDrawGame                   ? 0
                            : desk.winner == GameDesk::Myself ? desk.lastHandPoints
                                                              : -desk.lastHandPoints;
-  if (sheet.scoreList.empty() || sheet.scoreList.back() != expected)
+  if (scoreList.back() != expected)
     return "the table gave " + std::to_string(expected) + " points but the sheet recorded " +
-           (sheet.scoreList.empty() ? std::string("nothing")
-                                    : std::to_string(sheet.scoreList.back()));
-  return ScoresAddUp(desk, sheet.scoreList);
+           std::to_string(scoreList.back());
+  return ScoresAddUp(desk, scoreList);
 }
 
 }  // namespace
 
-SimSummary RunTableSim(engine::HeadlessHost& host, const std::vector<Card*>& cards,
-                       const SimOptions& options) {
+SimSummary RunTableSim(const SimOptions& options) {
+  engine::HeadlessHost host;
   engine::World& world = host.GetWorld();
-  LocalAds ads([&host] { return host.Time(); });
-  RecordingAnalytics analytics;
-  HeadlessTable table = BuildHeadlessTable(world, cards, {&ads, &analytics});
-  GameDesk& desk = *table.desk;
-  HeadlessScoreSheet& sheet = *table.sheet;
-  std::optional<TableTrace> traced;
-  if (options.trace != nullptr) traced.emplace(*options.trace, world, desk, *table.screen);
-  AutoPlayer player(world, desk, table.controls);
+  GameSceneOptions screen;
+  screen.services = options.services;
+  screen.analytics = options.services.analytics;
+  const GameSceneParts parts = BuildGameScene(world, screen);
+  GameDesk& desk = *parts.desk;
+  const auto& sheet = static_cast<const GameOverView&>(*desk.gameOverView);
+  std::optional<Trace> trace;
+  std::optional<TableTrace> traced;  // goes first, while the table and its cards are there
+  if (options.trace != nullptr) {
+    trace.emplace(*options.trace, world.Time());
+    traced.emplace(*trace, world, desk, *parts.scene);
+  }
+  AutoPlayer player(world, desk, parts.controls);
 
   SimSummary summary;
   host.Step();  // the table's set-up, which chooses the computer's strength
-  if (options.humanLevel > 0) {
-    desk.players[GameDesk::Myself]->AIScore = Level(options.humanLevel);
-    desk.players[GameDesk::Myself]->AIMode = Level(options.humanLevel);
-  }
-  if (options.computerLevel > 0) {
-    desk.players[GameDesk::Opponent]->AIScore = Level(options.computerLevel);
-    desk.players[GameDesk::Opponent]->AIMode = Level(options.computerLevel);
-  }
+  SetStrength(*desk.players[GameDesk::Myself], options.humanLevel);
+  SetStrength(*desk.players[GameDesk::Opponent], options.computerLevel);
 
+  const int32_t gamesBefore = Setting::Get(Setting::RecordGamePlayed);
+  size_t listed = 0;  // hands on the sheet at the last look
   double handStarted = host.Time();
   while (summary.games < options.games && summary.violation.empty()) {
     if (player.Act()) {
@@ -110,15 +119,16 @@ SimSummary RunTableSim(engine::HeadlessHost& host, const std::vector<Card*>& car
       break;
     }
     summary.violation = CheckTable(desk);
-    if (sheet.handsRecorded > summary.hands) {
+    if (sheet.scoreList.size() > listed) {
       CountHand(desk, summary);
-      if (summary.violation.empty()) summary.violation = CheckHandPoints(desk, sheet);
+      if (summary.violation.empty()) summary.violation = CheckHandPoints(desk, sheet.scoreList);
       handStarted = host.Time();
       if (options.onHand) options.onHand(summary);
     } else if (host.Time() - handStarted > kLongestHandSeconds) {
       summary.violation = "no hand has ended for ten minutes of game time";
     }
-    if (sheet.gamesRecorded > summary.games) {
+    listed = sheet.scoreList.size();
+    if (Setting::Get(Setting::RecordGamePlayed) - gamesBefore > summary.games) {
       summary.games += 1;
       if (sheet.isFinalDraw) {
         summary.drawnGames += 1;

@@ -1,5 +1,7 @@
-// Intent: play whole games on the headless host through the real table flow, the human's seat
-// played by the autoplayer, as fast as the machine allows, checking the table after every step.
+// Intent: play whole games on the headless host through the real game screen (its content,
+// controller, indicators, score sheet and dialogs, as `gin-rummy play` builds them) with the
+// human's seat played by the autoplayer, as fast as the machine allows, checking the table after
+// every step.
 //
 // Rules kept:
 // - Time jumps straight to the next due step of the game (a delayed call or a routine wait); a
@@ -8,21 +10,19 @@
 // - After every frame the table is checked (every card in one place, hand sizes); after every
 //   hand the sheet's entry must equal the points the table gave and the game points must add up.
 //   The run stops at the first fault and names it.
+// - A hand counts when the sheet lists it, a game when the sheet stores it as played.
 // - The flow must never stick: nothing due with no move to make, a move the seat cannot make, or
 //   ten minutes of game time without a hand ending are faults.
+// - The run uses the store `Setting` is bound to.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <string>
-#include <vector>
 
-class Card;
-class Trace;
-namespace engine {
-class HeadlessHost;
-}
+#include "table/services.h"
 
 struct SimSummary {
   int games = 0;
@@ -54,11 +54,12 @@ struct SimOptions {
   // human's seat Level1, the computer's from the stored record).
   int humanLevel = 0;
   int computerLevel = 0;
-  Trace* trace = nullptr;
+  // What the table is handed between hands; both must be set and outlive the call.
+  TableServices services;
+  // Where every event goes as JSON lines; none when null.
+  std::ostream* trace = nullptr;
   // Called after every hand with the summary so far.
   std::function<void(const SimSummary&)> onHand;
 };
 
-// Plays `options.games` games on `host` with `cards` (the 52 cards, each shown by a view).
-SimSummary RunTableSim(engine::HeadlessHost& host, const std::vector<Card*>& cards,
-                       const SimOptions& options);
+SimSummary RunTableSim(const SimOptions& options);
