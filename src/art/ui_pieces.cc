@@ -16,7 +16,8 @@ void DrawButton(Canvas& c, bool primary) {
   c.UseDesignSize(560, 150);
   const Rect r{10, 10, 540, 128};
   c.Shadow(Path().AddRoundRect(r, 50), {0, 5}, 8, Rgba{0, 0, 0, 0.5f});
-  RaisedPill(c, r, primary ? Hex(0xf0962a) : Hex(0x42638c), 14);
+  // The screens set plain light captions on these, so the orange is deep enough to carry them.
+  RaisedPill(c, r, primary ? Hex(0xdc761c) : Hex(0x42638c), 14);
 }
 
 void DrawIconButton(Canvas& c, Icon icon) {
