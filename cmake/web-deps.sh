@@ -142,11 +142,12 @@ cmake_build sdl2_ttf "${src[libsdl2-ttf]}" "${sdl[@]}" -DSDL2TTF_SAMPLES=OFF -DS
   -DSDL2TTF_HARFBUZZ=OFF
 
 say "building SDL2_mixer"
-# The game's sounds and music are WAV files.
+# The game's sounds are WAV files; its music goes to the browser as Ogg Vorbis, a tenth of the
+# download, decoded by the copy of stb_vorbis that comes with SDL2_mixer.
 cmake_build sdl2_mixer "${src[libsdl2-mixer]}" "${sdl[@]}" -DSDL2MIXER_SAMPLES=OFF \
   -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF \
   -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
-  -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON
+  -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON
 
 say "building SDL2_image"
 # PNG only, through libpng, which also writes the screenshots.

@@ -49,7 +49,7 @@ function(gin_web_link_game)
   endif()
   set(site ${CMAKE_BINARY_DIR}/site)
   set(web ${PROJECT_SOURCE_DIR}/web)
-  set(assets ${CMAKE_BINARY_DIR}/src/app/assets)
+  set(assets ${CMAKE_BINARY_DIR}/packed-assets)
   set(fonts /usr/share/fonts/truetype/dejavu)
   set(audio_helpers ${CMAKE_BINARY_DIR}/audio-helpers.txt)
   file(WRITE ${audio_helpers} "$autoResumeAudioContext\n$dynCall\n")
@@ -70,9 +70,20 @@ function(gin_web_link_game)
     "SHELL:--preload-file ${assets}@/assets"
     "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
     "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
-  # The packed assets are made at link time: relink when the page's script or the sounds change.
-  set_property(TARGET gin-rummy APPEND PROPERTY LINK_DEPENDS ${web}/pre.js
-               ${CMAKE_BINARY_DIR}/src/art/synth/sounds.stamp)
+  # The assets as the page downloads them, laid out afresh whenever the sounds are made again.
+  set(sounds_stamp ${CMAKE_BINARY_DIR}/src/art/synth/sounds.stamp)
+  add_custom_command(
+    OUTPUT ${assets}.stamp
+    COMMAND ${web}/pack_assets.sh ${CMAKE_BINARY_DIR}/src/app/assets ${assets}
+    COMMAND ${CMAKE_COMMAND} -E touch ${assets}.stamp
+    DEPENDS ${sounds_stamp} ${web}/pack_assets.sh
+    COMMENT "Packing the game's assets for the browser"
+    VERBATIM)
+  add_custom_target(gin_web_assets DEPENDS ${assets}.stamp)
+  add_dependencies(gin_web_assets gin_sounds)
+  add_dependencies(gin-rummy gin_web_assets)
+  # emscripten packs the assets at link time: relink when they or the page's script change.
+  set_property(TARGET gin-rummy APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${assets}.stamp)
 endfunction()
 get_property(gin_web_deferred GLOBAL PROPERTY GIN_WEB_DEFERRED)
 if(NOT gin_web_deferred)
