@@ -112,8 +112,12 @@ async function main() {
     const page = await context.newPage();
     const pageErrors = [];
     page.on('pageerror', (error) => pageErrors.push(error.stack || String(error)));
+    const gameComplaints = [];
     page.on('console', (message) => {
-      if (message.type() === 'error' || message.type() === 'warning') console.log(`  page: ${message.text()}`);
+      if (message.type() !== 'error' && message.type() !== 'warning') return;
+      console.log(`  page: ${message.text()}`);
+      // What the game says when its music, its sound or its fonts did not make it into the page.
+      if (/^(music:|sound off:|text disabled:)/.test(message.text())) gameComplaints.push(message.text());
     });
 
     // Drawn, filling the phone's screen upright at its full pixel density.
@@ -174,6 +178,8 @@ async function main() {
         (lost.length ? `; lost: ${lost.join(', ')}` : ''));
     }
 
+    check(gameComplaints.length === 0, `the game finds its music, sound and fonts${
+      gameComplaints.length ? ': ' + gameComplaints.join('; ') : ''}`);
     check(pageErrors.length === 0, `no page error${pageErrors.length ? ': ' + pageErrors.join('\n') : ''}`);
   } finally {
     await browser.close();
