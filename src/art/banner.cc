@@ -67,7 +67,8 @@ void DrawBannerTitle(Canvas& c, Title title) {
   c.Fill(bandPath, Paint::Vertical(band, Shade(color, 0.25f), Shade(color, -0.2f)));
   c.Fill(Path().AddRect({band.x, band.y + 9, band.w, 4}), Gold({0, band.y + 9, 0, 4}));
   c.Fill(Path().AddRect({band.x, band.Bottom() - 13, band.w, 4}), Gold({0, band.Bottom() - 13, 0, 4}));
-  RibbonWord(c, word, {110, 62, 540, 74}, color);
+  // Sized so the longest title keeps clear of the band's ends and its gold lines.
+  RibbonWord(c, word, {130, 67, 500, 64}, color);
 }
 
 void DrawBonusCaption(Canvas& c, const char* text) {
