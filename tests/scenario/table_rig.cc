@@ -17,13 +17,12 @@ bool Matches(const nlohmann::json& event, const nlohmann::json& match) {
   return true;
 }
 
-// The question dialog's own Yes, which the content wires to the table.
+// One of the screen's questions with its Yes, found by the name its builder gives the button.
 std::unique_ptr<shell::QuestionDialog> Question(DialogView* view) {
   auto* dialog = static_cast<Dialog*>(view);
   auto question = std::make_unique<shell::QuestionDialog>();
   question->dialog = dialog;
   question->btnYes = static_cast<engine::Button*>(dialog->content->FindDeep("btnYes"));
-  question->btnNo = static_cast<engine::Button*>(dialog->content->FindDeep("btnNo"));
   return question;
 }
 
@@ -56,7 +55,7 @@ TableRig::TableRig(int screenWidth, int screenHeight, float insetTop, float inse
 }
 
 TableRig::~TableRig() {
-  // The watches go with the rig; the table gets its real parts back for the screen's last frame.
+  // The watches go before the screen: the table gets its real parts back for the screen's end.
   desk.screen = &Scene();
   desk.gameOverView = &table.sheet->real;
 }
