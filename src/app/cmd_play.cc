@@ -26,6 +26,7 @@
 #include "shell/services/game_services.h"
 #include "shell/shell_screens.h"
 #include "table/autoplayer.h"
+#include "table/current_screen.h"
 #include "table/trace.h"
 
 namespace {
@@ -132,7 +133,9 @@ int RunPlay(const app::PlayFlags& flags) {
   shell::RegisterShellScreens(world, shellOptions);
   RegisterRecordScreen(world);
   RegisterGameScreen(world, screen);
-  world.LoadScene(kGameSceneName);
+  // The player starts at the menu; a demo (--autoplay) sits down at the table at once.
+  world.LoadScene(flags.autoplay ? kGameSceneName
+                                 : CurrentScreen::SceneName(CurrentScreen::StartScene));
 
   engine::sdl::LoopConfig loop;
   loop.speed = flags.speed;
