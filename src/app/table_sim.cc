@@ -128,7 +128,10 @@ SimSummary RunTableSim(const SimOptions& options) {
       summary.violation = "no hand has ended for ten minutes of game time";
     }
     listed = sheet.scoreList.size();
-    if (Setting::Get(Setting::RecordGamePlayed) - gamesBefore > summary.games) {
+    // A game ends only while a seat stands at the target, so the store is asked only then.
+    const bool atTarget = std::max(desk.players[0]->winPoint, desk.players[1]->winPoint) >=
+                          GameDesk::TargetScore;
+    if (atTarget && Setting::Get(Setting::RecordGamePlayed) - gamesBefore > summary.games) {
       summary.games += 1;
       if (sheet.isFinalDraw) {
         summary.drawnGames += 1;

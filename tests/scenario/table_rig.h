@@ -1,9 +1,12 @@
-// A whole game screen on the headless host for tests, as the game builds it (its content,
+// Intent: a whole game screen on the headless host for tests, as the game builds it (its content,
 // controller, indicators, score sheet and dialogs): a trace read back as events, deals arranged
 // by naming the cards, and a player's hand that taps, drags and presses through the real input.
 //
-// Every frame the rig runs is followed by the table's own check (every card in one place, hand
-// sizes); the first fault fails the test with its game time.
+// Rules kept: every frame the rig runs is followed by the table's own check (every card in one
+// place, hand sizes); the first fault fails the test with its game time. What the table hands the
+// sheet and the screen is watched on the way (screen_watches.h): a screen the table asks for is
+// noted, one the screen's own exit control asks for is not. No other screen is ever built: leaving
+// closes the cover and the game screen stays behind it.
 #pragma once
 
 #include <functional>
