@@ -16,14 +16,13 @@ bool Inside(const engine::RectNode& rect, engine::Vec2 canvasPoint) {
          local.y <= min.y + size.y;
 }
 
-void PlaceX(engine::Node& node, float x, float seconds) {
+// The slide's tween, or an inactive handle when the move is immediate.
+engine::Tween PlaceX(engine::Node& node, float x, float seconds) {
   engine::KillTweens(node);
-  if (seconds > 0) {
-    engine::LocalMoveX(node, x, seconds);
-  } else {
-    engine::Vec3 p = node.LocalPosition();
-    node.SetLocalPosition({x, p.y, p.z});
-  }
+  if (seconds > 0) return engine::LocalMoveX(node, x, seconds);
+  engine::Vec3 p = node.LocalPosition();
+  node.SetLocalPosition({x, p.y, p.z});
+  return {};
 }
 
 }  // namespace
@@ -33,10 +32,18 @@ void SwitchButton::SetOn(bool on, bool isAnim) {
   const float d = isAnim ? kSlideSeconds : 0;
   // The track of the state lies just under the knob, the other one under it.
   engine::Image* above = on ? backOn : backOff;
+  engine::Image* below = on ? backOff : backOn;
   above->SetSiblingIndex(button->SiblingIndex() - 1);
   PlaceX(*button, on ? kKnobX : -kKnobX, d);
-  PlaceX(*backOn, on ? 0 : -kTrackAside, d);
-  PlaceX(*backOff, on ? kTrackAside : 0, d);
+  PlaceX(*above, 0, d);
+  engine::Tween aside = PlaceX(*below, on ? kTrackAside : -kTrackAside, d);
+  // Waiting aside, the other track still reaches into the clip, and its square end would show
+  // past the rounded end of the track in use: it is seen only while the two slide.
+  above->SetActive(true);
+  if (aside.IsActive())
+    aside.OnComplete([below] { below->SetActive(false); });
+  else
+    below->SetActive(false);
 }
 
 void SwitchButton::OnPointerClick() {

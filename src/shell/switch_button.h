@@ -6,7 +6,7 @@
 //   false)` changes the state with no motion at all, as when a dialog shows the stored switches.
 // - On: the knob at x 60, the on track centred and drawn above the off track, which waits at 127.
 //   Off: the knob at -60, the off track centred and above, the on track waiting at -127. The
-//   tracks are clipped to the switch, so the one waiting aside never shows.
+//   tracks are clipped to the switch, and the one waiting aside is hidden once it gets there.
 // - While a touch that began on the switch is held, the knob is greyed (0.1 s each way).
 // - The switch starts on, as a freshly made control does.
 #pragma once

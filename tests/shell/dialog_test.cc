@@ -151,6 +151,10 @@ TEST_F(SettingDialogTest, StoredSwitchesShowWithoutAnyMotion) {
   EXPECT_FLOAT_EQ(settings->switchMusic->backOff->LocalPosition().x, 0);
   EXPECT_FLOAT_EQ(settings->switchMusic->backOn->LocalPosition().x, -SwitchButton::kTrackAside);
   EXPECT_FLOAT_EQ(KnobX(*settings->switchSound), SwitchButton::kKnobX);
+  // The track waiting aside would show a strip beside the knob.
+  EXPECT_FALSE(settings->switchMusic->backOn->ActiveSelf());
+  EXPECT_TRUE(settings->switchMusic->backOff->ActiveSelf());
+  EXPECT_FALSE(settings->switchSound->backOff->ActiveSelf());
 }
 
 TEST_F(SettingDialogTest, ATapSlidesTheSwitchOverInFifteenHundredths) {
@@ -162,9 +166,18 @@ TEST_F(SettingDialogTest, ATapSlidesTheSwitchOverInFifteenHundredths) {
   EXPECT_GT(s.backOff->SiblingIndex(), s.backOn->SiblingIndex());
   EXPECT_LT(s.backOff->SiblingIndex(), s.button->SiblingIndex());
   EXPECT_GT(KnobX(s), -SwitchButton::kKnobX);
+  EXPECT_TRUE(s.backOn->ActiveSelf() && s.backOff->ActiveSelf()) << "both show while they slide";
   Frames(9);
   EXPECT_FLOAT_EQ(KnobX(s), -SwitchButton::kKnobX);
   EXPECT_FLOAT_EQ(s.backOn->LocalPosition().x, -SwitchButton::kTrackAside);
+  EXPECT_FALSE(s.backOn->ActiveSelf()) << "the on track is hidden once aside";
+  // Turned back before the slide ends, the track coming back stays shown.
+  host.Press(*s.hitArea);
+  host.Press(*s.hitArea);
+  Frames(9);
+  EXPECT_FALSE(s.IsOn());
+  EXPECT_TRUE(s.backOff->ActiveSelf());
+  EXPECT_FALSE(s.backOn->ActiveSelf());
 }
 
 TEST_F(SettingDialogTest, TheKnobGreysWhileHeld) {
