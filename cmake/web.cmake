@@ -4,7 +4,7 @@
 # Used as the toolchain file:  cmake -DCMAKE_TOOLCHAIN_FILE=cmake/web.cmake -DGIN_WEB_PREFIX=<prefix>
 #   -DGIN_HOST_SYNTH=<a native gin-synth> ...
 # The game (target gin-rummy) then lands in <build>/site: index.html, gin-rummy.js, gin-rummy.wasm
-# and gin-rummy.data (the sounds and fonts), a static folder that any web server can host.
+# and gin-rummy.data (sounds, music and fonts), a static folder that any web server can host.
 #
 # Every trap met on the way is handled here, each where it bites, with the reason beside it.
 
@@ -24,9 +24,8 @@ set(ENV{NODE_PATH} "/usr/share/nodejs")
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
 # The toolchain limits every search to emscripten's own tree: our prefix must join it, or the
-# libraries are not found (or, worse, a library's own script falls back to a port that downloads).
+# libraries (and the header-only ones web-deps.sh placed there) are not found.
 list(APPEND CMAKE_FIND_ROOT_PATH "${GIN_WEB_PREFIX}")
-set(SDL2_DIR "${GIN_WEB_PREFIX}/lib/cmake/SDL2")
 
 # pkg-config must read our prefix's files only (the system's describe native libraries), and list
 # the libraries under SDL2_ttf and SDL2_image too, as static linking needs. CMake turns each of
@@ -85,6 +84,7 @@ function(gin_web_link_game)
   # emscripten packs the assets at link time: relink when they or the page's script change.
   set_property(TARGET gin-rummy APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${assets}.stamp)
 endfunction()
+# CMake reads a toolchain file more than once while it sets a project up; one call is enough.
 get_property(gin_web_deferred GLOBAL PROPERTY GIN_WEB_DEFERRED)
 if(NOT gin_web_deferred)
   set_property(GLOBAL PROPERTY GIN_WEB_DEFERRED TRUE)

@@ -1,6 +1,7 @@
 // Intent: prove the browser version in a real browser, as a phone would show it: Debian's Chromium,
 // headless, with a phone's screen and touch, loads the built page and must draw the game crisply,
-// take a tap, start its sound on that tap, keep what the game saved across a reload, and never
+// follow a change of screen size, answer taps where they land, start its sound on the first one,
+// go from its start menu to the table, keep a setting switched by touch across a reload, find its music, sound and fonts, and never
 // raise a page error. Screenshots are left for a human to look at.
 //
 // Usage: node web/browser_test.js SITE_FOLDER SHOTS_FOLDER
@@ -43,6 +44,27 @@ async function pictureFacts(page, png) {
     }
     return { colours: seen.size, topBrightness: brightness / topPixels };
   }, png.toString('base64'));
+}
+
+// The share of the screen that differs between two screenshots (0..1), measured in the page.
+async function pictureChange(page, firstPng, secondPng) {
+  return page.evaluate(async ([first, second]) => {
+    const pixelsOf = async (data) => {
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + data;
+      await image.decode();
+      const context = new OffscreenCanvas(image.width, image.height).getContext('2d');
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height).data;
+    };
+    const a = await pixelsOf(first), b = await pixelsOf(second);
+    let differing = 0, sampled = 0;
+    for (let i = 0; i < a.length; i += 4 * 7, ++sampled) {
+      const far = Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2]);
+      if (far > 60) ++differing;
+    }
+    return differing / sampled;
+  }, [firstPng.toString('base64'), secondPng.toString('base64')]);
 }
 
 async function waitForDrawing(page, shotFile) {
@@ -124,7 +146,7 @@ async function main() {
     const startMs = await load(page, address);
     const drawMs = await waitForDrawing(page, path.join(shots, 'start.png'));
     check(drawMs >= 0, `the game draws (first frame ${startMs} ms after the page was asked for, ` +
-      `the table in full ${drawMs} ms later)`);
+      `drawn in full ${drawMs} ms later)`);
     const size = await page.evaluate(() => ({
       width: Module.canvas.width, height: Module.canvas.height,
       cssWidth: Module.canvas.clientWidth, cssHeight: Module.canvas.clientHeight,
@@ -134,23 +156,31 @@ async function main() {
     check(size.width === PHONE.width * PHONE.pixelRatio && size.height === PHONE.height * PHONE.pixelRatio,
       `the canvas has a pixel for each device pixel (${size.width}x${size.height})`);
 
-    // A tap is taken, the sound starts with it, and the game goes on running. Headless Chromium
-    // lets sound start untouched, so the page is put where a phone leaves it: sound held back.
+    // The start menu's Play button (the first of its three, mid-screen) takes a tap to the table,
+    // and the sound starts with that first tap. Headless Chromium lets sound start untouched, so
+    // the page is put where a phone leaves it: sound held back.
     await page.evaluate(() => Module.SDL2.audioContext.suspend());
     const audioBefore = await audioState(page);
     const framesBefore = await frameNumber(page);
-    const before = await pictureFacts(page, await page.screenshot());
-    // The settings control sits in the bottom right corner; its dialog dims the table behind it.
+    const menu = await page.screenshot();
+    await page.touchscreen.tap(PHONE.width / 2, PHONE.height * 0.463);
+    await page.waitForTimeout(2500);  // the table comes in and the deal begins
+    const table = await page.screenshot({ path: path.join(shots, 'table.png') });
+    const changed = await pictureChange(page, menu, table);
+    check(changed > 0.3, `a tap on Play reaches the table (${(changed * 100).toFixed(0)}% of the screen changed)`);
+    const audioAfter = await audioState(page);
+    check(audioBefore !== 'running' && audioAfter === 'running',
+      `sound starts on the first tap (${audioBefore} before, ${audioAfter} after)`);
+    check((await frameNumber(page)) > framesBefore, 'frames go on after the tap');
+
+    // The table's settings control sits in the bottom right corner; its dialog dims the table.
+    const before = await pictureFacts(page, table);
     await page.touchscreen.tap(PHONE.width - 25, PHONE.height - 34);
     await page.waitForTimeout(1000);
     const after = await pictureFacts(page, await page.screenshot({ path: path.join(shots, 'settings.png') }));
     check(after.topBrightness < before.topBrightness * 0.75,
       `a tap on the settings control opens its dialog (top of the screen ${before.topBrightness.toFixed(0)} ` +
       `bright before, ${after.topBrightness.toFixed(0)} after)`);
-    const audioAfter = await audioState(page);
-    check(audioBefore !== 'running' && audioAfter === 'running',
-      `sound starts on the first tap (${audioBefore} before, ${audioAfter} after)`);
-    check((await frameNumber(page)) > framesBefore, 'frames go on after the tap');
 
     // Turning or resizing the screen reaches the game: the canvas keeps a pixel per device pixel.
     await page.setViewportSize({ width: 360, height: 780 });
