@@ -140,11 +140,20 @@ void BuildGameView(GameOverView& v) {
   row("Total", -270, v.textYouTotal, v.textOtherTotal, "textYouTotal", "textOtherTotal");
 }
 
+// The two halves of a result ribbon meet at the banner's middle and scale from there, so as they
+// pop past full size the ribbon grows outwards instead of one half running over the other's word.
+void AddRibbon(engine::RectNode& banner, const char* leftName, const char* rightName,
+               engine::Image*& left, engine::Image*& right) {
+  left = AddPicture(banner, leftName, art::kSheetWinLeft, {0, 0}, kRibbonHalf);
+  left->SetPivot({1, 0.5f});
+  right = AddPicture(banner, rightName, art::kSheetWinRight, {0, 0}, kRibbonHalf);
+  right->SetPivot({0, 0.5f});
+}
+
 void BuildBanners(GameOverView& v) {
   auto& hand = *Add<engine::RectNode>(v, "WinLose2", {0, 175}, {840, 150});
   v.WinLose2 = &hand;
-  v.Left2 = AddPicture(hand, "Left2", art::kSheetWinLeft, {-kRibbonHalf.x / 2, 0}, kRibbonHalf);
-  v.Right2 = AddPicture(hand, "Right2", art::kSheetWinRight, {kRibbonHalf.x / 2, 0}, kRibbonHalf);
+  AddRibbon(hand, "Left2", "Right2", v.Left2, v.Right2);
   v.imageDraw = AddPicture(v, "imageDraw", art::kSheetDraw, {0, 175}, {260, 260});
 
   auto& game = *Add<engine::RectNode>(v, "WinLose", {0, 545}, {840, 150});
@@ -153,8 +162,7 @@ void BuildBanners(GameOverView& v) {
       AddPicture(game, "imageWinLogoLight", art::kSheetTrophyLight, {0, 190}, {420, 420});
   v.imageWinLogo = AddPicture(game, "imageWinLogo", art::kSheetTrophy, {0, 190}, {300, 300});
   v.imageLoseLogo = AddPicture(game, "imageLoseLogo", art::kSheetLost, {0, 190}, {300, 300});
-  v.Left = AddPicture(game, "Left", art::kSheetWinLeft, {-kRibbonHalf.x / 2, 0}, kRibbonHalf);
-  v.Right = AddPicture(game, "Right", art::kSheetWinRight, {kRibbonHalf.x / 2, 0}, kRibbonHalf);
+  AddRibbon(game, "Left", "Right", v.Left, v.Right);
 
   v.WinLeft = art::kSheetWinLeft;
   v.WinRight = art::kSheetWinRight;

@@ -153,6 +153,7 @@ TEST_F(SheetTest, TheGameRevealShowsNewGameAndThePictureOfTheResult) {
       EXPECT_EQ(logo->Alpha(), 1) << c.name;
       EXPECT_FLOAT_EQ(logo->LocalScale().x, 1) << c.name;
       EXPECT_EQ(sheet->Left->Alpha(), 1) << c.name;
+      ExpectHalvesMeet(*sheet->WinLose, *sheet->Left, *sheet->Right, c.name);
       EXPECT_EQ(sheet->Right->Picture(), c.reachPlayer == 0 ? sheet->WinRight : sheet->LoseRight)
           << c.name;
     }

@@ -152,6 +152,9 @@ TEST_F(SheetTest, TheHandBannerPopsInByTheKindOfHand) {
       Until(k.at);
       EXPECT_NEAR(image.LocalScale().x, k.scale, 1e-4) << c.name << " at " << k.at;
       EXPECT_NEAR(image.Alpha(), k.alpha, 1e-4) << c.name << " at " << k.at;
+      if (!c.drawPicture)
+        ExpectHalvesMeet(*sheet->WinLose2, *sheet->Left2, *sheet->Right2,
+                         std::string(c.name) + " at " + std::to_string(k.at));
     }
     Settle();
     sheet->HandHide();

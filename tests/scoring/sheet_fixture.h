@@ -64,6 +64,17 @@ class SheetTest : public ::testing::Test {
   // Runs every sequence to its end.
   void Settle() { host.RunFor(5); }
 
+  // The two halves of a ribbon touch at the banner's middle, whatever their scale: neither runs
+  // over the other's part of the word.
+  static void ExpectHalvesMeet(const engine::RectNode& banner, const engine::Image& left,
+                               const engine::Image& right, const std::string& when) {
+    const float middle = banner.TransformPoint({0, 0, 0}).x;
+    const float leftEnd = left.TransformPoint({left.RectMin().x + left.Size().x, 0, 0}).x;
+    const float rightEnd = right.TransformPoint({right.RectMin().x, 0, 0}).x;
+    EXPECT_NEAR(leftEnd, middle, 1e-3) << when << ": the left half's inner end";
+    EXPECT_NEAR(rightEnd, middle, 1e-3) << when << ": the right half's inner end";
+  }
+
   // A whole hand from its result to Continue, the sheet then closed.
   void PlayHand(int32_t player, int32_t you, int32_t opponent,
                 ScoreSheet::BOUNS bouns = ScoreSheet::NO) {
