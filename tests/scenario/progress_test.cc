@@ -181,6 +181,16 @@ TEST(Progress, MainMenuAsksFirstAfterTheFirstHand) {
     }
     EXPECT_EQ(rig.table.screen->sceneRequested, CurrentScreen::StartScene);
   }
+  // The screen's own exit control asks without the table: the request shows when the menu would
+  // load, and the table plays on behind the closed cover, every card in its place.
+  TableRig rig;
+  rig.StartGame();
+  rig.Press(static_cast<engine::Button*>(rig.host.GetWorld().Canvas().FindDeep("btnExit")));
+  rig.Run(0.3);
+  EXPECT_FALSE(rig.table.screen->sceneRequested.has_value());
+  rig.Run(0.1);
+  EXPECT_EQ(rig.table.screen->sceneRequested, CurrentScreen::StartScene);
+  rig.Run(5);
 }
 
 struct RatingCase {

@@ -60,7 +60,8 @@ class ScreenWatch : public CurrentScreen {
   void ShowRotatePanel() override { real_.ShowRotatePanel(); }
   void HideRotatePanel() override { real_.HideRotatePanel(); }
 
-  // The screen asked for, from the moment it was asked.
+  // The screen asked for: from the moment the table asked, or (the rig notes it) from when the
+  // screen the screen's own controls asked for would load.
   std::optional<int32_t> sceneRequested;
 
  protected:

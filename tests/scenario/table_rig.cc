@@ -50,8 +50,17 @@ TableRig::TableRig(int screenWidth, int screenHeight, float insetTop, float inse
       cards(parts.cards),
       table(WatchTable(*parts.desk, parts.controls)),
       desk(*parts.desk) {
-  trace = std::make_unique<Trace>(traceText, host.GetWorld().Time());
-  traced = std::make_unique<TableTrace>(*trace, host.GetWorld(), desk, Scene());
+  engine::World& world = host.GetWorld();
+  trace = std::make_unique<Trace>(traceText, world.Time());
+  traced = std::make_unique<TableTrace>(*trace, world, desk, Scene());
+  // A screen the screen's own controls ask for is noted when it would load; the load keeps every
+  // node of this screen, so the rig's references hold while it stays behind its cover.
+  for (engine::Node* root : {&world.Root(), static_cast<engine::Node*>(&world.Canvas())})
+    for (const auto& node : root->Children()) node->DontDestroyOnLoad();
+  for (const int32_t index :
+       {CurrentScreen::StartScene, CurrentScreen::RecordScene, CurrentScreen::HelpScene})
+    world.RegisterScene(CurrentScreen::SceneName(index),
+                        [this, index](engine::World&) { table.screen->sceneRequested = index; });
 }
 
 TableRig::~TableRig() {

@@ -5,8 +5,8 @@
 // Rules kept: every frame the rig runs is followed by the table's own check (every card in one
 // place, hand sizes); the first fault fails the test with its game time. What the table hands the
 // sheet and the screen is watched on the way (screen_watches.h): a screen the table asks for is
-// noted, one the screen's own exit control asks for is not. No other screen is ever built: leaving
-// closes the cover and the game screen stays behind it.
+// noted at once, one the screen's own controls ask for when it would load. No other screen is
+// ever built: leaving closes the cover and the game screen stays behind it.
 #pragma once
 
 #include <functional>
