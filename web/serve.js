@@ -57,7 +57,7 @@ if (require.main === module) {
     process.exit(2);
   }
   serve(folder, Number(port)).then(
-    ({ address }) => console.log(`The game is served at ${address} (Ctrl-C stops it)`),
+    ({ address }) => console.log(`The game in ${folder} is served at ${address} (Ctrl-C stops it)`),
     (error) => {
       console.error(`serve: cannot listen on 127.0.0.1:${port}: ${error.message}`);
       process.exit(1);
