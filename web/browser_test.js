@@ -138,8 +138,8 @@ async function main() {
     page.on('console', (message) => {
       if (message.type() !== 'error' && message.type() !== 'warning') return;
       console.log(`  page: ${message.text()}`);
-      // What the game says when its music, its sound or its fonts did not make it into the page.
-      if (/^(music:|sound off:|text disabled:)/.test(message.text())) gameComplaints.push(message.text());
+      // What the game says when its music, its sounds or its fonts did not make it into the page.
+      if (/^(music:|sound:|sound off:|text disabled:)/.test(message.text())) gameComplaints.push(message.text());
     });
 
     // Drawn, filling the phone's screen upright at its full pixel density.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Intent: lay out the game's assets as the browser version downloads them: everything as the game
-# made it, but the music as Ogg Vorbis, a tenth of the size of the WAV tracks (the music player takes
-# a track's .ogg before its .wav).
+# made it, but its sounds and music as Ogg Vorbis, a tenth of the size of the WAV files (in the
+# browser the game reads the .ogg files).
 #
 # Usage: web/pack_assets.sh ASSETS_FOLDER OUT_FOLDER
 set -euo pipefail
@@ -10,7 +10,7 @@ out=${2:?usage: pack_assets.sh ASSETS_FOLDER OUT_FOLDER}
 rm -rf "$out"
 cp -r "$assets" "$out"
 shopt -s nullglob
-for track in "$out"/Music/*.wav; do
-  oggenc --quiet --quality 4 --output "${track%.wav}.ogg" "$track"
-  rm "$track"
+for wav in "$out"/Music/*.wav "$out"/Sound/*.wav; do
+  oggenc --quiet --quality 4 --output "${wav%.wav}.ogg" "$wav"
+  rm "$wav"
 done

@@ -117,7 +117,12 @@ MixerAudio::~MixerAudio() {
 Mix_Chunk* MixerAudio::Clip(const std::string& clipPath) {
   auto it = clips_.find(clipPath);
   if (it != clips_.end()) return it->second.get();
+#ifdef __EMSCRIPTEN__
+  // The browser's download carries the clips as Ogg Vorbis, a fraction of the WAV files' size.
+  std::string file = Join(folder_, clipPath + ".ogg");
+#else
   std::string file = Join(folder_, clipPath + ".wav");
+#endif
   ChunkPtr chunk(Mix_LoadWAV(file.c_str()));
   if (!chunk) Log("sound: no clip \"" + clipPath + "\" (" + file + ")");
   Mix_Chunk* raw = chunk.get();
