@@ -33,6 +33,12 @@ class RectNode : public Node {
   using Node::Node;
   RectNode(const RectNode&) = default;
 
+  RectNode* AsRectNode() override { return this; }
+  // What a touch on the canvas looks for here, told without a dynamic_cast: the walk under a
+  // touch asks every node of the canvas. A button is also an image.
+  enum class TouchRole { None, Image, Button, Group, ScrollView };
+  virtual TouchRole GetTouchRole() const { return TouchRole::None; }
+
   // The size the rectangle has: `SizeDelta()` alone when both anchors coincide.
   Vec2 Size() const;
   void SetSize(Vec2 size) { sizeDelta_ = size; }  // the size when anchors coincide
@@ -77,6 +83,7 @@ class Image : public RectNode {
  public:
   using RectNode::RectNode;
   Image(const Image&) = default;
+  TouchRole GetTouchRole() const override { return TouchRole::Image; }
 
   const std::string& Picture() const { return picture_; }
   void SetPicture(std::string picture) { picture_ = std::move(picture); }
@@ -132,6 +139,7 @@ class Button : public Image {
  public:
   using Image::Image;
   Button(const Button&) = default;
+  TouchRole GetTouchRole() const override { return TouchRole::Button; }
 
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool i) { interactable_ = i; }
@@ -156,6 +164,7 @@ class Group : public RectNode {
  public:
   using RectNode::RectNode;
   Group(const Group&) = default;
+  TouchRole GetTouchRole() const override { return TouchRole::Group; }
 
   float Alpha() const { return alpha_; }
   void SetAlpha(float a) { alpha_ = a; }
@@ -180,6 +189,7 @@ class ScrollView : public RectNode {
  public:
   explicit ScrollView(std::string name = "");
   ScrollView(const ScrollView& other);
+  TouchRole GetTouchRole() const override { return TouchRole::ScrollView; }
 
   RectNode& Content() const { return *content_; }
   bool Vertical() const { return vertical_; }

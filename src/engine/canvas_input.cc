@@ -30,19 +30,36 @@ struct CanvasHit {
 // view it belongs to.
 void Visit(Node& n, Vec2 p, bool interactable, Button* button, ScrollView* scroll, CanvasHit& hit) {
   if (!n.ActiveSelf() || n.IsDestroyed()) return;
-  if (auto* g = dynamic_cast<Group*>(&n)) {
-    if (!g->BlocksInput()) return;
-    interactable = interactable && g->Interactable();
-  }
-  if (auto* s = dynamic_cast<ScrollView*>(&n)) {
-    if (!Inside(*s, p)) return;  // its content is clipped to it
-    scroll = hit.anyScroll = s;
-  }
-  if (auto* b = dynamic_cast<Button*>(&n)) button = (interactable && b->Interactable()) ? b : nullptr;
-  if (auto* img = dynamic_cast<Image*>(&n); img && img->CatchesTouches() && Inside(*img, p)) {
-    hit.image = img;
-    hit.button = button;
-    hit.scroll = scroll;
+  RectNode* rect = n.AsRectNode();
+  switch (rect ? rect->GetTouchRole() : RectNode::TouchRole::None) {
+    case RectNode::TouchRole::Group: {
+      const auto& g = static_cast<const Group&>(*rect);
+      if (!g.BlocksInput()) return;
+      interactable = interactable && g.Interactable();
+      break;
+    }
+    case RectNode::TouchRole::ScrollView: {
+      auto* s = static_cast<ScrollView*>(rect);
+      if (!Inside(*s, p)) return;  // its content is clipped to it
+      scroll = hit.anyScroll = s;
+      break;
+    }
+    case RectNode::TouchRole::Button: {
+      auto* b = static_cast<Button*>(rect);
+      button = (interactable && b->Interactable()) ? b : nullptr;
+      [[fallthrough]];
+    }
+    case RectNode::TouchRole::Image: {
+      auto* img = static_cast<Image*>(rect);
+      if (img->CatchesTouches() && Inside(*img, p)) {
+        hit.image = img;
+        hit.button = button;
+        hit.scroll = scroll;
+      }
+      break;
+    }
+    case RectNode::TouchRole::None:
+      break;
   }
   for (size_t i = 0; i < n.ChildCount(); ++i) Visit(*n.Child(i), p, interactable, button, scroll, hit);
 }

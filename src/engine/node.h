@@ -29,6 +29,7 @@ class World;
 class Routine;
 class Behaviour;
 class HitBox;
+class RectNode;
 
 class Node : public std::enable_shared_from_this<Node> {
  public:
@@ -44,6 +45,7 @@ class Node : public std::enable_shared_from_this<Node> {
   // frame's walks ask each node each frame, and a cast per node cost more than the rest of it.
   virtual Behaviour* AsBehaviour() { return nullptr; }
   virtual HitBox* AsHitBox() { return nullptr; }
+  virtual RectNode* AsRectNode() { return nullptr; }
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& Tag() const { return tag_; }
