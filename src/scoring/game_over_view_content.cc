@@ -1,5 +1,6 @@
 #include "scoring/game_over_view_content.h"
 
+#include <algorithm>
 #include <string>
 
 #include "art/picture_names.h"
@@ -85,8 +86,8 @@ Border* AddBorder(engine::RectNode& panel, const char* name) {
   return border;
 }
 
-void BuildHandView(GameOverView& v) {
-  auto& hand = *Add<engine::Group>(v, "contentHand", {0, 0}, {1080, 600});
+void BuildHandView(GameOverView& v, engine::RectNode& sheet) {
+  auto& hand = *Add<engine::Group>(sheet, "contentHand", {0, 0}, {1080, 600});
   v.contentHand = &hand;
   v.textYou = AddText(hand, "textYou", "You", {kLabelX, kRowY[0]});
   v.textYouScore = AddText(hand, "textYouScore", "0", {kCountX, kRowY[0]});
@@ -104,8 +105,8 @@ void BuildHandView(GameOverView& v) {
       v.cardSprite[static_cast<size_t>((color - 1) * 13 + value - 1)] = art::CardFace(value, color);
 }
 
-void BuildGameView(GameOverView& v) {
-  auto& game = *Add<engine::Group>(v, "contentGame", {0, 0}, {1080, 760});
+void BuildGameView(GameOverView& v, engine::RectNode& sheet) {
+  auto& game = *Add<engine::Group>(sheet, "contentGame", {0, 0}, {1080, 760});
   game.SetAlpha(0);
   v.contentGame = &game;
   const float headY = kTableTop + 40;
@@ -150,13 +151,13 @@ void AddRibbon(engine::RectNode& banner, const char* leftName, const char* right
   right->SetPivot({0, 0.5f});
 }
 
-void BuildBanners(GameOverView& v) {
-  auto& hand = *Add<engine::RectNode>(v, "WinLose2", {0, 175}, {840, 150});
+void BuildBanners(GameOverView& v, engine::RectNode& sheet) {
+  auto& hand = *Add<engine::RectNode>(sheet, "WinLose2", {0, 175}, {840, 150});
   v.WinLose2 = &hand;
   AddRibbon(hand, "Left2", "Right2", v.Left2, v.Right2);
-  v.imageDraw = AddPicture(v, "imageDraw", art::kSheetDraw, {0, 175}, {260, 260});
+  v.imageDraw = AddPicture(sheet, "imageDraw", art::kSheetDraw, {0, 175}, {260, 260});
 
-  auto& game = *Add<engine::RectNode>(v, "WinLose", {0, 545}, {840, 150});
+  auto& game = *Add<engine::RectNode>(sheet, "WinLose", {0, 545}, {840, 150});
   v.WinLose = &game;
   v.imageWinLogoLight =
       AddPicture(game, "imageWinLogoLight", art::kSheetTrophyLight, {0, 190}, {420, 420});
@@ -174,6 +175,27 @@ void BuildBanners(GameOverView& v) {
   v.LoseRight2 = art::kSheetHandLoseRight;
 }
 
+// The sheet reaches 885 above its middle with the trophy's top; a screen shorter than that and a
+// margin shrinks the whole sheet to fit, and a taller one leaves it at its size.
+constexpr float kSheetHalfHeight = 920;
+
+// Follows the canvas height every frame, as a phone turned or a window resized changes it.
+class FitToHeight : public engine::Behaviour {
+ public:
+  FitToHeight(const engine::RectNode& screen, engine::Node& sheet)
+      : screen_(screen), sheet_(sheet) {}
+
+ protected:
+  void Update() override {
+    const float s = std::min(1.0f, screen_.Size().y / 2 / kSheetHalfHeight);
+    sheet_.SetLocalScale({s, s, 1});
+  }
+
+ private:
+  const engine::RectNode& screen_;
+  engine::Node& sheet_;
+};
+
 }  // namespace
 
 GameOverView* BuildGameOverView(engine::RectNode& parent, CurrentScreen* scene) {
@@ -184,12 +206,16 @@ GameOverView* BuildGameOverView(engine::RectNode& parent, CurrentScreen* scene) 
   view->mask = view->AddChild<engine::Image>("mask");
   view->mask->Stretch();
   view->mask->SetColor({0, 0, 0, 0});
-  view->borderUp = AddBorder(*view, "borderUp");
-  view->borderDown = AddBorder(*view, "borderDown");
-  BuildBanners(*view);
-  BuildHandView(*view);
-  BuildGameView(*view);
-  view->btnContinue = AddButton(*view, "btnContinue", "Continue", -380);
-  view->btnNewGame = AddButton(*view, "btnNewGame", "New Game", -470);
+  // Everything but the mask, which covers the whole screen at any size.
+  auto& sheet = *view->AddChild<engine::RectNode>("sheet");
+  sheet.Stretch();
+  view->AddChild<FitToHeight>(*view, sheet);
+  view->borderUp = AddBorder(sheet, "borderUp");
+  view->borderDown = AddBorder(sheet, "borderDown");
+  BuildBanners(*view, sheet);
+  BuildHandView(*view, sheet);
+  BuildGameView(*view, sheet);
+  view->btnContinue = AddButton(sheet, "btnContinue", "Continue", -380);
+  view->btnNewGame = AddButton(sheet, "btnNewGame", "New Game", -470);
   return view;
 }

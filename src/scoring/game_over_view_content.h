@@ -7,6 +7,8 @@
 // - The hand rows, the score table and the bonus rows lie between the two border strips at the
 //   heights the sheet's sequences move the strips to (247 for a hand, 350 for a game); the result
 //   banners sit above the upper strip, the buttons below the lower one.
+// - On a screen too short for the sheet, everything but the mask shrinks about the screen's middle
+//   until it fits; the parts keep their local places, and a tall phone sees the sheet at its size.
 // - The card and cell templates are inactive children that are never shown themselves.
 // - `btnContinue` and `btnNewGame` are left for the caller to wire (the table's Continue and New
 //   game handlers).
