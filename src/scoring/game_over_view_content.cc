@@ -1,10 +1,10 @@
 #include "scoring/game_over_view_content.h"
 
-#include <algorithm>
 #include <string>
 
 #include "art/picture_names.h"
 #include "presentation/border.h"
+#include "shell/fit_height.h"
 
 namespace {
 
@@ -176,25 +176,8 @@ void BuildBanners(GameOverView& v, engine::RectNode& sheet) {
 }
 
 // The sheet reaches 885 above its middle with the trophy's top; a screen shorter than that and a
-// margin shrinks the whole sheet to fit, and a taller one leaves it at its size.
-constexpr float kSheetHalfHeight = 920;
-
-// Follows the canvas height every frame, as a phone turned or a window resized changes it.
-class FitToHeight : public engine::Behaviour {
- public:
-  FitToHeight(const engine::RectNode& screen, engine::Node& sheet)
-      : screen_(screen), sheet_(sheet) {}
-
- protected:
-  void Update() override {
-    const float s = std::min(1.0f, screen_.Size().y / 2 / kSheetHalfHeight);
-    sheet_.SetLocalScale({s, s, 1});
-  }
-
- private:
-  const engine::RectNode& screen_;
-  engine::Node& sheet_;
-};
+// margin each way shrinks the whole sheet to fit.
+constexpr float kSheetHeight = 2 * 920;
 
 }  // namespace
 
@@ -208,8 +191,7 @@ GameOverView* BuildGameOverView(engine::RectNode& parent, CurrentScreen* scene) 
   view->mask->SetColor({0, 0, 0, 0});
   // Everything but the mask, which covers the whole screen at any size.
   auto& sheet = *view->AddChild<engine::RectNode>("sheet");
-  sheet.Stretch();
-  view->AddChild<FitToHeight>(*view, sheet);
+  shell::FitToHeight(*view, sheet, kSheetHeight);
   view->borderUp = AddBorder(sheet, "borderUp");
   view->borderDown = AddBorder(sheet, "borderDown");
   BuildBanners(*view, sheet);
