@@ -2,6 +2,7 @@
 // contact and rate at the foot, the strip over the home bar, and the two dialogs on top.
 #include "art/picture_names.h"
 #include "shell/dialogs.h"
+#include "shell/fit_height.h"
 #include "shell/shell_screens.h"
 #include "shell/start_scene.h"
 #include "shell/widgets.h"
@@ -13,8 +14,10 @@ namespace {
 constexpr engine::Vec2 kMenuButton{640, 171};
 constexpr engine::Vec2 kFootButton{420, 112};
 constexpr float kIconSide = 130;
+// The height of the shortest phone the menu is drawn for (16:9).
+constexpr float kDesignHeight = 1920;
 
-// Pinned to the top or the bottom edge, so the layout follows any phone's height.
+// Pinned to the top or the bottom edge of its parent, so the layout follows any phone's height.
 template <class T>
 T* Pin(T* node, float edgeY, engine::Vec2 position) {
   node->SetAnchor({0.5f, edgeY});
@@ -31,13 +34,17 @@ void BuildStartScreen(engine::World& world, const ShellOptions& options) {
   scene->fullScreen = options.fullScreen;
 
   AddBackdrop(canvas, "Background", art::kMenuBackground);
-  auto* logo = canvas.AddChild<engine::Image>("Logo");
+  // The title and the menu column keep their places on any taller phone; a shorter screen (a
+  // tablet) gets them shrunk together, else the column would run over the title.
+  auto* layout = canvas.AddChild<engine::RectNode>("Layout");
+  FitToHeight(canvas, *layout, kDesignHeight);
+  auto* logo = layout->AddChild<engine::Image>("Logo");
   logo->SetPicture(art::kMenuLogo);
   logo->SetSize({900, 600});
   logo->SetCatchesTouches(false);
   Pin(logo, 1, {0, -520});
 
-  auto* column = canvas.AddChild<engine::RectNode>("Menu");
+  auto* column = layout->AddChild<engine::RectNode>("Menu");
   column->SetSize({kMenuButton.x, 4 * kMenuButton.y});
   column->SetAnchoredPosition({0, -120});
   scene->btnPlay = AddPictureButton(*column, "btnPlay", art::kButtonPrimary, "Play", {0, 200},

@@ -100,6 +100,42 @@ TEST_F(StartSceneTest, TheInsetsTakeCanvasUnitsOffTheMenu) {
   EXPECT_FLOAT_EQ(menu.btnSetting->AnchoredPosition().y, -110 - 80);
 }
 
+TEST_F(StartSceneTest, NothingOnTheMenuRunsIntoAnythingElseFromTabletToTallPhone) {
+  struct Case {
+    const char* name;
+    int width, height;
+    bool shrinks;
+  };
+  const Case cases[] = {
+      {"tall phone", 540, 1170, false},
+      {"16:9 phone", 1080, 1920, false},
+      {"tablet", 768, 1024, true},
+  };
+  const auto top = [](const engine::RectNode& n) {
+    return n.TransformPoint({0, n.RectMin().y + n.Size().y, 0}).y;
+  };
+  const auto bottom = [](const engine::RectNode& n) {
+    return n.TransformPoint({0, n.RectMin().y, 0}).y;
+  };
+  for (const Case& c : cases) {
+    host.GetPlatform().SetScreenSize(c.width, c.height);
+    StartScene& menu = Menu();
+    const float half = world().Canvas().Size().y / 2;
+    const auto& logo = *dynamic_cast<engine::RectNode*>(world().Canvas().FindDeep("Logo"));
+    const auto& contact = *dynamic_cast<engine::RectNode*>(world().Canvas().FindDeep("btnContact"));
+    // The title's plate ends 50 above the foot of the 600 high logo picture.
+    const float plateBottom =
+        logo.TransformPoint({0, logo.RectMin().y + logo.Size().y * 50 / 600, 0}).y;
+    EXPECT_LT(top(*menu.btnPlay), plateBottom) << c.name << ": Play runs over the title";
+    EXPECT_GT(bottom(*menu.btnHelp), top(contact)) << c.name << ": the column reaches the foot";
+    EXPECT_LT(top(logo), half) << c.name;
+    if (!c.shrinks) {
+      EXPECT_FLOAT_EQ(logo.TransformPoint({0, 0, 0}).y, half - 520)
+          << c.name << ": a phone keeps the logo pinned under the top edge";
+    }
+  }
+}
+
 TEST_F(StartSceneTest, EachMenuButtonStartsOneScreenChangeAndDisablesAllFour) {
   struct Row {
     const char* name;
