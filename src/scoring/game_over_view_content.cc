@@ -175,8 +175,8 @@ void BuildBanners(GameOverView& v, engine::RectNode& sheet) {
   v.LoseRight2 = art::kSheetHandLoseRight;
 }
 
-// The sheet reaches 885 above its middle with the trophy's top; a screen shorter than that and a
-// margin each way shrinks the whole sheet to fit.
+// The trophy's top stands 885 above the sheet's middle: a screen with less room than that and a
+// margin on each side of its middle gets the whole sheet shrunk to fit.
 constexpr float kSheetHeight = 2 * 920;
 
 }  // namespace
