@@ -13,7 +13,6 @@
 #include "app/command.h"
 #include "app/game_pictures.h"
 #include "app/play_flags.h"
-#include "engine/log.h"
 #include "engine/random.h"
 #include "engine/store.h"
 #include "engine/world.h"
@@ -48,29 +47,6 @@ std::string PrepareDataFolder(const app::PlayFlags& flags, std::string* error) {
   return folder;
 }
 
-// Plays the human's seat for `--autoplay`: each frame it feeds the next touch of its gesture, which
-// the engine samples at the start of the next frame, as it would a player's finger.
-class AutoPlayDriver : public engine::Behaviour {
- public:
-  AutoPlayDriver(engine::World& world, const GameSceneParts& parts)
-      : engine::Behaviour("AutoPlay"), player_(world, *parts.desk, parts.controls) {}
-
- protected:
-  void Update() override {
-    player_.Act();
-    // Said once per move it cannot make, not once a frame while it keeps trying.
-    if (!player_.stuck.empty() && player_.stuck != reported_) {
-      reported_ = player_.stuck;
-      engine::Log("autoplay: the seat cannot make its move: " + reported_);
-    }
-    player_.stuck.clear();
-  }
-
- private:
-  AutoPlayer player_;
-  std::string reported_;
-};
-
 int RunPlay(const app::PlayFlags& flags) {
   std::string error;
   std::string dataFolder = PrepareDataFolder(flags, &error);
@@ -100,6 +76,9 @@ int RunPlay(const app::PlayFlags& flags) {
       std::fprintf(stderr, "gin-rummy: cannot write the trace to %s\n", flags.traceFile.c_str());
       return 1;
     }
+    // Written through as it goes: a run that hangs or is closed leaves every event before it,
+    // and the browser's page reads the trace while the game plays.
+    traceOut << std::unitbuf;
   }
 
   app::GamePictures pictures(host->platform().ResourceFolder());
@@ -127,7 +106,7 @@ int RunPlay(const app::PlayFlags& flags) {
   screen.analytics = &services.Events();
   if (flags.autoplay) {
     screen.onBuilt = [&world](const GameSceneParts& parts) {
-      world.Root().AddChild<AutoPlayDriver>(world, parts);
+      world.Root().AddChild<AutoPlayDriver>(world, *parts.desk, parts.controls);
     };
   }
   shell::RegisterShellScreens(world, shellOptions);

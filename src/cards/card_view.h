@@ -60,6 +60,8 @@ class CardView {
   virtual engine::Vec3 LocalPosition() const = 0;
   virtual void SetLocalPosition(engine::Vec3 pt) = 0;
   virtual engine::Vec3 WorldPosition() const = 0;
+  // At `pt` at once, and held there: every motion of the card ends first (its end values taken,
+  // then this place), so none pulls the card away again in the frames that follow.
   virtual void SetWorldPosition(engine::Vec3 pt) = 0;
   // Tweens of the card's local position (default easing), starting after `delay`; the start value
   // is read when the tween starts.

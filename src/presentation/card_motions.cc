@@ -197,13 +197,24 @@ void CardSprite::StopShake() {
   seqCard = engine::Sequence();
 }
 
-void CardSprite::Reset() {
+void CardSprite::FinishEveryTween() {
   FinishMotion();
-  // The table's own tweens of the card (slots, gathering) end too, so the card starts the new hand
-  // from their end.
   engine::CompleteTweens(*this);
   engine::CompleteTweens(*body);
   engine::CompleteTweens(*shadow);
+}
+
+void CardSprite::SetWorldPosition(Vec3 pt) {
+  // A finger holds the card here: a slide back to its slot or into the hand would otherwise go
+  // on under the finger and take the card from it.
+  FinishEveryTween();
+  Node::SetWorldPosition(pt);
+}
+
+void CardSprite::Reset() {
+  // The table's own tweens of the card (slots, gathering) end too, so the card starts the new hand
+  // from their end.
+  FinishEveryTween();
 
   hoopTrigger->SetEnabled(false);
   // The shadow stays hidden while the card straightens, so no shadow is seen turning.

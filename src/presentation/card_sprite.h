@@ -12,7 +12,7 @@
 //   depth is -order * 0.00001, so a ray through overlapping cards meets the topmost first.
 // - Each of `seqCard`, `seqBody`, `seqShadow` (root, body, shadow) holds at most one motion.
 //   `SendTo`, `OpenTo` and `OutAndTurnTo` first finish whatever runs in all three, `StartShake`
-//   in `seqCard`; `Reset` finishes every tween of the card. A finished motion takes its end
+//   in `seqCard`; `Reset` and `SetWorldPosition` finish every tween of the card. A finished motion takes its end
 //   values and runs its completions at once, so a motion never queues behind another.
 //   `MoveTo`, `OutTo` and `DiscardTo` start plain tweens beside the sequences.
 // - A tap is a first touch that begins and ends on this card's box, the nearest enabled box along
@@ -76,7 +76,7 @@ class CardSprite : public engine::Behaviour, public CardView {
   engine::Vec3 LocalPosition() const override { return Node::LocalPosition(); }
   void SetLocalPosition(engine::Vec3 pt) override { Node::SetLocalPosition(pt); }
   engine::Vec3 WorldPosition() const override { return Node::WorldPosition(); }
-  void SetWorldPosition(engine::Vec3 pt) override { Node::SetWorldPosition(pt); }
+  void SetWorldPosition(engine::Vec3 pt) override;
   void TweenLocalPosition(engine::Vec3 pt, float duration, float delay = 0) override;
   void TweenLocalX(float x, float duration, float delay = 0) override;
   void TweenLocalY(float y, float duration, float delay = 0) override;
@@ -107,6 +107,8 @@ class CardSprite : public engine::Behaviour, public CardView {
   void SetShadowColor(engine::Color color);
   // Ends the running motion of all three tracks, its completions included.
   void FinishMotion();
+  // Ends that motion and every plain tween of the card's root, body and shadow too.
+  void FinishEveryTween();
   void Unlink();
 
   Card* card_;

@@ -2,6 +2,7 @@
 
 #include "cards/card_text.h"
 #include "engine/canvas.h"
+#include "engine/log.h"
 #include "engine/world.h"
 #include "table/game_desk.h"
 
@@ -52,13 +53,15 @@ bool AutoPlayer::Feed() {
   engine::Input& input = world_.GetInput();
   switch (touch.kind) {
     case Touch::Began:
-      input.TouchBegan(0, touch.pixel);
+      lastPixel_ = touch.pixel;
+      input.TouchBegan(0, lastPixel_);
       break;
-    case Touch::Moved:
-      input.TouchMoved(0, touch.pixel);
+    case Touch::Lift:
+      lastPixel_ = LiftPixel();
+      input.TouchMoved(0, lastPixel_);
       break;
     case Touch::Ended:
-      input.TouchEnded(0, touch.pixel);
+      input.TouchEnded(0, lastPixel_);
       break;
   }
   return true;
@@ -108,12 +111,18 @@ bool AutoPlayer::Pressable(const engine::Button* button) const {
 
 engine::Vec2 AutoPlayer::Pixel(engine::Vec3 world) const { return PixelOf(world_, world); }
 
+engine::Vec2 AutoPlayer::LiftPixel() const {
+  const float lift =
+      desk_.playerHandPointY[GameDesk::Myself] + kDropAboveLine - held_->WorldPosition().y;
+  return Pixel(grip_ + engine::Vec3{0, lift, 0});
+}
+
 bool AutoPlayer::TapCard(Card* card) {
   engine::Vec3 point;
   if (!TouchPointOn(world_, *card, point)) return Failed("tap " + CardName(*card));
   ++fruitless_;
   touches_.push_back({Touch::Began, Pixel(point)});
-  touches_.push_back({Touch::Ended, Pixel(point)});
+  touches_.push_back({Touch::Ended, {}});
   return Feed();
 }
 
@@ -123,7 +132,7 @@ bool AutoPlayer::Press(engine::Button* button) {
   const engine::Vec2 pixel = world_.GetCamera().CanvasToScreenPoint({centre.x, centre.y});
   ++fruitless_;
   touches_.push_back({Touch::Began, pixel});
-  touches_.push_back({Touch::Ended, pixel});
+  touches_.push_back({Touch::Ended, {}});
   return Feed();
 }
 
@@ -131,12 +140,21 @@ bool AutoPlayer::DragOut(Card* card) {
   engine::Vec3 from;
   if (card == nullptr || !TouchPointOn(world_, *card, from))
     return Failed(card == nullptr ? "drag out: no card" : "drag out " + CardName(*card));
-  const float lift =
-      desk_.playerHandPointY[GameDesk::Myself] + kDropAboveLine - card->WorldPosition().y;
-  const engine::Vec3 to = from + engine::Vec3{0, lift, 0};
   ++fruitless_;
+  held_ = card;
+  grip_ = from;
   touches_.push_back({Touch::Began, Pixel(from)});
-  touches_.push_back({Touch::Moved, Pixel(to)});
-  touches_.push_back({Touch::Ended, Pixel(to)});
+  touches_.push_back({Touch::Lift, {}});
+  touches_.push_back({Touch::Ended, {}});
   return Feed();
+}
+
+void AutoPlayDriver::Update() {
+  player_.Act();
+  // Said once per move it cannot make, not once a frame while it keeps trying.
+  if (!player_.stuck.empty() && player_.stuck != reported_) {
+    reported_ = player_.stuck;
+    engine::Log("autoplay: the seat cannot make its move: " + reported_);
+  }
+  player_.stuck.clear();
 }

@@ -10,6 +10,9 @@
 //   control it presses is shown and switched on; otherwise it waits.
 // - A touch lands on a point of the card that the camera ray meets first, so overlapping cards
 //   never take the touch meant for another.
+// - A drag's finger goes up by what the held card needs, reckoned when that move is fed: a card
+//   chosen while still moving (one just drawn flies into the hand) has moved on by the time the
+//   finger is down, the further the longer the frames, and the table holds it where it then is.
 // - It never touches the game's state: everything it does goes through the input.
 #pragma once
 
@@ -17,6 +20,7 @@
 #include <string>
 
 #include "engine/math.h"
+#include "engine/node.h"
 #include "table/table_controls.h"
 
 class Card;
@@ -46,8 +50,10 @@ class AutoPlayer {
   std::string stuck;
 
  private:
+  // A touch of the gesture under way: it begins at `pixel`; a lift raises the held card above
+  // the hand line; it ends where the touch last was.
   struct Touch {
-    enum Kind { Began, Moved, Ended } kind;
+    enum Kind { Began, Lift, Ended } kind;
     engine::Vec2 pixel;
   };
   bool Decide();
@@ -57,6 +63,7 @@ class AutoPlayer {
   bool Press(engine::Button* button);
   bool DragOut(Card* card);
   engine::Vec2 Pixel(engine::Vec3 world) const;
+  engine::Vec2 LiftPixel() const;
   bool Feed();
   bool Failed(const std::string& move);
 
@@ -64,6 +71,26 @@ class AutoPlayer {
   GameDesk& desk_;
   TableControls controls_;
   std::deque<Touch> touches_;
+  engine::Vec2 lastPixel_;
+  // The card a drag holds, and the point of it where the finger went down.
+  const Card* held_ = nullptr;
+  engine::Vec3 grip_;
   // Gestures in a row that did not change what the seat could do.
   int fruitless_ = 0;
+};
+
+// Plays the seat from within the world's frames, as a demo run does: each frame's update feeds
+// the next touch of its gesture, which the engine samples at the start of the next frame, as it
+// would a player's finger. A move it cannot make is logged once and tried again.
+class AutoPlayDriver : public engine::Behaviour {
+ public:
+  AutoPlayDriver(engine::World& world, GameDesk& desk, const TableControls& controls)
+      : engine::Behaviour("AutoPlay"), player_(world, desk, controls) {}
+
+ protected:
+  void Update() override;
+
+ private:
+  AutoPlayer player_;
+  std::string reported_;
 };

@@ -3,10 +3,11 @@
 // and last the time scale.
 //
 // The drag follows the first touch while the human may discard: a touch that begins on one of the
-// human's pickable cards lifts it (drawn on top, order 221), the card follows the pointer at the
-// depth it was picked up, growing as it leaves the hand line, and on release it is discarded when
-// its centre is above the hand line by more than half a card, else it returns to its slot and the
-// hint starts again. A card just taken from the pile is never picked up.
+// human's pickable cards lifts it (drawn on top, order 221) and holds it where it is, ending any
+// motion it was in (a slide back to its slot, its way into the hand); the card follows the pointer
+// at the depth it was picked up, growing as it leaves the hand line, and on release it is
+// discarded when its centre is above the hand line by more than half a card, else it returns to
+// its slot and the hint starts again. A card just taken from the pile is never picked up.
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -99,6 +100,7 @@ void GameDesk::Drag() {
     });
     if (picked == hand.rend()) return;
     Card* card = *picked;
+    card->SetWorldPosition(card->WorldPosition());
     card->SetSortOrder(221);
     dragCard = card;
     screenPosition = camera.WorldToScreenPoint(card->WorldPosition());

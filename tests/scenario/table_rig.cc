@@ -112,8 +112,8 @@ void TableRig::Check() {
   ADD_FAILURE() << "at " << host.Time() << " s: " << fault;
 }
 
-void TableRig::Step() {
-  host.Step();
+void TableRig::Step(double seconds) {
+  host.Step(1, seconds);
   Check();
 }
 

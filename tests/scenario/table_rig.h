@@ -67,8 +67,8 @@ class TableRig : public GameSceneRig {
 
   // ---- time, each frame followed by the table's check
   void Run(double seconds);
-  // One frame of ordinary length (a touch fed to the input is read in it).
-  void Step();
+  // One frame, of ordinary length unless given (a touch fed to the input is read in it).
+  void Step(double seconds = engine::HeadlessHost::kFrame);
   // Runs until `done` holds (checked after every frame), at most `seconds`; false on timeout.
   bool RunUntil(const std::function<bool()>& done, double seconds = 60);
   // The first frame and the screen's hand-over: returns the time the deal began.

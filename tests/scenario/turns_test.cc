@@ -1,7 +1,7 @@
 // The turns of a hand played by a scripted human: a card dropped back into the hand and the hint
 // that follows, a discard and the computer's turn in time, the human's draw from the stock or the
-// pile; and hands played out to a drawn hand, where each seat finds the stock too low at its own
-// size.
+// pile, a card taken up again on its way back; the demo's discards at long frames; and hands played
+// out to a drawn hand, where each seat finds the stock too low at its own size.
 #include <gtest/gtest.h>
 
 #include "cards/card_text.h"
@@ -206,6 +206,53 @@ TEST(Turns, TheStockRunsLowAtEachSeatsOwnSize) {
 }  // namespace
 
 namespace {
+
+// A card let go short slides back to its slot; taken up again before it gets there it still
+// follows the finger, and is discarded when let go above the line.
+TEST(Turns, ACardTakenUpAgainOnItsWayBackFollowsTheFinger) {
+  TableRig rig;
+  rig.Arrange(kTurns);
+  rig.StartGame();
+  Card* faceUp = rig.CardNamed("JS");
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Tappable(faceUp); }, 6));
+  rig.Tap(faceUp);
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.desk.players[0]->isCanOut; }, 1));
+  Card* king = rig.CardNamed("KD");
+  rig.Drag(king, 1.0f);
+  const double letGo = rig.TimeOf({{"event", "input"}, {"name", "LetGo"}});
+  ASSERT_GE(letGo, 0);
+  rig.Drag(king, 3.0f);
+  EXPECT_LT(rig.host.Time() - letGo, 0.35) << "the slide back had ended: the test shows nothing";
+  ASSERT_GE(rig.TimeOf({{"name", "OutCard"}, {"seat", 0}}, letGo), 0);
+  EXPECT_EQ(rig.desk.deskCards.back(), king);
+}
+
+// The human holds two melds and four loose cards; the stock's top cards fit nothing either seat
+// holds, so the human throws out what it draws.
+const Deal kJunkFromTheStock{"AS 2S 3S 9H 9C 9D 4D 7C 8H JH", "5H 5C 5D 7S 8S 9S 2C QH 2D 4H",
+                             "QC", "KD KS KH KC TD"};
+
+// The demo's discard at the frame lengths a slow device runs, played from within the frames as
+// the demo plays: the drawn card it throws out is still flying into the hand when it is chosen and
+// moves on before the finger reaches it, yet every card it lets go is a discard.
+TEST(Turns, TheDemoDiscardsWhatItDrawsAtLongFramesToo) {
+  for (const double frame : {1.0 / 60, 1.0 / 30, 1.0 / 20}) {
+    SCOPED_TRACE("frames of " + std::to_string(frame) + " s");
+    TableRig rig;
+    rig.Arrange(kJunkFromTheStock);
+    rig.host.GetWorld().Root().AddChild<AutoPlayDriver>(rig.host.GetWorld(), rig.desk,
+                                                        rig.table.controls);
+    rig.StartGame();
+    const double limit = rig.host.Time() + 60;
+    while (rig.Count({{"name", "OutCard"}, {"seat", 0}}) < 4 && rig.host.Time() < limit)
+      rig.Step(frame);
+    EXPECT_EQ(rig.Count({{"name", "OutCard"}, {"seat", 0}}), 4);
+    EXPECT_EQ(rig.Count({{"name", "LetGo"}}), 4);
+    const double drawn = rig.TimeOf({{"op", "SendTo"}, {"card", "KD"}});
+    ASSERT_GE(drawn, 0) << "the stock's king was not drawn";
+    EXPECT_GE(rig.TimeOf({{"op", "OutTo"}, {"card", "KD"}}, drawn), 0);
+  }
+}
 
 // The table's `scale` is the game's time scale: at 2 the deal's 3.70 s pass in 1.85 s.
 TEST(Turns, TimeScaleSpeedsTheDealAlike) {
