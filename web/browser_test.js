@@ -1,70 +1,25 @@
 // Intent: prove the browser version in a real browser, as a phone would show it: Debian's Chromium,
 // headless, with a phone's screen and touch, loads the built page and must draw the game crisply,
 // follow a change of screen size, answer taps where they land, start its sound on the first one,
-// go from its start menu to the table, keep a setting switched by touch across a reload, find its music, sound and fonts, and never
-// raise a page error. Screenshots are left for a human to look at.
+// go from its start menu to the table, keep a setting switched by touch across a reload, find its
+// music, sound and fonts, take a card a finger drags out of the hand, play a whole hand by itself
+// to the score sheet and keep its statistics across a reload, and never raise a page error.
+// Screenshots of the menu, a hand and the score sheet are checked for what they must show and left
+// for a human to look at.
 //
 // Usage: node web/browser_test.js SITE_FOLDER SHOTS_FOLDER
 // (playwright-core must be on NODE_PATH; it drives /usr/bin/chromium, or $GIN_CHROMIUM.)
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const { chromium } = require('playwright-core');
 const { serve } = require('./serve');
-
-const PHONE = { width: 390, height: 844, pixelRatio: 3 };
-const DRAW_TIMEOUT_MS = 30000;
+const { PHONE, DRAW_TIMEOUT_MS, launchBrowser, phoneContext, load, siteSize } = require('./phone');
+const { pictureFacts, pictureShares, pictureChange, percent } = require('./pictures');
 
 const failures = [];
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
   if (!ok) failures.push(what);
-}
-
-// What a screenshot holds, measured in the page: how many different colours (a drawn table has
-// hundreds, a page still loading one or two) and how bright its top fifth is on average (0..255).
-async function pictureFacts(page, png) {
-  return page.evaluate(async (data) => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + data;
-    await image.decode();
-    const canvas = new OffscreenCanvas(image.width, image.height);
-    const context = canvas.getContext('2d');
-    context.drawImage(image, 0, 0);
-    const pixels = context.getImageData(0, 0, image.width, image.height).data;
-    const seen = new Set();
-    const topEnd = Math.floor(image.height / 5) * image.width * 4;
-    let brightness = 0, topPixels = 0;
-    for (let i = 0; i < pixels.length; i += 4 * 7) {
-      seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
-      if (i < topEnd) {
-        brightness += (pixels[i] + pixels[i + 1] + pixels[i + 2]) / 3;
-        ++topPixels;
-      }
-    }
-    return { colours: seen.size, topBrightness: brightness / topPixels };
-  }, png.toString('base64'));
-}
-
-// The share of the screen that differs between two screenshots (0..1), measured in the page.
-async function pictureChange(page, firstPng, secondPng) {
-  return page.evaluate(async ([first, second]) => {
-    const pixelsOf = async (data) => {
-      const image = new Image();
-      image.src = 'data:image/png;base64,' + data;
-      await image.decode();
-      const context = new OffscreenCanvas(image.width, image.height).getContext('2d');
-      context.drawImage(image, 0, 0);
-      return context.getImageData(0, 0, image.width, image.height).data;
-    };
-    const a = await pixelsOf(first), b = await pixelsOf(second);
-    let differing = 0, sampled = 0;
-    for (let i = 0; i < a.length; i += 4 * 7, ++sampled) {
-      const far = Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2]);
-      if (far > 60) ++differing;
-    }
-    return differing / sampled;
-  }, [firstPng.toString('base64'), secondPng.toString('base64')]);
 }
 
 async function waitForDrawing(page, shotFile) {
@@ -80,19 +35,6 @@ async function waitForDrawing(page, shotFile) {
   return -1;
 }
 
-// What a phone downloads: every file of the site, raw and as a server would compress it.
-function siteSize(site) {
-  const zlib = require('zlib');
-  let raw = 0, compressed = 0;
-  for (const name of fs.readdirSync(site)) {
-    const body = fs.readFileSync(path.join(site, name));
-    raw += body.length;
-    compressed += zlib.gzipSync(body, { level: 9 }).length;
-  }
-  const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
-  return `${mb(raw)} raw, ${mb(compressed)} compressed`;
-}
-
 const frameNumber = (page) => page.evaluate(() => Browser.mainLoop.currentFrameNumber);
 const audioState = (page) =>
   page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
@@ -101,13 +43,78 @@ const savedFiles = (page) =>
 const readSaved = (page, name) =>
   page.evaluate((file) => FS.readFile('/libsdl/gin-rummy/' + file, { encoding: 'utf8' }), name);
 
-// Loads the page; resolves once the game has run its first frame, with the time that took.
-async function load(page, address) {
+// The game's trace (the page's ?trace=/trace.txt), one event a line.
+const traceEvents = (page) =>
+  page.evaluate(() => FS.readFile('/trace.txt', { encoding: 'utf8' }).split('\n').filter((line) => line)
+    .map((line) => JSON.parse(line)));
+const storedNumber = async (page, key) => {
+  const saved = await savedFiles(page);
+  if (!saved.includes('store.txt')) return 0;
+  const entry = (await readSaved(page, 'store.txt')).split('\n').find((line) => line.startsWith(key + ' '));
+  return entry ? Number(entry.split(' ')[1]) : 0;
+};
+
+// Where a point of the table lies on the page: the table is 10.8 of its units across the screen's
+// width, its origin at the screen's centre, y up.
+const pagePoint = ({ x, y }) => ({
+  x: PHONE.width / 2 + (x * PHONE.width) / 10.8, y: PHONE.height / 2 - (y * PHONE.width) / 10.8,
+});
+
+// What the trace says of each card: where it was last put (x, y), its meld marker, whether it was
+// just taken, whether it may be picked up.
+function cardsOf(events) {
+  const cards = {};
+  for (const e of events) {
+    if (e.event !== 'card') continue;
+    const card = (cards[e.card] = cards[e.card] || {});
+    if (e.x !== undefined) Object.assign(card, { x: e.x, y: e.y, at: e.t });
+    if (e.op === 'SetFlag') card.flag = e.flag;
+    if (e.op === 'SetJustGet') card.justGet = e.on;
+    if (e.op === 'SetClickable') card.clickable = e.on;
+  }
+  return cards;
+}
+
+// Plays the human's seat by touch up to its first discard: takes the pile's top card whenever the
+// human may, then drags a loose card of the hand (one not just taken) up above the hand and lets
+// go. Resolves with the card dragged and when the drag began, or null when no turn came.
+async function discardByTouch(page, context) {
+  const handLine = -5.69;
   const started = Date.now();
-  await page.goto(address);
-  await page.waitForFunction(() => window.Browser && Browser.mainLoop.currentFrameNumber > 0, null,
-    { timeout: DRAW_TIMEOUT_MS });
-  return Date.now() - started;
+  let tappedAt = -1;
+  while (Date.now() - started < 60000) {
+    const events = await traceEvents(page);
+    const turns = events.filter((e) => e.event === 'call' && ['AskPass', 'ActivePlayer', 'ReadyToOutCard'].includes(e.name));
+    const last = turns[turns.length - 1];
+    const cards = cardsOf(events);
+    const hand = Object.entries(cards).filter(([, c]) => c.clickable && Math.abs(c.y - handLine) < 1);
+    if (last && last.name === 'ReadyToOutCard' && hand.length === 11) {
+      const loose = hand.filter(([, c]) => !c.justGet).sort(([, a], [, b]) => (a.flag || 0) - (b.flag || 0));
+      const [name, card] = loose[0];
+      // On the strip of the card its right neighbour leaves uncovered.
+      const from = pagePoint({ x: card.x - 0.85, y: card.y });
+      const cdp = await context.newCDPSession(page);
+      const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+      const dragAt = events[events.length - 1].t;
+      await touch('touchStart', [from]);
+      for (let step = 1; step <= 6; ++step) {
+        await page.waitForTimeout(60);
+        await touch('touchMove', [{ x: from.x, y: from.y - (step / 6) * (3 * PHONE.width) / 10.8 }]);
+      }
+      await touch('touchEnd', []);
+      return { name, dragAt };
+    }
+    const pileTop = Object.values(cards).filter((c) => c.y !== undefined && Math.abs(c.y - handLine) > 3 &&
+      Math.abs(c.y) < 3).sort((a, b) => b.at - a.at)[0];
+    // Once more now and then, in case a tap came before the card could be taken.
+    if (last && last.seat === 0 && pileTop && Date.now() - tappedAt > 1500) {
+      const at = pagePoint(pileTop);
+      await page.touchscreen.tap(at.x, at.y);
+      tappedAt = Date.now();
+    }
+    await page.waitForTimeout(300);
+  }
+  return null;
 }
 
 async function main() {
@@ -116,21 +123,9 @@ async function main() {
   fs.mkdirSync(shots, { recursive: true });
   console.log(`size of the browser version: ${siteSize(site)}`);
   const { server, address } = await serve(site, 0);
-  const browser = await chromium.launch({
-    executablePath: process.env.GIN_CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: [
-      // No graphics card here: WebGL runs on the CPU.
-      '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-      // Chromium refuses its sandbox to root, which CI is.
-      ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
-    ],
-  });
+  const browser = await launchBrowser();
   try {
-    const context = await browser.newContext({
-      viewport: { width: PHONE.width, height: PHONE.height },
-      deviceScaleFactor: PHONE.pixelRatio, isMobile: true, hasTouch: true,
-    });
+    const context = await phoneContext(browser);
     const page = await context.newPage();
     const pageErrors = [];
     page.on('pageerror', (error) => pageErrors.push(error.stack || String(error)));
@@ -162,7 +157,13 @@ async function main() {
     await page.evaluate(() => Module.SDL2.audioContext.suspend());
     const audioBefore = await audioState(page);
     const framesBefore = await frameNumber(page);
-    const menu = await page.screenshot();
+    const menu = await page.screenshot({ path: path.join(shots, 'menu.png') });
+    const menuLook = await pictureShares(page, menu);
+    const menuCards = await pictureShares(page, menu, 0.12, 0.25);
+    const menuPlay = await pictureShares(page, menu, 0.43, 0.5);
+    check(menuLook.felt > 0.5 && menuCards.white > 0.1 && menuPlay.orange > 0.1,
+      `the start menu shows its felt (${percent(menuLook.felt)}), its fan of cards ` +
+      `(${percent(menuCards.white)} white in their band) and its Play button (${percent(menuPlay.orange)} orange in its band)`);
     await page.touchscreen.tap(PHONE.width / 2, PHONE.height * 0.463);
     await page.waitForTimeout(2500);  // the table comes in and the deal begins
     const table = await page.screenshot({ path: path.join(shots, 'table.png') });
@@ -206,6 +207,51 @@ async function main() {
       check(after.length > 0 && lost.length === 0,
         `the store is there again after a reload (${before.join(', ')})` +
         (lost.length ? `; lost: ${lost.join(', ')}` : ''));
+    }
+
+    // A finger's drag on the human's turn: a card of the hand dragged up above it is thrown out.
+    await load(page, address + '?trace=/trace.txt');
+    await page.touchscreen.tap(PHONE.width / 2, PHONE.height * 0.463);
+    const dragged = await discardByTouch(page, context);
+    check(dragged !== null, 'the human gets a turn to discard, taking the pile\'s card by touch');
+    if (dragged) {
+      await page.waitForTimeout(1000);
+      const after = (await traceEvents(page)).filter((e) => e.t >= dragged.dragAt);
+      const thrown = after.some((e) => e.op === 'OutTo' && e.card === dragged.name);
+      check(thrown && after.some((e) => e.name === 'PickUp' && e.card === dragged.name),
+        `a card dragged up out of the hand by a finger is thrown out (${dragged.name})`);
+    }
+
+    // A whole hand played by the game itself, seen on the way: a hand on the felt, then the score
+    // sheet over the dimmed table; its statistics are saved and there again after a reload.
+    const handsBefore = await storedNumber(page, 'hands_played');
+    await load(page, address + '?autoplay&speed=2&seed=3&trace=/trace.txt');
+    await page.waitForTimeout(5000);
+    const handShot = await page.screenshot({ path: path.join(shots, 'hand.png') });
+    const hand = await pictureShares(page, handShot);
+    const handCards = await pictureShares(page, handShot, 0.6, 0.9);
+    check(hand.felt > 0.4 && handCards.white > 0.15,
+      `a hand shows the felt (${percent(hand.felt)} of the screen) and the human's cards ` +
+      `(${percent(handCards.white)} white card faces in the bottom band)`);
+    const ended = await page.waitForFunction(
+      () => FS.readFile('/trace.txt', { encoding: 'utf8' }).includes('"name":"GameEnd"'), null,
+      { timeout: 120000, polling: 100 }).then(() => true, () => false);
+    check(ended, 'the game plays a whole hand by itself to its end');
+    if (ended) {
+      await page.waitForTimeout(300);  // the sheet comes in
+      const sheetShot = await page.screenshot({ path: path.join(shots, 'score-sheet.png') });
+      const sheet = await pictureFacts(page, sheetShot);
+      const ribbon = await pictureShares(page, sheetShot, 0.35, 0.48);
+      const table = await pictureFacts(page, handShot);
+      check(sheet.topBrightness < table.topBrightness * 0.75 && ribbon.bright > 0.05,
+        `the score sheet shows over the dimmed table (top ${table.topBrightness.toFixed(0)} bright, then ` +
+        `${sheet.topBrightness.toFixed(0)}) with its result ribbon (${percent(ribbon.bright)} bright across the middle)`);
+      await page.waitForTimeout(700);  // the write-back to IndexedDB runs after the write
+      const handsAfter = await storedNumber(page, 'hands_played');
+      check(handsAfter === handsBefore + 1, `the hand is counted (hands played ${handsBefore}, then ${handsAfter})`);
+      await load(page, address);
+      const handsReloaded = await storedNumber(page, 'hands_played');
+      check(handsReloaded === handsAfter, `the statistics survive a reload (hands played ${handsReloaded})`);
     }
 
     check(gameComplaints.length === 0, `the game finds its music, sound and fonts${
