@@ -143,6 +143,9 @@ TEST(Turns, TheStockRunsLowAtEachSeatsOwnSize) {
     const int playedBefore = rig.Stored("hands_played");
     const double start = rig.host.Time();
     while (rig.table.sheet->handsRecorded == handsBefore) {
+      // A hand without knocking lasts some 31 turns: far longer means the flow went round in a
+      // circle, which must fail rather than run on for ever.
+      ASSERT_LT(rig.host.Time() - start, 600) << "the hand never ended";
       Player& human = *rig.desk.players[0];
       if (human.isCanOut && !player.Busy()) {
         // The human never ends a hand that can go on: it discards instead of going gin.
