@@ -11,7 +11,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 // The game's set-up: the field of view that makes the screen 10.8 world units wide at the table
-// plane, 10 units in front of the camera (Part 3.3).
+// plane, 10 units in front of the camera, where the game screen puts it.
 Camera GameCamera(int w, int h) {
   Camera cam;
   cam.SetPixelSize(w, h);
