@@ -8,9 +8,9 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <system_error>
 
 #include "app/command.h"
+#include "app/data_folder.h"
 #include "app/game_pictures.h"
 #include "app/play_flags.h"
 #include "engine/random.h"
@@ -30,26 +30,9 @@
 
 namespace {
 
-constexpr const char* kStoreFile = "store.txt";
-
-// The folder for the player's files, made if missing; empty (with `error`) when it cannot be.
-std::string PrepareDataFolder(const app::PlayFlags& flags, std::string* error) {
-  std::string folder =
-      flags.dataDir.empty() ? engine::sdl::SdlPlatform::DefaultDataFolder() : flags.dataDir;
-  if (folder.empty()) folder = ".";  // SDL knows no per-user folder here: keep files beside us
-  std::error_code failure;
-  std::filesystem::create_directories(folder, failure);
-  if (failure || !std::filesystem::is_directory(folder)) {
-    *error = "cannot use " + folder + " as the data folder: " +
-             (failure ? failure.message() : std::string("not a folder"));
-    return {};
-  }
-  return folder;
-}
-
 int RunPlay(const app::PlayFlags& flags) {
   std::string error;
-  std::string dataFolder = PrepareDataFolder(flags, &error);
+  std::string dataFolder = app::MakeDataFolder(app::PlayerDataFolder(flags.dataDir), &error);
   if (dataFolder.empty()) {
     std::fprintf(stderr, "gin-rummy: %s\n", error.c_str());
     return 1;
@@ -83,7 +66,7 @@ int RunPlay(const app::PlayFlags& flags) {
 
   app::GamePictures pictures(host->platform().ResourceFolder());
   host->SetPictureSource(&pictures);
-  engine::FileStore store(std::filesystem::path(dataFolder) / kStoreFile);
+  engine::FileStore store(std::filesystem::path(dataFolder) / app::kStoreFile);
   Setting::UseStore(store);
   DesktopActivity activity(flags.safeTop, flags.safeBottom);
   PlayerActivity::SetCurrent(&activity);

@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "app/command.h"
+#include "app/data_folder.h"
 #include "app/table_sim.h"
 #include "engine/random.h"
 #include "engine/store.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr const char* kStoreFile = "store.txt";
 // Progress lines on standard error once a run takes longer than this, and as often.
 constexpr double kProgressEverySeconds = 2.0;
 
@@ -147,7 +147,7 @@ int RunSim(const SimFlags& flags) {
   // The run reads and writes its store in memory and leaves it in the folder when it ends: a file
   // rewritten after every hand would cost more than the hands themselves, and nobody but this
   // run reads it meanwhile. Bound for the rest of the run; nothing reads it once the table has gone.
-  engine::FileStore file(folder / kStoreFile);
+  engine::FileStore file(folder / app::kStoreFile);
   engine::MemoryStore store;
   for (const auto& [key, value] : file.Values()) store.SetInt(key, value);
   Setting::UseStore(store);

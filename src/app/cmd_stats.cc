@@ -14,14 +14,13 @@
 #include <system_error>
 
 #include "app/command.h"
-#include "engine/sdl/sdl_platform.h"
+#include "app/data_folder.h"
 #include "engine/store.h"
 #include "scoring/setting.h"
 #include "scoring/statistics.h"
 
 namespace {
 
-constexpr const char* kStoreFile = "store.txt";
 
 struct StatsOptions {
   bool json = false;
@@ -29,11 +28,7 @@ struct StatsOptions {
 };
 
 int RunStats(const StatsOptions& options) {
-  std::string folder = options.dataDir;
-  if (folder.empty()) {
-    folder = engine::sdl::SdlPlatform::DefaultDataFolder();
-    if (folder.empty()) folder = ".";  // where play keeps its files when SDL knows no folder
-  }
+  const std::string folder = app::PlayerDataFolder(options.dataDir);
   std::error_code failure;
   if (!std::filesystem::is_directory(folder, failure)) {
     std::fprintf(stderr, "gin-rummy stats: %s is not a folder of the game's data\n",
@@ -41,7 +36,7 @@ int RunStats(const StatsOptions& options) {
     return 1;
   }
 
-  engine::FileStore store(std::filesystem::path(folder) / kStoreFile);
+  engine::FileStore store(std::filesystem::path(folder) / app::kStoreFile);
   engine::Store& previous = Setting::Store();
   Setting::UseStore(store);
   const auto rows = scoring::ReadScoreRows();
