@@ -9,6 +9,7 @@
 #include "shell/services/data_manager.h"
 #include "shell/shell_screens.h"
 #include "shell/start_scene.h"
+#include "scripted_services.h"
 #include "shell_fixture.h"
 
 namespace shell_test {
@@ -16,21 +17,11 @@ namespace {
 
 constexpr int kTransitionFrames = 21;
 
-class RecordingAnalytics : public Analytics {
- public:
-  bool IsEnabled() const override { return true; }
-  void LogTutorialBegin() override {}
-  void LogLevelStart() override {}
-  void LogLevelEnd() override {}
-  void LogEvent(const std::string& name) override { events.push_back(name); }
-  void LogEvent(const std::string& name, int32_t) override { events.push_back(name); }
-  std::vector<std::string> events;
-};
-
 class StartSceneTest : public ShellTest {
  protected:
   StartSceneTest() {
     StartScene::isFirstIn = true;
+    analytics.enabled = true;
     shell::ShellOptions options;
     options.analytics = &analytics;
     shell::RegisterShellScreens(world(), options);
