@@ -36,6 +36,23 @@ async function waitForDrawing(page, shotFile) {
 }
 
 const frameNumber = (page) => page.evaluate(() => Browser.mainLoop.currentFrameNumber);
+
+// A shared machine may run the page at a few frames a second, and the game's clock then runs slow
+// with it: waits are counted in the game's own frames, with a generous wall-clock limit on top.
+const WALL_LIMIT_MS = 300000;
+const waitFrames = (page, frames) => page.evaluate((count) => {
+  const until = Browser.mainLoop.currentFrameNumber + count;
+  return new Promise((resolve) => {
+    const poll = () => (Browser.mainLoop.currentFrameNumber >= until ? resolve() : setTimeout(poll, 20));
+    poll();
+  });
+}, frames);
+// Resolves once every write the game asked for has reached IndexedDB (a few frames are left for
+// the game to handle the touch that asked for one).
+async function waitSaved(page) {
+  await waitFrames(page, 10);
+  await page.waitForFunction(() => !ginPersist.running && !ginPersist.again, null, { timeout: WALL_LIMIT_MS });
+}
 const audioState = (page) =>
   page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
 const savedFiles = (page) =>
@@ -53,6 +70,33 @@ const storedNumber = async (page, key) => {
   const entry = (await readSaved(page, 'store.txt')).split('\n').find((line) => line.startsWith(key + ' '));
   return entry ? Number(entry.split(' ')[1]) : 0;
 };
+
+// Waits up to so many of the game's frames for the trace to show a line matching the pattern;
+// resolves with whether it did.
+async function waitForTrace(page, pattern, frames) {
+  const until = (await frameNumber(page)) + frames;
+  const outcome = await page.waitForFunction(({ pattern, until }) => {
+    let text = '';
+    try {
+      text = FS.readFile('/trace.txt', { encoding: 'utf8' });
+    } catch (error) {
+      // not written yet
+    }
+    if (new RegExp(pattern).test(text)) return 'seen';
+    return Browser.mainLoop.currentFrameNumber >= until ? 'not seen' : false;
+  }, { pattern, until }, { timeout: WALL_LIMIT_MS, polling: 100 }).then((seen) => seen.jsonValue(), () => 'not seen');
+  return outcome === 'seen';
+}
+
+// Taps the start menu's Play button (the first of its three, mid-screen) until the table has
+// come: a tap that lands while the page is still settling may find no button yet.
+async function tapPlay(page) {
+  for (let attempt = 0; attempt < 3; ++attempt) {
+    await page.touchscreen.tap(PHONE.width / 2, PHONE.height * 0.463);
+    if (await waitForTrace(page, '"event":"screen"', 600)) return true;
+  }
+  return false;
+}
 
 // Where a point of the table lies on the page: the table is 10.8 of its units across the screen's
 // width, its origin at the screen's centre, y up.
@@ -77,13 +121,16 @@ function cardsOf(events) {
 
 // Plays the human's seat by touch up to its first discard: takes the pile's top card whenever the
 // human may, then drags a loose card of the hand (one not just taken) up above the hand and lets
-// go. Resolves with the card dragged and when the drag began, or null when no turn came.
+// go. Resolves with the card dragged and the game time the drag began at, or with what the game
+// was last seen doing when no turn came within a game's minute and a half.
 async function discardByTouch(page, context) {
   const handLine = -5.69;
+  const lastFrame = (await frameNumber(page)) + 90 * 60;
   const started = Date.now();
-  let tappedAt = -1;
-  while (Date.now() - started < 60000) {
-    const events = await traceEvents(page);
+  let tappedAt = -Infinity;
+  let events = [];
+  while ((await frameNumber(page)) < lastFrame && Date.now() - started < WALL_LIMIT_MS) {
+    events = await traceEvents(page);
     const turns = events.filter((e) => e.event === 'call' && ['AskPass', 'ActivePlayer', 'ReadyToOutCard'].includes(e.name));
     const last = turns[turns.length - 1];
     const cards = cardsOf(events);
@@ -98,7 +145,7 @@ async function discardByTouch(page, context) {
       const dragAt = events[events.length - 1].t;
       await touch('touchStart', [from]);
       for (let step = 1; step <= 6; ++step) {
-        await page.waitForTimeout(60);
+        await waitFrames(page, 3);
         await touch('touchMove', [{ x: from.x, y: from.y - (step / 6) * (3 * PHONE.width) / 10.8 }]);
       }
       await touch('touchEnd', []);
@@ -107,14 +154,15 @@ async function discardByTouch(page, context) {
     const pileTop = Object.values(cards).filter((c) => c.y !== undefined && Math.abs(c.y - handLine) > 3 &&
       Math.abs(c.y) < 3).sort((a, b) => b.at - a.at)[0];
     // Once more now and then, in case a tap came before the card could be taken.
-    if (last && last.seat === 0 && pileTop && Date.now() - tappedAt > 1500) {
+    const frame = await frameNumber(page);
+    if (last && last.seat === 0 && pileTop && frame - tappedAt > 90) {
       const at = pagePoint(pileTop);
       await page.touchscreen.tap(at.x, at.y);
-      tappedAt = Date.now();
+      tappedAt = frame;
     }
-    await page.waitForTimeout(300);
+    await waitFrames(page, 15);
   }
-  return null;
+  return { seen: events.slice(-12).map((e) => JSON.stringify(e)).join('\n  ') };
 }
 
 async function main() {
@@ -165,7 +213,7 @@ async function main() {
       `the start menu shows its felt (${percent(menuLook.felt)}), its fan of cards ` +
       `(${percent(menuCards.white)} white in their band) and its Play button (${percent(menuPlay.orange)} orange in its band)`);
     await page.touchscreen.tap(PHONE.width / 2, PHONE.height * 0.463);
-    await page.waitForTimeout(2500);  // the table comes in and the deal begins
+    await waitFrames(page, 150);  // the table comes in and the deal begins
     const table = await page.screenshot({ path: path.join(shots, 'table.png') });
     const changed = await pictureChange(page, menu, table);
     check(changed > 0.3, `a tap on Play reaches the table (${(changed * 100).toFixed(0)}% of the screen changed)`);
@@ -177,7 +225,7 @@ async function main() {
     // The table's settings control sits in the bottom right corner; its dialog dims the table.
     const before = await pictureFacts(page, table);
     await page.touchscreen.tap(PHONE.width - 25, PHONE.height - 34);
-    await page.waitForTimeout(1000);
+    await waitFrames(page, 60);
     const after = await pictureFacts(page, await page.screenshot({ path: path.join(shots, 'settings.png') }));
     check(after.topBrightness < before.topBrightness * 0.75,
       `a tap on the settings control opens its dialog (top of the screen ${before.topBrightness.toFixed(0)} ` +
@@ -185,7 +233,7 @@ async function main() {
 
     // Turning or resizing the screen reaches the game: the canvas keeps a pixel per device pixel.
     await page.setViewportSize({ width: 360, height: 780 });
-    await page.waitForTimeout(500);
+    await waitFrames(page, 30);
     const resized = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
     check(resized[0] === 360 * PHONE.pixelRatio && resized[1] === 780 * PHONE.pixelRatio,
       `a smaller screen is followed (${resized.join('x')})`);
@@ -194,7 +242,7 @@ async function main() {
     // A setting changed by touch is saved, and is there again after a reload. The dialog's sound
     // switch is its second row, on the right.
     await page.touchscreen.tap(PHONE.width * 0.71, PHONE.height * 0.427);
-    await page.waitForTimeout(700);  // the write-back to IndexedDB runs after the write
+    await waitSaved(page);
     await page.screenshot({ path: path.join(shots, 'sound-off.png') });
     const saved = await savedFiles(page);
     check(saved.includes('store.txt'), `a touched switch is saved (${saved.join(', ') || 'nothing saved'})`);
@@ -210,14 +258,20 @@ async function main() {
     }
 
     // A finger's drag on the human's turn: a card of the hand dragged up above it is thrown out.
-    await load(page, address + '?trace=/trace.txt');
-    await page.touchscreen.tap(PHONE.width / 2, PHONE.height * 0.463);
+    // The deal is seeded, so every run plays the same cards.
+    await load(page, address + '?trace=/trace.txt&seed=3');
+    check(await tapPlay(page), 'a tap on Play opens the table again after a reload');
     const dragged = await discardByTouch(page, context);
-    check(dragged !== null, 'the human gets a turn to discard, taking the pile\'s card by touch');
-    if (dragged) {
-      await page.waitForTimeout(1000);
+    check(dragged.name !== undefined, 'the human gets a turn to discard, taking the pile\'s card by touch' +
+      (dragged.seen !== undefined ? `; the game's last events:\n  ${dragged.seen}` : ''));
+    if (dragged.name) {
+      const thrownOut = ({ name, since }) => FS.readFile('/trace.txt', { encoding: 'utf8' }).split('\n')
+        .filter((line) => line).map((line) => JSON.parse(line))
+        .some((e) => e.t >= since && e.op === 'OutTo' && e.card === name);
+      const thrown = await page.waitForFunction(thrownOut, { name: dragged.name, since: dragged.dragAt },
+        { timeout: WALL_LIMIT_MS, polling: 100 })
+        .then(() => true, () => false);
       const after = (await traceEvents(page)).filter((e) => e.t >= dragged.dragAt);
-      const thrown = after.some((e) => e.op === 'OutTo' && e.card === dragged.name);
       check(thrown && after.some((e) => e.name === 'PickUp' && e.card === dragged.name),
         `a card dragged up out of the hand by a finger is thrown out (${dragged.name})`);
     }
@@ -226,19 +280,19 @@ async function main() {
     // sheet over the dimmed table; its statistics are saved and there again after a reload.
     const handsBefore = await storedNumber(page, 'hands_played');
     await load(page, address + '?autoplay&speed=2&seed=3&trace=/trace.txt');
-    await page.waitForTimeout(5000);
+    // Once the deal is over and the first turn has come, the human's cards lie on the felt.
+    await waitForTrace(page, '"name":"(AskPass|ActivePlayer)"', 3600);
+    await waitFrames(page, 30);
     const handShot = await page.screenshot({ path: path.join(shots, 'hand.png') });
     const hand = await pictureShares(page, handShot);
     const handCards = await pictureShares(page, handShot, 0.6, 0.9);
     check(hand.felt > 0.4 && handCards.white > 0.15,
       `a hand shows the felt (${percent(hand.felt)} of the screen) and the human's cards ` +
       `(${percent(handCards.white)} white card faces in the bottom band)`);
-    const ended = await page.waitForFunction(
-      () => FS.readFile('/trace.txt', { encoding: 'utf8' }).includes('"name":"GameEnd"'), null,
-      { timeout: 120000, polling: 100 }).then(() => true, () => false);
+    const ended = await waitForTrace(page, '"name":"GameEnd"', 60 * 60 * 5);
     check(ended, 'the game plays a whole hand by itself to its end');
     if (ended) {
-      await page.waitForTimeout(300);  // the sheet comes in
+      await waitFrames(page, 20);  // the sheet comes in
       const sheetShot = await page.screenshot({ path: path.join(shots, 'score-sheet.png') });
       const sheet = await pictureFacts(page, sheetShot);
       const ribbon = await pictureShares(page, sheetShot, 0.35, 0.48);
@@ -246,7 +300,7 @@ async function main() {
       check(sheet.topBrightness < table.topBrightness * 0.75 && ribbon.bright > 0.05,
         `the score sheet shows over the dimmed table (top ${table.topBrightness.toFixed(0)} bright, then ` +
         `${sheet.topBrightness.toFixed(0)}) with its result ribbon (${percent(ribbon.bright)} bright across the middle)`);
-      await page.waitForTimeout(700);  // the write-back to IndexedDB runs after the write
+      await waitSaved(page);
       const handsAfter = await storedNumber(page, 'hands_played');
       check(handsAfter === handsBefore + 1, `the hand is counted (hands played ${handsBefore}, then ${handsAfter})`);
       await load(page, address);
