@@ -292,12 +292,18 @@ async function main() {
     const ended = await waitForTrace(page, '"name":"GameEnd"', 60 * 60 * 5);
     check(ended, 'the game plays a whole hand by itself to its end');
     if (ended) {
-      await waitFrames(page, 20);  // the sheet comes in
-      const sheetShot = await page.screenshot({ path: path.join(shots, 'score-sheet.png') });
-      const sheet = await pictureFacts(page, sheetShot);
-      const ribbon = await pictureShares(page, sheetShot, 0.35, 0.48);
+      // The sheet comes in over a second or so, and stays until the game itself goes on: it is
+      // looked at until it shows, for as long as it may take to come in on a slow machine.
       const table = await pictureFacts(page, handShot);
-      check(sheet.topBrightness < table.topBrightness * 0.75 && ribbon.bright > 0.05,
+      const lastFrame = (await frameNumber(page)) + 300;
+      let sheet, ribbon, shows;
+      do {
+        const sheetShot = await page.screenshot({ path: path.join(shots, 'score-sheet.png') });
+        sheet = await pictureFacts(page, sheetShot);
+        ribbon = await pictureShares(page, sheetShot, 0.35, 0.48);
+        shows = sheet.topBrightness < table.topBrightness * 0.75 && ribbon.bright > 0.05;
+      } while (!shows && (await frameNumber(page)) < lastFrame);
+      check(shows,
         `the score sheet shows over the dimmed table (top ${table.topBrightness.toFixed(0)} bright, then ` +
         `${sheet.topBrightness.toFixed(0)}) with its result ribbon (${percent(ribbon.bright)} bright across the middle)`);
       await waitSaved(page);
