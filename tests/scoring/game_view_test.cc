@@ -2,6 +2,7 @@
 // and the game reveal and hide to the frame.
 #include <gtest/gtest.h>
 
+#include "rect_edges.h"
 #include "sheet_fixture.h"
 
 namespace {
@@ -227,27 +228,23 @@ TEST_F(SheetTest, AShortScreenShrinksTheSheetToFitAndATallOneSeesItAtItsSize) {
       {"older phone", 1080, 1920, false},
       {"tablet", 768, 1024, true},
   };
-  const auto top = [](const engine::RectNode& n) {
-    return n.TransformPoint({0, n.RectMin().y + n.Size().y, 0}).y;
-  };
-  const auto bottom = [](const engine::RectNode& n) {
-    return n.TransformPoint({0, n.RectMin().y, 0}).y;
-  };
+  using rect_edges::Bottom;
+  using rect_edges::Top;
   for (const Case& c : cases) {
     host.GetPlatform().SetScreenSize(c.width, c.height);
     PlayGame({40, -12, 55}, 0);
     const engine::RectNode& canvas = host.GetWorld().Canvas();
     const float half = canvas.Size().y / 2;
-    EXPECT_LT(top(*sheet->imageWinLogo), half) << c.name << ": the trophy's top shows";
-    EXPECT_GT(bottom(*sheet->btnNewGame), -half) << c.name;
+    EXPECT_LT(Top(*sheet->imageWinLogo), half) << c.name << ": the trophy's top shows";
+    EXPECT_GT(Bottom(*sheet->btnNewGame), -half) << c.name;
     EXPECT_FLOAT_EQ(sheet->WinLose->LocalPosition().y, 545) << c.name;
     const float bannerY = sheet->WinLose->TransformPoint({0, 0, 0}).y;
     if (c.shrinks)
       EXPECT_LT(bannerY, 545) << c.name;
     else
       EXPECT_FLOAT_EQ(bannerY, 545) << c.name << ": a tall screen keeps the sheet's size";
-    EXPECT_FLOAT_EQ(top(*sheet->mask), half) << c.name << ": the mask still covers the screen";
-    EXPECT_FLOAT_EQ(bottom(*sheet->mask), -half) << c.name;
+    EXPECT_FLOAT_EQ(Top(*sheet->mask), half) << c.name << ": the mask still covers the screen";
+    EXPECT_FLOAT_EQ(Bottom(*sheet->mask), -half) << c.name;
     const int before = newGames;
     host.Press(*sheet->btnNewGame);
     EXPECT_EQ(newGames, before + 1) << c.name << ": New Game takes a tap where it is drawn";

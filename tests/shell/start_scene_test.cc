@@ -9,6 +9,7 @@
 #include "shell/services/data_manager.h"
 #include "shell/shell_screens.h"
 #include "shell/start_scene.h"
+#include "rect_edges.h"
 #include "scripted_services.h"
 #include "shell_fixture.h"
 
@@ -102,12 +103,8 @@ TEST_F(StartSceneTest, NothingOnTheMenuRunsIntoAnythingElseFromTabletToTallPhone
       {"16:9 phone", 1080, 1920, false},
       {"tablet", 768, 1024, true},
   };
-  const auto top = [](const engine::RectNode& n) {
-    return n.TransformPoint({0, n.RectMin().y + n.Size().y, 0}).y;
-  };
-  const auto bottom = [](const engine::RectNode& n) {
-    return n.TransformPoint({0, n.RectMin().y, 0}).y;
-  };
+  using rect_edges::Bottom;
+  using rect_edges::Top;
   for (const Case& c : cases) {
     host.GetPlatform().SetScreenSize(c.width, c.height);
     StartScene& menu = Menu();
@@ -115,11 +112,10 @@ TEST_F(StartSceneTest, NothingOnTheMenuRunsIntoAnythingElseFromTabletToTallPhone
     const auto& logo = *dynamic_cast<engine::RectNode*>(world().Canvas().FindDeep("Logo"));
     const auto& contact = *dynamic_cast<engine::RectNode*>(world().Canvas().FindDeep("btnContact"));
     // The title's plate ends 50 above the foot of the 600 high logo picture.
-    const float plateBottom =
-        logo.TransformPoint({0, logo.RectMin().y + logo.Size().y * 50 / 600, 0}).y;
-    EXPECT_LT(top(*menu.btnPlay), plateBottom) << c.name << ": Play runs over the title";
-    EXPECT_GT(bottom(*menu.btnHelp), top(contact)) << c.name << ": the column reaches the foot";
-    EXPECT_LT(top(logo), half) << c.name;
+    const float plateBottom = rect_edges::HeightAt(logo, 50.0f / 600);
+    EXPECT_LT(Top(*menu.btnPlay), plateBottom) << c.name << ": Play runs over the title";
+    EXPECT_GT(Bottom(*menu.btnHelp), Top(contact)) << c.name << ": the column reaches the foot";
+    EXPECT_LT(Top(logo), half) << c.name;
     if (!c.shrinks) {
       EXPECT_FLOAT_EQ(logo.TransformPoint({0, 0, 0}).y, half - 520)
           << c.name << ": a phone keeps the logo pinned under the top edge";
