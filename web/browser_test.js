@@ -292,20 +292,21 @@ async function main() {
     const ended = await waitForTrace(page, '"name":"GameEnd"', 60 * 60 * 5);
     check(ended, 'the game plays a whole hand by itself to its end');
     if (ended) {
-      // The sheet comes in over a second or so, and stays until the game itself goes on: it is
-      // looked at until it shows, for as long as it may take to come in on a slow machine.
-      const table = await pictureFacts(page, handShot);
+      // The sheet comes in over a second or so and the demo leaves it up a while to be read: it
+      // is looked at until it shows whole, for as long as that may take on a slow machine.
       const lastFrame = (await frameNumber(page)) + 300;
-      let sheet, ribbon, shows;
+      let screen, ribbon, rows, shows;
       do {
         const sheetShot = await page.screenshot({ path: path.join(shots, 'score-sheet.png') });
-        sheet = await pictureFacts(page, sheetShot);
-        ribbon = await pictureShares(page, sheetShot, 0.35, 0.48);
-        shows = sheet.topBrightness < table.topBrightness * 0.75 && ribbon.bright > 0.05;
+        screen = await pictureShares(page, sheetShot);
+        ribbon = await pictureShares(page, sheetShot, 0.28, 0.35);
+        rows = await pictureShares(page, sheetShot, 0.42, 0.58);
+        shows = screen.felt < 0.1 && ribbon.bright > 0.15 && rows.white > 0.03;
       } while (!shows && (await frameNumber(page)) < lastFrame);
       check(shows,
-        `the score sheet shows over the dimmed table (top ${table.topBrightness.toFixed(0)} bright, then ` +
-        `${sheet.topBrightness.toFixed(0)}) with its result ribbon (${percent(ribbon.bright)} bright across the middle)`);
+        `the score sheet shows over the dimmed table (${percent(screen.felt)} of the felt still bright) with its ` +
+        `result ribbon (${percent(ribbon.bright)} bright in its band) and the hand's rows ` +
+        `(${percent(rows.white)} white cards and figures in theirs)`);
       await waitSaved(page);
       const handsAfter = await storedNumber(page, 'hands_played');
       check(handsAfter === handsBefore + 1, `the hand is counted (hands played ${handsBefore}, then ${handsAfter})`);

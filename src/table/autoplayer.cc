@@ -12,6 +12,8 @@ namespace {
 constexpr int kMaxFruitless = 20;
 // How far above the hand line a dragged card is let go (the table takes it above half a card).
 constexpr float kDropAboveLine = Card::CardHeight * 0.5f + 0.8f;
+// How long the demo leaves a score sheet up once it can go on: a reader's glance at the figures.
+constexpr float kSheetReadingSeconds = 2.5f;
 
 engine::Vec2 PixelOf(const engine::World& world, engine::Vec3 point) {
   const engine::Vec3 screen = world.GetCamera().WorldToScreenPoint(point);
@@ -70,6 +72,10 @@ bool AutoPlayer::Feed() {
 bool AutoPlayer::Failed(const std::string& move) {
   if (++fruitless_ > kMaxFruitless) stuck = move;
   return false;
+}
+
+bool AutoPlayer::AtScoreSheet() const {
+  return Pressable(controls_.btnNewGame) || Pressable(controls_.btnContinue);
 }
 
 bool AutoPlayer::Decide() {
@@ -150,6 +156,12 @@ bool AutoPlayer::DragOut(Card* card) {
 }
 
 void AutoPlayDriver::Update() {
+  if (player_.AtScoreSheet()) {
+    sheetShownFor_ += GetWorld()->Time().DeltaTime();
+    if (sheetShownFor_ < kSheetReadingSeconds) return;
+  } else {
+    sheetShownFor_ = 0;
+  }
   player_.Act();
   // Said once per move it cannot make, not once a frame while it keeps trying.
   if (!player_.stuck.empty() && player_.stuck != reported_) {

@@ -43,6 +43,8 @@ class AutoPlayer {
   bool Act();
   // A gesture is under way (more touches to feed).
   bool Busy() const { return !touches_.empty(); }
+  // The score sheet waits for a tap to go on (Continue or New game is shown).
+  bool AtScoreSheet() const;
 
   // Whether to start a new game from the game view.
   bool playAgain = true;
@@ -81,7 +83,8 @@ class AutoPlayer {
 
 // Plays the seat from within the world's frames, as a demo run does: each frame's update feeds
 // the next touch of its gesture, which the engine samples at the start of the next frame, as it
-// would a player's finger. A move it cannot make is logged once and tried again.
+// would a player's finger. A move it cannot make is logged once and tried again. Whoever watches
+// the demo is given time to read the score sheet before it goes on.
 class AutoPlayDriver : public engine::Behaviour {
  public:
   AutoPlayDriver(engine::World& world, GameDesk& desk, const TableControls& controls)
@@ -93,4 +96,6 @@ class AutoPlayDriver : public engine::Behaviour {
  private:
   AutoPlayer player_;
   std::string reported_;
+  // How long the score sheet has waited for the demo's tap, in game seconds.
+  float sheetShownFor_ = 0;
 };

@@ -1,7 +1,8 @@
 // The turns of a hand played by a scripted human: a card dropped back into the hand and the hint
 // that follows, a discard and the computer's turn in time, the human's draw from the stock or the
-// pile, a card taken up again on its way back; the demo's discards at long frames; and hands played
-// out to a drawn hand, where each seat finds the stock too low at its own size.
+// pile, a card taken up again on its way back; the demo's discards at long frames and its pause on
+// the score sheet; and hands played out to a drawn hand, where each seat finds the stock too low
+// at its own size.
 #include <gtest/gtest.h>
 
 #include "cards/card_text.h"
@@ -255,6 +256,23 @@ TEST(Turns, TheDemoDiscardsWhatItDrawsAtLongFramesToo) {
     ASSERT_GE(drawn, 0) << "the stock's king was not drawn";
     EXPECT_GE(rig.TimeOf({{"op", "OutTo"}, {"card", "KD"}}, drawn), 0);
   }
+}
+
+// Whoever watches the demo gets to read the score sheet: the demo waits its reading time once
+// Continue shows, then goes on by itself.
+TEST(Turns, TheDemoLeavesTheScoreSheetUpToBeReadThenGoesOn) {
+  TableRig rig;
+  rig.Arrange(kHumanKnocksWithLayOff);
+  rig.host.GetWorld().Root().AddChild<AutoPlayDriver>(rig.host.GetWorld(), rig.desk,
+                                                      rig.table.controls);
+  rig.StartGame();
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Pressable(rig.table.controls.btnContinue); }, 120));
+  const double shown = rig.host.Time();
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.TimeOf({{"name", "OnBtnContinue"}}) >= 0; }, 10));
+  // The tap itself takes a few frames: the finger goes down, then up.
+  const double up = rig.TimeOf({{"name", "OnBtnContinue"}}) - shown;
+  EXPECT_GE(up, 2.5);
+  EXPECT_LT(up, 2.5 + 5 * engine::HeadlessHost::kFrame);
 }
 
 // The table's `scale` is the game's time scale: at 2 the deal's 3.70 s pass in 1.85 s.
