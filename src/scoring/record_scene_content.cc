@@ -11,8 +11,6 @@ constexpr float kRowHeight = 110;
 constexpr float kRowWidth = 960;
 constexpr float kFirstRowY = 560;
 constexpr int kRowFont = 48;
-constexpr float kIconSide = 130;
-constexpr float kTitleBar = 250;
 
 void AddRows(engine::RectNode& canvas, RecordScene& scene) {
   for (size_t i = 0; i < scoring::kScoreRows; ++i) {
@@ -40,19 +38,10 @@ RecordScene* BuildRecordScene(engine::World& world) {
   auto* scene = canvas.AddChild<RecordScene>();
   shell::AddBackdrop(canvas, "background", art::kMenuBackground);
 
-  // The title bar as on the help screen: the title across the top, the back button at its left,
-  // both kept below a notch.
+  // The title bar as on the help screen, kept below a notch.
   const float insetTop = scene->GetSafeInsetTop() * engine::kCanvasWidth /
                          static_cast<float>(world.GetPlatform().ScreenWidth());
-  const float barY = -kTitleBar / 2 - insetTop;
-  engine::Label* heading = shell::AddCaption(canvas, "textTitle", "Statistics", {0, barY},
-                                             {700, 120}, 76, shell::kLightInk);
-  heading->SetAnchor({0.5f, 1});
-  heading->SetBold(true);
-  engine::Button* back = shell::AddPictureButton(
-      canvas, "btnBack", art::kIconBack, "", {110, barY}, {kIconSide, kIconSide},
-      [scene] { scene->OnBtnBack(); });
-  back->SetAnchor({0, 1});
+  shell::AddTitleBar(canvas, "textTitle", "Statistics", insetTop, [scene] { scene->OnBtnBack(); });
   AddRows(canvas, *scene);
 
   shell::AddPictureButton(canvas, "btnDelete", art::kButtonPrimary, "Reset",

@@ -13,7 +13,6 @@ namespace shell {
 
 namespace {
 
-constexpr float kTitleBar = 250;
 constexpr float kFootRoom = 60;
 constexpr float kPageWidth = 960;
 constexpr float kTextWidth = 900;
@@ -60,19 +59,14 @@ void BuildHelpScreen(engine::World& world) {
   auto* scene = canvas.AddChild<HelpScene>();
   AddBackdrop(canvas, "Background", art::kMenuBackground);
 
-  engine::Label* title = AddCaption(canvas, "Title", "How to play", {0, -kTitleBar / 2},
-                                    {700, 120}, 76, kLightInk);
-  title->SetAnchor({0.5f, 1});
-  title->SetBold(true);
-  scene->btnBack = AddPictureButton(canvas, "btnBack", art::kIconBack, "", {110, -kTitleBar / 2},
-                                    {130, 130}, [scene] { scene->OnBtnBack(); });
-  scene->btnBack->SetAnchor({0, 1});
+  scene->btnBack =
+      AddTitleBar(canvas, "Title", "How to play", 0, [scene] { scene->OnBtnBack(); }).back;
 
   // A faint panel behind the page keeps the text readable over the background's suit shapes.
   auto* shade = canvas.AddChild<engine::Image>("PageShade");
   shade->SetAnchors({0.5f, 0}, {0.5f, 1});
-  shade->SetSize({kPageWidth, -(kTitleBar + kFootRoom)});
-  shade->SetAnchoredPosition({0, (kFootRoom - kTitleBar) / 2});
+  shade->SetSize({kPageWidth, -(kTitleBarHeight + kFootRoom)});
+  shade->SetAnchoredPosition({0, (kFootRoom - kTitleBarHeight) / 2});
   shade->SetColor({0, 0, 0, 0.25f});
   shade->SetCatchesTouches(false);
 

@@ -1,5 +1,7 @@
 #include "shell/widgets.h"
 
+#include "art/picture_names.h"
+
 namespace shell {
 
 engine::Label* AddCaption(engine::RectNode& parent, const std::string& name,
@@ -37,6 +39,19 @@ engine::Image* AddBackdrop(engine::RectNode& parent, const std::string& name,
   image->Stretch();
   image->SetPicture(picture);
   return image;
+}
+
+TitleBar AddTitleBar(engine::RectNode& canvas, const std::string& titleName,
+                     const std::string& title, float below, std::function<void()> onBack) {
+  const float barY = -kTitleBarHeight / 2 - below;
+  TitleBar bar;
+  bar.title = AddCaption(canvas, titleName, title, {0, barY}, {700, 120}, 76, kLightInk);
+  bar.title->SetAnchor({0.5f, 1});
+  bar.title->SetBold(true);
+  bar.back = AddPictureButton(canvas, "btnBack", art::kIconBack, "", {110, barY}, {130, 130},
+                              std::move(onBack));
+  bar.back->SetAnchor({0, 1});
+  return bar;
 }
 
 }  // namespace shell

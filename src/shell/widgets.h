@@ -1,5 +1,5 @@
 // Intent: the few interface pieces every screen and dialog of the shell lays out the same way: a
-// picture button with its caption, a caption alone, a full-screen picture.
+// picture button with its caption, a caption alone, a full-screen picture, a screen's title bar.
 //
 // Rules kept: captions never catch touches, so a tap on a button's words presses the button; every
 // piece is placed by its centre relative to its parent's centre unless the caller re-anchors it.
@@ -29,5 +29,15 @@ engine::Button* AddPictureButton(engine::RectNode& parent, const std::string& na
 // A picture over the whole of `parent`.
 engine::Image* AddBackdrop(engine::RectNode& parent, const std::string& name,
                            const std::string& picture);
+
+// A screen's title bar, `below` canvas units under the top edge of `canvas` (a notch's inset):
+// the title across the top and the back button at its left, both pinned to the top edge.
+inline constexpr float kTitleBarHeight = 250;
+struct TitleBar {
+  engine::Label* title;
+  engine::Button* back;
+};
+TitleBar AddTitleBar(engine::RectNode& canvas, const std::string& titleName,
+                     const std::string& title, float below, std::function<void()> onBack);
 
 }  // namespace shell
