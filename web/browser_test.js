@@ -265,13 +265,10 @@ async function main() {
     check(dragged.name !== undefined, 'the human gets a turn to discard, taking the pile\'s card by touch' +
       (dragged.seen !== undefined ? `; the game's last events:\n  ${dragged.seen}` : ''));
     if (dragged.name) {
-      const thrownOut = ({ name, since }) => FS.readFile('/trace.txt', { encoding: 'utf8' }).split('\n')
-        .filter((line) => line).map((line) => JSON.parse(line))
-        .some((e) => e.t >= since && e.op === 'OutTo' && e.card === name);
-      const thrown = await page.waitForFunction(thrownOut, { name: dragged.name, since: dragged.dragAt },
-        { timeout: WALL_LIMIT_MS, polling: 100 })
-        .then(() => true, () => false);
+      const card = `"card":"${dragged.name}"`;
+      await waitForTrace(page, `"op":"OutTo".*${card}|${card}.*"op":"OutTo"`, 600);
       const after = (await traceEvents(page)).filter((e) => e.t >= dragged.dragAt);
+      const thrown = after.some((e) => e.op === 'OutTo' && e.card === dragged.name);
       check(thrown && after.some((e) => e.name === 'PickUp' && e.card === dragged.name),
         `a card dragged up out of the hand by a finger is thrown out (${dragged.name})`);
     }
