@@ -15,7 +15,8 @@
 //   active in the hierarchy; the touch hits the topmost image under it (labels do not catch
 //   touches), so a cover panel over a button keeps the button from being pressed.
 // - A `ScrollView` clips its content to its own rectangle; a drag that begins inside it moves the
-//   content, never further than the content's edges.
+//   content, never further than the content's edges, and so does the mouse wheel over it (a
+//   notch is 150 canvas units; a wheel turned away from the user shows what lies above).
 #pragma once
 
 #include <functional>

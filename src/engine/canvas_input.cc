@@ -1,5 +1,6 @@
 // The first touch on the canvas: buttons pressed by a touch that begins and ends on them, and
-// scroll views dragged by a touch that begins inside them.
+// scroll views dragged by a touch that begins inside them; the mouse wheel scrolls the scroll view
+// a drag begun under the pointer would move.
 #include <cmath>
 
 #include "engine/world.h"
@@ -10,6 +11,8 @@ namespace {
 
 // A drag longer than this (pixels) inside a scroll view is a scroll, not a press.
 constexpr float kPressSlop = 12;
+// Canvas units one wheel notch scrolls: about three lines of body text.
+constexpr float kWheelStep = 150;
 
 bool Inside(const RectNode& r, Vec2 canvasPoint) {
   Vec3 local = r.InverseTransformPoint({canvasPoint.x, canvasPoint.y, 0});
@@ -73,6 +76,14 @@ CanvasHit HitAt(CanvasRoot& canvas, Vec2 p) {
 }  // namespace
 
 void World::HandleCanvasInput() {
+  if (const float notches = input_.WheelNotches(); notches != 0) {
+    CanvasHit hit = HitAt(*canvas_, camera_.ScreenToCanvasPoint(input_.WheelPixel()));
+    if (ScrollView* s = hit.Dragged()) {
+      // Turned away from the user, the wheel shows what lies above, as a finger dragging down.
+      const float step = -notches * kWheelStep;
+      s->SetScrollOffset(s->ScrollOffset() + (s->Vertical() ? Vec2{0, step} : Vec2{step, 0}));
+    }
+  }
   if (input_.TouchCount() == 0) return;
   const Touch& t = input_.GetTouch(0);
   Vec2 p = camera_.ScreenToCanvasPoint(t.position);

@@ -102,6 +102,11 @@ void HeadlessHost::PressKey(Key key) {
   Step();
 }
 
+void HeadlessHost::Wheel(Vec2 canvasPoint, float notches) {
+  world_.GetInput().WheelScrolled(world_.GetCamera().CanvasToScreenPoint(canvasPoint), notches);
+  Step();
+}
+
 bool HeadlessHost::Logged(const std::string& fragment) const {
   return std::any_of(log_.begin(), log_.end(),
                      [&](const std::string& l) { return l.find(fragment) != std::string::npos; });

@@ -46,6 +46,8 @@ class HeadlessHost {
   void TapCanvas(Vec2 canvasPoint);
   void Press(const RectNode& element);  // a tap on the element's centre
   void PressKey(Key key);
+  // Turns the mouse wheel by `notches` (positive away from the user) with the pointer there.
+  void Wheel(Vec2 canvasPoint, float notches);
   Vec2 WorldToPixel(Vec3 worldPoint) const;
 
   // ---- what happened

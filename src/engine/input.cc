@@ -21,11 +21,14 @@ bool Input::GetKeyDown(Key key) const {
   return slot < keysDown_.size() && keysDown_[slot];
 }
 
-void Input::TouchBegan(int id, Vec2 pixel) { events_.push_back({EventKind::Began, id, pixel, {}}); }
-void Input::TouchMoved(int id, Vec2 pixel) { events_.push_back({EventKind::Moved, id, pixel, {}}); }
-void Input::TouchEnded(int id, Vec2 pixel) { events_.push_back({EventKind::Ended, id, pixel, {}}); }
-void Input::TouchCanceled(int id) { events_.push_back({EventKind::Canceled, id, {}, {}}); }
-void Input::KeyPressed(Key key) { events_.push_back({EventKind::Key, 0, {}, key}); }
+void Input::TouchBegan(int id, Vec2 pixel) { events_.push_back({EventKind::Began, id, pixel, {}, 0}); }
+void Input::TouchMoved(int id, Vec2 pixel) { events_.push_back({EventKind::Moved, id, pixel, {}, 0}); }
+void Input::TouchEnded(int id, Vec2 pixel) { events_.push_back({EventKind::Ended, id, pixel, {}, 0}); }
+void Input::TouchCanceled(int id) { events_.push_back({EventKind::Canceled, id, {}, {}, 0}); }
+void Input::KeyPressed(Key key) { events_.push_back({EventKind::Key, 0, {}, key, 0}); }
+void Input::WheelScrolled(Vec2 pixel, float notches) {
+  events_.push_back({EventKind::Wheel, 0, pixel, {}, notches});
+}
 
 Touch* Input::FindTouch(int id) {
   for (Touch& t : touches_) {
@@ -44,13 +47,15 @@ void Input::Sample() {
                  touches_.end());
   for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
   std::fill(keysDown_.begin(), keysDown_.end(), false);
+  wheelNotches_ = 0;
 
   auto ended = [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   };
   while (!events_.empty()) {
     const Event& e = events_.front();
-    Touch* t = e.kind == EventKind::Key ? nullptr : FindTouch(e.id);
+    const bool touch = e.kind != EventKind::Key && e.kind != EventKind::Wheel;
+    Touch* t = touch ? FindTouch(e.id) : nullptr;
     bool wait = false;
     switch (e.kind) {
       case EventKind::Key: {
@@ -58,6 +63,10 @@ void Input::Sample() {
         if (slot < keysDown_.size() && e.key != Key::Unknown) keysDown_[slot] = true;
         break;
       }
+      case EventKind::Wheel:
+        wheelNotches_ += e.notches;
+        wheelPixel_ = e.pixel;
+        break;
       case EventKind::Began:
         if (t) {
           // The same finger down again: after its end this frame, next frame; otherwise the

@@ -6,6 +6,8 @@
 // Canceled is gone the frame after. With multi-touch off only the first finger down is tracked.
 // On a desktop the mouse acts as the first touch (the backend feeds it as touch id 0). A key is
 // "down" in the frame after it was pressed, for that frame only. Escape is the phone's back key.
+// A mouse wheel's turns are summed over the frame they are sampled in, with the pixel the pointer
+// was at; they belong to no touch, so a wheel never presses or drags anything.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +45,10 @@ class Input {
   int TouchCount() const { return static_cast<int>(touches_.size()); }
   const Touch& GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
   bool GetKeyDown(Key key) const;
+  // This frame's wheel turns in notches (a precise wheel or a touchpad gives fractions), positive
+  // away from the user; 0 without a wheel event. `WheelPixel()`: where the pointer was.
+  float WheelNotches() const { return wheelNotches_; }
+  Vec2 WheelPixel() const { return wheelPixel_; }
   bool MultiTouch() const { return multiTouch_; }
   void SetMultiTouch(bool on) { multiTouch_ = on; }
 
@@ -52,24 +58,28 @@ class Input {
   void TouchEnded(int id, Vec2 pixel);
   void TouchCanceled(int id);
   void KeyPressed(Key key);
+  void WheelScrolled(Vec2 pixel, float notches);
 
   // Turns the events fed since the last frame into this frame's state. Called by World.
   void Sample();
   bool HasPendingEvents() const { return !events_.empty(); }
 
  private:
-  enum class EventKind { Began, Moved, Ended, Canceled, Key };
+  enum class EventKind { Began, Moved, Ended, Canceled, Key, Wheel };
   struct Event {
     EventKind kind;
     int id;
     Vec2 pixel;
     Key key;
+    float notches;
   };
   Touch* FindTouch(int id);
 
   std::deque<Event> events_;
   std::vector<Touch> touches_;
   std::vector<bool> keysDown_ = std::vector<bool>(static_cast<size_t>(Key::Count), false);
+  float wheelNotches_ = 0;
+  Vec2 wheelPixel_;
   bool multiTouch_ = true;
 };
 

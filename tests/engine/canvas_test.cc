@@ -112,4 +112,23 @@ TEST_F(CanvasTest, ScrollViewDragsItsContentWithinItsEdges) {
   EXPECT_NEAR(scroll->ScrollOffset().y, 0, 1e-3);
 }
 
+TEST_F(CanvasTest, TheWheelScrollsTheViewUnderThePointerAsADragWould) {
+  auto* scroll = canvas.AddChild<engine::ScrollView>("help");
+  scroll->SetSize({800, 400});
+  scroll->Content().SetSize({800, 1000});
+  scroll->Content().AddChild<engine::Image>("page")->SetSize({800, 1000});
+  host.Wheel({0, 0}, -2);  // toward the user: further down the page
+  EXPECT_NEAR(scroll->ScrollOffset().y, 300, 1e-3);
+  host.Wheel({0, 0}, 0.5f);  // a touchpad's fraction of a notch
+  EXPECT_NEAR(scroll->ScrollOffset().y, 225, 1e-3);
+  host.Wheel({0, 0}, -10);
+  EXPECT_NEAR(scroll->ScrollOffset().y, 600, 1e-3) << "never past the content's end";
+  host.Wheel({0, 500}, 3);  // outside the viewport
+  EXPECT_NEAR(scroll->ScrollOffset().y, 600, 1e-3);
+  auto* cover = canvas.AddChild<engine::Image>("cover");
+  cover->SetSize({1080, 2160});
+  host.Wheel({0, 0}, 3);  // the view lies under a cover
+  EXPECT_NEAR(scroll->ScrollOffset().y, 600, 1e-3);
+}
+
 }  // namespace

@@ -137,6 +137,18 @@ TEST(Input, KeyDownLastsOneFrame) {
   EXPECT_FALSE(in.GetKeyDown(Key::R));
 }
 
+TEST(Input, WheelTurnsAddUpForOneFrameAndPressNothing) {
+  Input in;
+  in.WheelScrolled(kA, 1);
+  in.WheelScrolled(kB, 0.5f);
+  in.Sample();
+  EXPECT_FLOAT_EQ(in.WheelNotches(), 1.5f);
+  EXPECT_FLOAT_EQ(in.WheelPixel().x, kB.x);
+  EXPECT_EQ(in.TouchCount(), 0);
+  in.Sample();
+  EXPECT_FLOAT_EQ(in.WheelNotches(), 0);
+}
+
 TEST(Input, KeyForChar) {
   struct Row {
     char c;

@@ -133,6 +133,22 @@ TEST_F(EventInputTest, DragMovesTheFirstTouchAndReleaseEndsIt) {
   EXPECT_EQ(Input().TouchCount(), 0);
 }
 
+TEST_F(EventInputTest, TheWheelTurnsWhereTheMouseWasLastSeen) {
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.preciseY = -1.5f;
+  SDL_Event hover = Mouse(SDL_MOUSEMOTION, 120, 300);
+  hover.motion.state = 0;  // no button held: the pointer only moves
+  Feed({hover, wheel});
+  EXPECT_FLOAT_EQ(Input().WheelNotches(), -1.5f);
+  EXPECT_FLOAT_EQ(Input().WheelPixel().x, 120);
+  EXPECT_FLOAT_EQ(Input().WheelPixel().y, 300);
+  EXPECT_EQ(Input().TouchCount(), 0);
+  wheel.wheel.which = SDL_TOUCH_MOUSEID;
+  Feed({wheel});
+  EXPECT_FLOAT_EQ(Input().WheelNotches(), 0);
+}
+
 TEST_F(EventInputTest, MouseEventsMadeFromFingersAreNotCountedAgain) {
   Feed({Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f), Mouse(SDL_MOUSEBUTTONDOWN, 200, 400, SDL_TOUCH_MOUSEID)});
   ASSERT_EQ(Input().TouchCount(), 1);

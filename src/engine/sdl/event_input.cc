@@ -52,18 +52,26 @@ EventInput::Outcome EventInput::Handle(const SDL_Event& event) {
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
       if (mouseDown_) input_.TouchCanceled(kMouseTouchId);
       mouseDown_ = true;
-      input_.TouchBegan(kMouseTouchId, MousePixel(event.button.x, event.button.y));
+      mousePixel_ = MousePixel(event.button.x, event.button.y);
+      input_.TouchBegan(kMouseTouchId, mousePixel_);
       break;
     case SDL_MOUSEMOTION:
-      if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-      input_.TouchMoved(kMouseTouchId, MousePixel(event.motion.x, event.motion.y));
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      mousePixel_ = MousePixel(event.motion.x, event.motion.y);
+      if (mouseDown_) input_.TouchMoved(kMouseTouchId, mousePixel_);
       break;
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.preciseY == 0) break;
+      input_.WheelScrolled(mousePixel_, event.wheel.preciseY);
+      break;
+    }
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
           !mouseDown_)
         break;
       mouseDown_ = false;
-      input_.TouchEnded(kMouseTouchId, MousePixel(event.button.x, event.button.y));
+      mousePixel_ = MousePixel(event.button.x, event.button.y);
+      input_.TouchEnded(kMouseTouchId, mousePixel_);
       break;
 
     case SDL_FINGERDOWN: {

@@ -10,6 +10,9 @@
 //   by the drawable size.
 // - A window losing focus cancels the touches in progress, so no control stays half pressed. (The
 //   mouse leaving the window does not: SDL keeps a held mouse captured, so a drag may pass outside.)
+// - The mouse wheel (never one SDL makes from fingers) is fed with the pixel the mouse was last
+//   seen at, held or not, in notches as the system reports them (fractions from a touchpad), so a
+//   system set to "natural" scrolling keeps it.
 // - Escape and the phone's back key are the back key; letters, digits, Enter, Space, Backspace map
 //   to their keys; key repeats are not new presses.
 // - The event says whether it asked the app to quit or the window changed size; the host acts.
@@ -45,6 +48,7 @@ class EventInput {
   int pixelWidth_ = 1, pixelHeight_ = 1;
   float pointToPixelX_ = 1, pointToPixelY_ = 1;
   bool mouseDown_ = false;
+  Vec2 mousePixel_;  // where the mouse was last seen
   std::map<SDL_FingerID, int> fingers_;  // SDL finger -> touch id
   int nextFingerId_ = 1;
 };
