@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // add one key and read the whole again.
     const auto before = store.Values();
     store.SetInt("fuzz_written", 1);
-    engine::FileStore again(file);
+    engine::FileStore again(file, engine::StoreAccess::kReadOnly);
     auto expected = before;
     expected["fuzz_written"] = 1;
     if (again.Values() != expected || logged != 0) std::abort();

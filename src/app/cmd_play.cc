@@ -24,6 +24,7 @@
 #include "shell/player_activity.h"
 #include "shell/services/game_services.h"
 #include "shell/shell_screens.h"
+#include "shell/store_notice.h"
 #include "table/autoplayer.h"
 #include "table/current_screen.h"
 #include "table/trace.h"
@@ -76,6 +77,7 @@ int RunPlay(const app::PlayFlags& flags) {
   GameSceneOptions screen;
   engine::World world(host->MakeServices(store));
   host->Attach(world);
+  StoreNotice::Watch(world, store);
   // Made after the world so that it goes first: its advert panel and tasks live in the world.
   GameServices services(world, dataFolder,
                         GameServices::SettingsFile(dataFolder, host->platform().ResourceFolder()));

@@ -3,7 +3,9 @@
 // each; with --json, one object keyed by the rows' store keys plus "games_win_ratio" and
 // "hands_win_ratio" (whole percent).
 //
-// It changes no value: a folder where the game has never kept anything shows the record of a fresh
+// It changes no value and no file: it reads the store as it is, even while a game plays on the
+// same folder, and an unreadable store is shown as a fresh record and left where it is for the
+// game to deal with. A folder where the game has never kept anything shows the record of a fresh
 // install. A --data-dir that is not a folder is refused (exit 1), as a mistyped folder would
 // otherwise read as an empty record.
 #include <cstdio>
@@ -21,7 +23,6 @@
 
 namespace {
 
-
 struct StatsOptions {
   bool json = false;
   std::string dataDir;
@@ -36,7 +37,8 @@ int RunStats(const StatsOptions& options) {
     return 1;
   }
 
-  engine::FileStore store(std::filesystem::path(folder) / app::kStoreFile);
+  engine::FileStore store(std::filesystem::path(folder) / app::kStoreFile,
+                          engine::StoreAccess::kReadOnly);
   engine::Store& previous = Setting::Store();
   Setting::UseStore(store);
   const auto rows = scoring::ReadScoreRows();

@@ -10,13 +10,20 @@
 // and "_.-". A write goes to "<file>.tmp" in the same folder, is flushed and fsync'ed, then renamed
 // over the old file: a crash leaves either the old or the new file whole. A file that cannot be read
 // is renamed to "<file>.corrupt-<n>" (the first n free), one line is logged and the defaults are used.
+//
+// The lock is an advisory lock (flock) on "<file>.lock", held from the store's opening to its end:
+// the kernel lets it go when the process dies however it dies, so a killed game never leaves the
+// record locked. The browser has no second process and no such locks: there the store writes
+// without one.
 #include "engine/store.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <sstream>
@@ -28,6 +35,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 #define GIN_STORE_POSIX 1
+#endif
+
+#if (defined(__unix__) || defined(__APPLE__)) && !defined(__EMSCRIPTEN__)
+#include <sys/file.h>
+#define GIN_STORE_LOCKS 1
 #endif
 
 #ifdef __EMSCRIPTEN__
@@ -131,13 +143,90 @@ std::filesystem::path FreeCorruptName(const std::filesystem::path& file) {
   }
 }
 
+// The file a chain of symbolic links ends at (itself when it is none); a loop gives it unchanged.
+std::filesystem::path FollowLinks(const std::filesystem::path& file) {
+  std::filesystem::path at = file;
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(at, ec))) return at;
+    const std::filesystem::path next = std::filesystem::read_symlink(at, ec);
+    if (ec) return at;
+    at = next.is_absolute() ? next : at.parent_path() / next;
+  }
+  return file;
+}
+
+// The whole file, or false with a reason; a missing file reads as empty.
+bool ReadWhole(const std::filesystem::path& file, std::string* content, std::string* reason) {
+  std::error_code ec;
+  content->clear();
+  if (!std::filesystem::exists(file, ec)) return true;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec) {
+    *reason = "size unknown (" + ec.message() + ")";
+    return false;
+  }
+  if (size > kMaxFileBytes) {
+    *reason = "larger than 1 MB";
+    return false;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    *reason = "cannot be opened";
+    return false;
+  }
+  content->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+size_t HashOf(const std::string& content) { return std::hash<std::string>{}(content); }
+
+// Why a write failed, in words a player can act on.
+std::string Reason(int error) {
+  switch (error) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+      return "the disk is full";
+    case EROFS:
+      return "the disk is read-only";
+    case EACCES:
+    case EPERM:
+      return "the game may not write to its data folder";
+    default: {
+      std::string text = std::strerror(error);
+      if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+      return text;
+    }
+  }
+}
+
+constexpr const char* kInUse = "another copy of the game is using it";
+
 }  // namespace
 
-FileStore::FileStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+FileStore::FileStore(std::filesystem::path file, StoreAccess access)
+    : file_(std::move(file)), target_(FollowLinks(file_)), access_(access) {
+  if (access_ == StoreAccess::kReadWrite) {
+    // Taken before the file is read, so every value read here is one no other copy will change.
+    int ignored = 0;
+    HoldLock(&ignored);
+  }
+  Load();
+}
+
+FileStore::~FileStore() {
+  if (failing_) Save();
+#ifdef GIN_STORE_LOCKS
+  if (lockFd_ >= 0) ::close(lockFd_);
+#endif
+}
 
 void FileStore::SetInt(const std::string& key, int32_t value) {
   auto it = values_.find(key);
-  if (it != values_.end() && it->second == value) return;  // the file already says so
+  // The file already says so, unless the last save failed.
+  if (it != values_.end() && it->second == value && !failing_) return;
   values_[key] = value;
   if (!ValidKey(key)) {
     Log("store: key '" + key + "' cannot be written to " + file_.string() +
@@ -147,41 +236,114 @@ void FileStore::SetInt(const std::string& key, int32_t value) {
   Save();
 }
 
+void FileStore::SetProblemHandler(StoreProblemHandler handler) {
+  handler_ = std::move(handler);
+  if (failing_ && handler_) handler_(problem_);
+}
+
 void FileStore::Load() {
   values_.clear();
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;  // first run: defaults, nothing to say
-
   std::string reason;
   std::string content;
-  const std::uintmax_t size = std::filesystem::file_size(file_, ec);
-  if (ec) {
-    reason = "size unknown (" + ec.message() + ")";
-  } else if (size > kMaxFileBytes) {
-    reason = "larger than 1 MB";
-  } else {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-      reason = "cannot be opened";
-    } else {
-      content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-  }
   std::map<std::string, int32_t> parsed;
-  if (reason.empty() && Parse(content, &parsed, &reason)) {
+  const bool read = ReadWhole(target_, &content, &reason);
+  seen_ = HashOf(content);
+  loaded_ = true;
+  if (read && content.empty() && reason.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::exists(target_, ec)) return;  // first run: defaults, nothing to say
+  }
+  if (read && Parse(content, &parsed, &reason)) {
     values_ = std::move(parsed);
     return;
   }
 
-  // Unreadable: set it aside for a human to look at, and start from the defaults.
-  const std::filesystem::path aside = FreeCorruptName(file_);
-  std::filesystem::rename(file_, aside, ec);
-  Log("store: " + file_.string() + " could not be read (" + reason + "); " +
-      (ec ? "could not set it aside (" + ec.message() + ")" : "set aside as " + aside.string()) +
+  // Unreadable. The copy that holds the file sets it aside for a human to look at; anyone else
+  // leaves it to that copy. Either way the defaults are used.
+  std::string fate = "left as it is";
+  if (HoldsFile()) {
+    std::error_code ec;
+    const std::filesystem::path aside = FreeCorruptName(target_);
+    std::filesystem::rename(target_, aside, ec);
+    fate = ec ? "could not set it aside (" + ec.message() + ")" : "set aside as " + aside.string();
+    seen_ = HashOf({});
+  }
+  Log("store: " + file_.string() + " could not be read (" + reason + "); " + fate +
       "; defaults used");
 }
 
-void FileStore::Save() const {
+bool FileStore::HoldsFile() const {
+#ifdef GIN_STORE_LOCKS
+  return MayWrite() && lockFd_ >= 0;
+#else
+  return MayWrite();
+#endif
+}
+
+bool FileStore::HoldLock(int* error) {
+#ifdef GIN_STORE_LOCKS
+  if (lockFd_ >= 0) return true;
+  if (inUse_) return false;
+  std::error_code ec;
+  const std::filesystem::path folder = target_.parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+  std::filesystem::path lock = target_;
+  lock += ".lock";
+  // Not inherited by a program the game starts (a browser for a link), which could outlive it.
+  const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    *error = errno;
+    return false;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int failure = errno;
+    // A file system that keeps no locks at all: one copy writing unlocked beats none writing.
+    if (failure != ENOLCK && failure != ENOSYS && failure != EOPNOTSUPP) {
+      ::close(fd);
+      if (failure == EWOULDBLOCK) {
+        inUse_ = true;
+        Failed(kInUse);
+      }
+      *error = failure;
+      return false;
+    }
+  }
+  lockFd_ = fd;
+  // Taken only after the values were read (the folder could not be written then): a file that
+  // changed in between was written by another copy, and these values would overwrite its hands.
+  std::string content, reason;
+  if (loaded_ && (!ReadWhole(target_, &content, &reason) || HashOf(content) != seen_)) {
+    ::close(lockFd_);
+    lockFd_ = -1;
+    inUse_ = true;
+    Failed(kInUse);
+    return false;
+  }
+  return true;
+#else
+  (void)error;
+  return true;
+#endif
+}
+
+void FileStore::Failed(const std::string& why) {
+  if (failing_) return;
+  failing_ = true;
+  problem_ = why;
+  Log("store: cannot save " + file_.string() + " (" + why + "); the values are kept for this run" +
+      (inUse_ ? std::string() : " and saved at the next write that works"));
+  if (handler_) handler_(why);
+}
+
+void FileStore::Saved() {
+  if (!failing_) return;
+  failing_ = false;
+  problem_.clear();
+  Log("store: " + file_.string() + " is saved again");
+}
+
+void FileStore::Save() {
+  if (!MayWrite()) return;
   std::string text = std::string(kHeader) + "\n";
   for (const auto& [key, value] : values_) {
     if (!ValidKey(key)) continue;
@@ -192,36 +354,53 @@ void FileStore::Save() const {
   }
   text += kFooter;
   text += '\n';
+  // The next start would set such a file aside and lose the whole record: keep the old one.
+  if (text.size() > kMaxFileBytes) {
+    Failed("the record has grown past 1 MB");
+    return;
+  }
+  int error = 0;
+  if (!HoldLock(&error)) {
+    if (!inUse_) Failed(Reason(error));
+    return;
+  }
 
   std::error_code ec;
-  const std::filesystem::path folder = file_.parent_path();
+  const std::filesystem::path folder = target_.parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  std::filesystem::path temp = file_;
+  std::filesystem::path temp = target_;
   temp += ".tmp";
 
   std::FILE* f = std::fopen(temp.string().c_str(), "wb");
   if (!f) {
-    Log("store: cannot write " + temp.string() + " (" + std::strerror(errno) +
-        "); the values are kept for this run only");
+    Failed(Reason(errno));
     return;
   }
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = std::fflush(f) == 0 && ok;
+  // The first failure's cause: a full disk may show only at the flush or the sync.
+  int failure = 0;
+  const auto check = [&failure](bool ok) {
+    if (!ok && failure == 0) failure = errno != 0 ? errno : EIO;
+  };
+  errno = 0;
+  check(std::fwrite(text.data(), 1, text.size(), f) == text.size());
+  check(std::fflush(f) == 0);
 #ifdef GIN_STORE_POSIX
-  ok = ::fsync(::fileno(f)) == 0 && ok;
+  check(::fsync(::fileno(f)) == 0);
 #endif
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok) {
-    Log("store: writing " + temp.string() + " failed; the old file is kept");
+  check(std::fclose(f) == 0);
+  if (failure != 0) {
     std::filesystem::remove(temp, ec);
+    Failed(Reason(failure));
     return;
   }
-  std::filesystem::rename(temp, file_, ec);
+  std::filesystem::rename(temp, target_, ec);
   if (ec) {
-    Log("store: cannot replace " + file_.string() + " (" + ec.message() + "); the old file is kept");
+    const int renameFailure = ec.value();
     std::filesystem::remove(temp, ec);
+    Failed(Reason(renameFailure));
     return;
   }
+  seen_ = HashOf(text);
 #ifdef GIN_STORE_POSIX
   // Make the rename itself durable: sync the folder's entry list (best effort).
   const std::string dir = folder.empty() ? std::string(".") : folder.string();
@@ -235,6 +414,7 @@ void FileStore::Save() const {
   // In the browser the file lives in memory until the page writes it back to IndexedDB.
   EM_ASM(if (Module.persistData) Module.persistData(););
 #endif
+  Saved();
 }
 
 }  // namespace engine

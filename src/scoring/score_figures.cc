@@ -1,5 +1,6 @@
 #include "scoring/score_figures.h"
 
+#include "scoring/record_rules.h"
 #include "scoring/setting.h"
 #include "table/game_desk.h"
 
@@ -89,7 +90,7 @@ void StoreFinalResult(FinalResult result, int32_t youTotal) {
     Setting::Set(Setting::RecordHighScore, youTotal);
   int32_t streak = 1;
   if (Setting::Get(Setting::RecordIsStreakWin) == 1) {
-    streak = Setting::Get(Setting::RecordWinStreak) + 1;
+    streak = CountedOnce(Setting::Get(Setting::RecordWinStreak));
   } else {
     Setting::Set(Setting::RecordIsStreakWin, 1);
   }

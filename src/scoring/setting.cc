@@ -1,5 +1,7 @@
 #include "scoring/setting.h"
 
+#include "scoring/record_rules.h"
+
 namespace {
 struct Binding {
   engine::MemoryStore fallback;
@@ -19,14 +21,17 @@ int32_t Setting::Get(const StoreKey& key) { return Store().GetInt(key.text, key.
 void Setting::Set(const StoreKey& key, int32_t value) { Store().SetInt(key.text, value); }
 
 void Setting::AddRecordInfo(const StoreKey& key) {
-  Store().SetInt(key.text, Store().GetInt(key.text, 0) + 1);
+  Store().SetInt(key.text, scoring::CountedOnce(Store().GetInt(key.text, 0)));
 }
 
 float Setting::GetScreenWidth() { return Bound().screenWidth; }
 
 float Setting::GetScreenHeight() { return Bound().screenHeight; }
 
-void Setting::UseStore(engine::Store& store) { Bound().store = &store; }
+void Setting::UseStore(engine::Store& store) {
+  Bound().store = &store;
+  scoring::MakeRecordTrue(store);
+}
 
 engine::Store& Setting::Store() { return *Bound().store; }
 

@@ -5,7 +5,8 @@
 // - The store holds signed 32-bit integers by key and every read names a default; reading through
 //   Get(key) uses the key's own default, so no caller can pass a different one.
 // - Statistics change only at the end of a hand, the end of a game and the reset of the statistics
-//   screen; AddRecordInfo is the one way to count.
+//   screen; AddRecordInfo is the one way to count, and a count stops at the 32-bit top.
+// - A store is read as a true record from the moment it is bound (record_rules.h).
 // - Until UseStore binds the program's store, a store in memory serves, so code never meets a
 //   missing store. Until SetScreenSize is called the screen is taken as 1080 x 1920 pixels.
 // Main thread only.
@@ -66,14 +67,15 @@ class Setting {
   // Reads `key` with its own default.
   static int32_t Get(const StoreKey& key);
   static void Set(const StoreKey& key, int32_t value);
-  // Adds 1 to the integer under `key`, read with default 0.
+  // Adds 1 to the integer under `key`, read with default 0, unless it stands at the 32-bit top.
   static void AddRecordInfo(const StoreKey& key);
 
   // The device screen in pixels.
   static float GetScreenWidth();
   static float GetScreenHeight();
 
-  // Binds the program's store; it must outlive every later use of Setting.
+  // Binds the program's store, putting right a record in it that cannot be true; it must outlive
+  // every later use of Setting.
   static void UseStore(engine::Store& store);
   static engine::Store& Store();
   static void SetScreenSize(float width, float height);

@@ -1,17 +1,6 @@
 #include "scoring/statistics.h"
 
-#include <cmath>
-
 namespace scoring {
-
-int32_t WinRatio(int32_t won, int32_t played) {
-  if (played <= 0) return 0;
-  // Single precision on purpose: the figures shown have always been worked out so, and a double
-  // would round a few ratios differently.
-  const float q = std::trunc(static_cast<float>(won) * 10000.0f / static_cast<float>(played));
-  const float r = q / 100.0f;
-  return static_cast<int32_t>(std::nearbyint(r));  // the default mode sends halves to even
-}
 
 std::array<ScoreRow, kScoreRows> ReadScoreRows() {
   const int32_t gamesPlayed = Setting::Get(Setting::RecordGamePlayed);

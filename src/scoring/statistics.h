@@ -2,9 +2,7 @@
 // eleven rows, each a title and a value read from the store, and the one way to erase them.
 //
 // Rules kept:
-// - A win ratio is worked out as the screen always has: q = won x 10000 / played in 32-bit
-//   floating point, truncated; r = q / 100 in 32-bit floating point; the ratio is r rounded to the
-//   nearest integer, a value halfway between two going to the even one (12.5 -> 12, 37.5 -> 38).
+// - A win ratio is `WinRatio` (record_rules.h), the reckoning the analytics share.
 // - Nothing is divided by zero: with nothing played the won row shows 0 and the ratio 0%.
 // - Erasing writes every statistic back to its default in the store's order of keys, the streak
 //   flag to 1 and every other one to 0, so the next won game begins a streak of 1.
@@ -15,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "scoring/record_rules.h"
 #include "scoring/setting.h"
 
 namespace scoring {
@@ -48,9 +47,6 @@ struct ScoreRow {
   bool isRatio;     // shown with a "%"
   std::string Text() const { return std::to_string(value) + (isRatio ? "%" : ""); }
 };
-
-// Whole percent of `won` in `played`; 0 when nothing was played.
-int32_t WinRatio(int32_t won, int32_t played);
 
 // The eleven rows as the store holds them now, indexed by `Score`.
 std::array<ScoreRow, kScoreRows> ReadScoreRows();

@@ -7,23 +7,10 @@
 // hand adds points to its winner alone, so only one seat can reach it). A new game keeps `first`:
 // the loser of the last scored hand begins. The rating prompt comes only right after a hand the
 // human won, only when no advert was started, and each of its three stages once per installation.
-#include <cmath>
-
+#include "scoring/record_rules.h"
 #include "scoring/setting.h"
 #include "table/game_desk.h"
 #include "table/trace.h"
-
-namespace {
-
-// The whole-number percentage the statistics screen shows: won x 10000 / played cut to an
-// integer, then divided by 100 and rounded half to even; 0 while nothing was played.
-int32_t WinPercent(int32_t won, int32_t played) {
-  if (played == 0) return 0;
-  const double basisPoints = std::trunc(static_cast<double>(won) * 10000 / played);
-  return static_cast<int32_t>(std::nearbyint(basisPoints / 100));
-}
-
-}  // namespace
 
 void GameDesk::GameEnd() {
   const ScoreSheet::BOUNS bouns = isBigGin     ? ScoreSheet::BIGGIN
@@ -42,9 +29,9 @@ void GameDesk::GameEnd() {
   analytics.LogEvent("hand_count", handsPlayed);
   analytics.LogEvent("game_count", gamesPlayed);
   analytics.LogEvent("hand_win_percent",
-                     WinPercent(Setting::Get(Setting::RecordHandsWon), handsPlayed));
+                     scoring::WinRatio(Setting::Get(Setting::RecordHandsWon), handsPlayed));
   analytics.LogEvent("game_win_percent",
-                     WinPercent(Setting::Get(Setting::RecordGameWon), gamesPlayed));
+                     scoring::WinRatio(Setting::Get(Setting::RecordGameWon), gamesPlayed));
 }
 
 void GameDesk::OnBtnContinue() {

@@ -4,57 +4,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
+#include "store_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::FileStore;
-
-// A fresh folder per test, removed afterwards; the log captured while it lives.
-class StoreTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    static std::atomic<int> counter{0};
-    dir_ = fs::temp_directory_path() /
-           ("gin_store_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    previous_ = engine::SetLogSink([this](const std::string& l) { log_.push_back(l); });
-  }
-  void TearDown() override {
-    engine::SetLogSink(previous_);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  fs::path File() const { return dir_ / "settings.txt"; }
-  void Write(const std::string& bytes) const {
-    std::ofstream out(File(), std::ios::binary);
-    out << bytes;
-  }
-  static std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  fs::path dir_;
-  std::vector<std::string> log_;
-  engine::LogSink previous_;
-};
+using store_test::StoreTest;
+namespace fs = std::filesystem;
 
 TEST_F(StoreTest, MissingFileGivesDefaultsSilently) {
   FileStore store(File());
@@ -96,13 +57,15 @@ TEST_F(StoreTest, EveryWriteReplacesTheFileWhole) {
     a.SetInt("hands_played", 1);
     a.SetInt("hands_played", 2);
   }
-  FileStore b(File());
-  EXPECT_EQ(b.GetInt("hands_played", 0), 2);
-  b.SetInt("zero_is_a_value", 0);
+  {
+    FileStore b(File());
+    EXPECT_EQ(b.GetInt("hands_played", 0), 2);
+    b.SetInt("zero_is_a_value", 0);
+  }
   FileStore c(File());
   EXPECT_TRUE(c.HasKey("zero_is_a_value"));
-  // No temporary file is left behind, and the file is the documented text.
-  EXPECT_EQ(Entries(), std::vector<std::string>{"settings.txt"});
+  // No temporary file is left behind (only the lock), and the file is the documented text.
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"settings.txt", "settings.txt.lock"}));
   EXPECT_EQ(Read(File()), "gin-store 1\nhands_played 2\nzero_is_a_value 0\nend\n");
 }
 
@@ -139,16 +102,18 @@ TEST_F(StoreTest, UnreadableFilesAreSetAsideWithOneLogLine) {
     log_.clear();
     Write(r.bytes);
 
-    FileStore store(File());
-    EXPECT_EQ(store.GetInt("games_played", 0), 0) << "defaults are used";
+    auto store = std::make_unique<FileStore>(File());
+    EXPECT_EQ(store->GetInt("games_played", 0), 0) << "defaults are used";
     ASSERT_EQ(log_.size(), 1u) << "exactly one clear line";
     EXPECT_NE(log_[0].find("settings.txt"), std::string::npos) << log_[0];
     EXPECT_NE(log_[0].find("defaults used"), std::string::npos) << log_[0];
-    EXPECT_EQ(Entries(), std::vector<std::string>{"settings.txt.corrupt-1"});
+    EXPECT_EQ(Entries(),
+              (std::vector<std::string>{"settings.txt.corrupt-1", "settings.txt.lock"}));
     EXPECT_EQ(Read(dir_ / "settings.txt.corrupt-1"), r.bytes) << "kept as it was";
 
     // The game goes on, and its next write makes a good file again.
-    store.SetInt("games_played", 1);
+    store->SetInt("games_played", 1);
+    store.reset();
     FileStore again(File());
     EXPECT_EQ(again.GetInt("games_played", 0), 1);
     EXPECT_EQ(log_.size(), 1u);
@@ -171,7 +136,7 @@ TEST_F(StoreTest, KeysThatCannotBeWrittenStayInMemoryOnly) {
   EXPECT_EQ(store.GetInt("bad key", 0), 3);
   ASSERT_EQ(log_.size(), 1u);
   store.SetInt("good_key", 4);
-  FileStore reread(File());
+  FileStore reread(File(), engine::StoreAccess::kReadOnly);
   EXPECT_FALSE(reread.HasKey("bad key"));
   EXPECT_EQ(reread.GetInt("good_key", 0), 4);
 }

@@ -10,12 +10,16 @@
 //   well-formed JSON whatever the name.
 // - Each event is appended and flushed at once, so a crash loses at most the event being written;
 //   a file that cannot be opened drops the event with one log line for the first such failure.
+// - The file is bounded: a line that would take it past `maxBytes` first moves it to
+//   "<file>.1" (replacing the one there), so the newest events and one older file are kept and
+//   the folder never holds much more than twice `maxBytes` of them. Every file holds whole lines.
 // - The predefined events are "login", "tutorial_begin", "level_start" and "level_end"; the value
 //   parameter is "value".
 // Main thread only.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -32,9 +36,13 @@ class EventLog : public Analytics {
   static constexpr const char* EventLevelEnd = "level_end";
   static constexpr const char* ParameterValue = "value";
 
+  // About 2,600 hands of events.
+  static constexpr std::uintmax_t kMaxBytes = 1024 * 1024;
+
   // `now` gives the wall clock; empty: the system's.
   explicit EventLog(std::filesystem::path file,
-                    std::function<std::chrono::system_clock::time_point()> now = {});
+                    std::function<std::chrono::system_clock::time_point()> now = {},
+                    std::uintmax_t maxBytes = kMaxBytes);
 
   bool IsEnabled() const override;
   void LogLogin() { Write(EventLogin, nullptr); }
@@ -51,8 +59,12 @@ class EventLog : public Analytics {
  private:
   void Send(const std::string& name, const nlohmann::json& value);
   void Write(const std::string& name, const nlohmann::json& value);
+  // Moves a file too full for `incoming` more bytes aside as the older one.
+  void MakeRoomFor(std::uintmax_t incoming);
 
   std::filesystem::path file_;
   std::function<std::chrono::system_clock::time_point()> now_;
+  std::uintmax_t maxBytes_;
+  std::uintmax_t size_ = 0;  // of the file as this log found it, plus what it appended
   bool reportedFailure_ = false;
 };

@@ -1,0 +1,31 @@
+// Intent: the lifetime record as it can be true, and the one reckoning of a win ratio that every
+// reader of the record shares (the statistics screen, `gin-rummy stats` and the analytics).
+//
+// Rules kept:
+// - A count never passes the 32-bit top: one more than 2,147,483,647 stays 2,147,483,647.
+// - A record that cannot be true is read as the nearest one that can, with one log line for each
+//   value changed: no count below 0, the streak flag 0 or 1, no games won or lost above games
+//   played, no hands won above hands played (the part is lowered to its whole: a record never
+//   claims more than was played).
+// - A win ratio is worked out as the screen always has: q = won x 10000 / played in 32-bit
+//   floating point, truncated; r = q / 100 in 32-bit floating point; the ratio is r rounded to the
+//   nearest integer, a value halfway between two going to the even one (12.5 -> 12, 37.5 -> 38).
+//   It is a share of what was played, so always 0 to 100; 0 with nothing played.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/store.h"
+
+namespace scoring {
+
+// Whole percent of `won` in `played`; 0 when nothing was played.
+int32_t WinRatio(int32_t won, int32_t played);
+
+// `count` + 1, held at the 32-bit top.
+int32_t CountedOnce(int32_t count);
+
+// Writes the nearest true record into `store` where the one it holds cannot be true.
+void MakeRecordTrue(engine::Store& store);
+
+}  // namespace scoring
