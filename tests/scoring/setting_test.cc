@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/log.h"
 
 #include "store_binding.h"
 
@@ -37,6 +41,54 @@ TEST_F(SettingTest, CountsAndWritesGoToTheBoundStore) {
   EXPECT_EQ(store.GetInt("is_music_on", -1), 0);
   EXPECT_EQ(Setting::Get(Setting::IsMusicOn), 0);
   EXPECT_EQ(store.Values().size(), 2u);
+}
+
+TEST_F(SettingTest, ACountStopsAtTheTopOfItsRange) {
+  store.SetInt("hands_played", 2147483646);
+  Setting::AddRecordInfo(Setting::RecordHandsPlayed);
+  Setting::AddRecordInfo(Setting::RecordHandsPlayed);
+  EXPECT_EQ(Setting::Get(Setting::RecordHandsPlayed), 2147483647);
+}
+
+struct Untrue {
+  const char* name;
+  std::vector<std::pair<const char*, int32_t>> stored, read;
+  size_t lines;  // logged
+};
+
+TEST(Record, ARecordThatCannotBeTrueIsReadAsTheNearestTrueOne) {
+  const Untrue rows[] = {
+      {"a true record is left alone",
+       {{"games_played", 5}, {"games_won", 5}, {"record_is_streak_win", 0}},
+       {{"games_played", 5}, {"games_won", 5}, {"record_is_streak_win", 0}}, 0},
+      {"negative counts read as 0",
+       {{"hands_played", -3}, {"record_gins", -1}, {"high_score", -2147483647 - 1}},
+       {{"hands_played", 0}, {"record_gins", 0}, {"high_score", 0}}, 3},
+      {"games won above games played", {{"games_played", 1}, {"games_won", 2000000000}},
+       {{"games_played", 1}, {"games_won", 1}}, 1},
+      {"games lost above games played", {{"games_played", 2}, {"games_lost", 3}},
+       {{"games_played", 2}, {"games_lost", 2}}, 1},
+      {"hands won above hands played, which is negative",
+       {{"hands_played", -4}, {"hands_won", 250}}, {{"hands_played", 0}, {"hands_won", 0}}, 2},
+      {"wins with no played count stored", {{"hands_won", 3}}, {{"hands_won", 0}}, 1},
+      {"the streak flag neither 0 nor 1", {{"record_is_streak_win", 7}},
+       {{"record_is_streak_win", 1}}, 1},
+  };
+  for (const Untrue& row : rows) {
+    SCOPED_TRACE(row.name);
+    engine::MemoryStore store;
+    for (const auto& [key, value] : row.stored) store.SetInt(key, value);
+    std::vector<std::string> log;
+    const engine::LogSink previous =
+        engine::SetLogSink([&log](const std::string& line) { log.push_back(line); });
+    {
+      StoreBinding binding(store);
+      for (const auto& [key, value] : row.read) EXPECT_EQ(store.GetInt(key, -99), value) << key;
+    }
+    engine::SetLogSink(previous);
+    EXPECT_EQ(log.size(), row.lines);
+    EXPECT_EQ(store.Values().size(), row.stored.size()) << "no key is added";
+  }
 }
 
 }  // namespace

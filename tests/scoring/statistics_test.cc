@@ -15,7 +15,7 @@ class StatisticsTest : public ::testing::Test {
   StoreBinding binding{store};
 };
 
-TEST(WinRatio, RoundsInSinglePrecisionWithHalvesToEven) {
+TEST(WinRatio, RoundsInSinglePrecisionWithHalvesToEvenAndStaysWithin0To100) {
   struct Case {
     const char* name;
     int32_t won, played, percent;
@@ -25,6 +25,11 @@ TEST(WinRatio, RoundsInSinglePrecisionWithHalvesToEven) {
       {"three eighths: 37.5 up", 3, 8, 38}, {"all", 2, 2, 100},
       {"nothing played", 0, 0, 0},    {"two thirds", 2, 3, 67},
       {"none won", 0, 5, 0},
+      {"a share of the largest counts", 2147483646, 2147483647, 100},
+      {"more won than played is all played", 2000000000, 1, 100},
+      {"won above played, both large", 2147483647, 5, 100},
+      {"fewer than none won", -5, 4, 0},
+      {"played below zero", 3, -2, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(scoring::WinRatio(c.won, c.played), c.percent) << c.name;
 }

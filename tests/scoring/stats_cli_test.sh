@@ -7,6 +7,9 @@ failures=0
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
+field() {  # json, key: the integer after "key":
+  [[ $1 =~ \"$2\":([0-9]+) ]] && echo "${BASH_REMATCH[1]}"
+}
 check() {  # name, expected, actual
   if [ "$2" != "$3" ]; then
     echo "FAIL $1"
@@ -63,12 +66,33 @@ check "missing folder exit code" 1 "$rc"
 check "missing folder message" "gin-rummy stats: $dir/missing is not a folder of the game's data" \
   "$out"
 
+# It only reads: an unreadable store is shown as a fresh record and left as it was.
+unreadable="$dir/unreadable"
+mkdir "$unreadable"
+printf 'gin-store 1\ngames_played 8\n' > "$unreadable/store.txt"
+out=$("$bin" stats --json --data-dir "$unreadable" 2>/dev/null); rc=$?
+check "unreadable store exit code" 0 "$rc"
+check "unreadable store read as fresh" 0 "$(field "$out" games_played)"
+check "unreadable store left where it is" "store.txt" "$(ls "$unreadable")"
+check "unreadable store unchanged" "$(printf 'gin-store 1\ngames_played 8\n')" \
+  "$(cat "$unreadable/store.txt")"
+
+# A record that cannot be true is shown as the nearest true one, never as a negative or above-100
+# percentage, and the file is not changed for it.
+untrue="$dir/untrue"
+mkdir "$untrue"
+printf 'gin-store 1\ngames_played 1\ngames_won 2000000000\nhands_played 4\nhands_won 10\nrecord_gins -3\nend\n' \
+  > "$untrue/store.txt"
+before=$(cat "$untrue/store.txt")
+out=$("$bin" stats --json --data-dir "$untrue" 2>/dev/null)
+check "untrue record" \
+  '{"high_score":0,"games_played":1,"games_won":1,"games_win_ratio":100,"record_longest_win_streak":0,"hands_played":4,"hands_won":4,"hands_win_ratio":100,"record_gins":0,"record_big_gins":0,"record_undercuts":0}' \
+  "$out"
+check "untrue record file unchanged" "$before" "$(cat "$untrue/store.txt")"
+
 # Games played by the computer on both seats land in the record the command reads.
 played="$dir/played"
 summary=$("$bin" sim --games 2 --seed 3 --data-dir "$played" --json)
-field() {  # json, key: the integer after "key":
-  [[ $1 =~ \"$2\":([0-9]+) ]] && echo "${BASH_REMATCH[1]}"
-}
 record=$("$bin" stats --json --data-dir "$played")
 check "games played as the sim counted them" "$(field "$summary" games)" \
   "$(field "$record" games_played)"
