@@ -202,7 +202,9 @@ std::string Reason(int error) {
   }
 }
 
+#ifdef GIN_STORE_LOCKS
 constexpr const char* kInUse = "another copy of the game is using it";
+#endif
 
 }  // namespace
 
@@ -218,7 +220,7 @@ FileStore::FileStore(std::filesystem::path file, StoreAccess access)
 
 FileStore::~FileStore() {
   if (failing_) Save();
-#ifdef GIN_STORE_LOCKS
+#ifdef GIN_STORE_POSIX
   if (lockFd_ >= 0) ::close(lockFd_);
 #endif
 }
