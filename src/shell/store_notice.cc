@@ -70,7 +70,6 @@ void StoreNotice::Hide() {
   panel_.reset();
 }
 
-void StoreNotice::OnDestroy() {
-  store_.SetProblemHandler({});
-  Hide();
-}
+StoreNotice::~StoreNotice() { store_.SetProblemHandler({}); }
+
+void StoreNotice::OnDestroy() { Hide(); }

@@ -26,6 +26,8 @@ class StoreNotice : public engine::Behaviour {
   static StoreNotice& Watch(engine::World& world, engine::Store& store);
 
   explicit StoreNotice(engine::Store& store);
+  // Also when the world goes without destroying its nodes one by one.
+  ~StoreNotice() override;
 
   // The panel while it shows, else null; its labels are "Title" and "Reason".
   engine::Image* Panel() const;
@@ -34,6 +36,7 @@ class StoreNotice : public engine::Behaviour {
  protected:
   // Keeps the panel above whatever the screen laid out since.
   void Update() override;
+  // Destroyed during the run: the panel goes with it.
   void OnDestroy() override;
 
  private:
