@@ -228,8 +228,9 @@ FileStore::~FileStore() {
 
 void FileStore::SetInt(const std::string& key, int32_t value) {
   auto it = values_.find(key);
-  // The file already says so, unless the last save failed.
-  if (it != values_.end() && it->second == value && !failing_) return;
+  // Nothing changed: the file says so already, or the next change (or the store's end) will try
+  // again to save it. A caller writing back many values must not rewrite the file for each.
+  if (it != values_.end() && it->second == value) return;
   values_[key] = value;
   if (!ValidKey(key)) {
     Log("store: key '" + key + "' cannot be written to " + file_.string() +
