@@ -208,7 +208,7 @@ TEST(ContactLinkTest, EachPartIsEncodedOnItsOwn) {
 
 // ---- the help screen
 
-TEST_F(StartSceneTest, HelpComesInScrollsAndGoesBackOnce) {
+TEST_F(StartSceneTest, HelpComesInScrollsUnderFingerAndWheelAndGoesBackOnce) {
   StartScene::isFirstIn = false;
   world().LoadScene("HelpScene");
   Frames(1);
@@ -231,6 +231,10 @@ TEST_F(StartSceneTest, HelpComesInScrollsAndGoesBackOnce) {
   input.TouchEnded(0, camera.CanvasToScreenPoint({0, 300}));
   Frames(1);
   EXPECT_NEAR(help->page->ScrollOffset().y, 600, 1);
+  // The mouse wheel over the page scrolls it as the finger does: a turn away from the reader
+  // brings back what lies above.
+  host.Wheel({0, 0}, 2);
+  EXPECT_NEAR(help->page->ScrollOffset().y, 300, 1);
 
   host.GetAudio().Clear();
   host.Press(*help->btnBack);
