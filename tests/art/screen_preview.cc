@@ -2,7 +2,9 @@
 // with the game's own pictures and saved as a PNG, to judge the pictures where a player meets
 // them. VIEW is "menu", "settings" or "quit" (the start menu, alone or under a dialog), "help",
 // "gin", "undercut" or "biggin" (the game screen with its banner at rest), "rate" or
-// "game-settings" (a dialog over the game screen), "hand-won", "hand-lost" or "hand-drawn" (the
+// "game-settings" (a dialog over the game screen), "leave" (the game's leave question), "advert"
+// (the game's own advert counting down over the game screen) or "advert-close" (its close control
+// shown), "hand-won", "hand-lost" or "hand-drawn" (the
 // score sheet after a hand), "game-won", "game-lost" or "game-drawn" (after the game). The window
 // is 540 x 1170 unless given.
 #include <cstdio>
@@ -25,6 +27,7 @@
 #include "scoring/setting.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/event_log.h"
+#include "shell/services/local_interstitial.h"
 #include "shell/shell_screens.h"
 #include "shell/start_scene.h"
 
@@ -59,7 +62,9 @@ double StageSheet(engine::World& world, std::vector<int32_t> hands, int32_t winn
 }
 
 // Loads the view's screen and schedules what it needs; returns the game second to save at.
-double Stage(const std::string& view, engine::World& world, const GameSceneOptions& game) {
+// `advert` holds the advert a view shows; it must go before the world.
+double Stage(const std::string& view, engine::World& world, const GameSceneOptions& game,
+             std::unique_ptr<LocalInterstitial>& advert) {
   const auto later = [&world](double at, std::function<void()> act) {
     world.Root().Invoke("preview", at, std::move(act));
   };
@@ -86,12 +91,23 @@ double Stage(const std::string& view, engine::World& world, const GameSceneOptio
   }
   RegisterGameScreen(world, game);
   world.LoadScene(kGameSceneName);
+  if (view == "advert" || view == "advert-close") {
+    auto* owner = world.Root().AddChild<engine::Node>("Adverts");
+    owner->DontDestroyOnLoad();
+    InterstitialSettings instant;
+    instant.loadSeconds = 0;
+    advert = std::make_unique<LocalInterstitial>(*owner, instant);
+    advert->LoadInterstitial("preview");
+    later(0.6, [shown = advert.get()] { shown->ShowInterstitial("preview"); });
+    return 0.6 + (view == "advert" ? 0.5 : LocalInterstitial::kCloseDelaySeconds + 0.5);
+  }
   later(0.6, [&world, view] {
     auto* scene = world.Root().FindKind<GameScene>();
     if (view == "gin") scene->ShowGinAnim();
     else if (view == "undercut") scene->ShowUndercutAnim();
     else if (view == "biggin") scene->ShowBigGinAnim();
     else if (view == "rate") scene->ShowRateDialog();
+    else if (view == "leave") scene->OnExitGame();
     else scene->OnSetting();
   });
   return 0.6 + 1.3;
@@ -103,7 +119,7 @@ int main(int argc, char** argv) {
   if (argc != 3 && argc != 4) {
     std::fprintf(stderr,
                  "usage: art_screen_preview menu|settings|quit|help|gin|undercut|biggin|rate|"
-                 "game-settings|hand-won|hand-lost|hand-drawn|game-won|game-lost|game-drawn "
+                 "game-settings|leave|advert|advert-close|hand-won|hand-lost|hand-drawn|game-won|game-lost|game-drawn "
                  "FILE.png [WxH]\n");
     return 2;
   }
@@ -136,7 +152,8 @@ int main(int argc, char** argv) {
   shellOptions.fullScreen = false;
   shell::RegisterShellScreens(world, shellOptions);
   engine::sdl::LoopConfig loop;
-  loop.screenshotAt = Stage(argv[1], world, game);
+  std::unique_ptr<LocalInterstitial> advert;
+  loop.screenshotAt = Stage(argv[1], world, game, advert);
   loop.screenshotFile = argv[2];
   return engine::sdl::FrameLoop(*host, world, loop).Run();
 }

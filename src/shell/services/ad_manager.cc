@@ -17,6 +17,7 @@ void AdManager::Connect(Wiring wiring) {
   now_ = std::move(wiring.now);
   sdkKey_ = std::move(wiring.sdkKey);
   interstitialAdUnitId = std::move(wiring.adUnitId);
+  showing_ = false;
 }
 
 void AdManager::Init() {
@@ -62,12 +63,14 @@ void AdManager::OnInterstitialDisplayedEvent(const std::string&, const AdInfo&) 
 
 void AdManager::OnInterstitialAdFailedToDisplayEvent(const std::string&, const AdErrorInfo&,
                                                      const AdInfo&) {
+  showing_ = false;
   LoadInterstitial();
 }
 
 void AdManager::OnInterstitialClickedEvent(const std::string&, const AdInfo&) {}
 
 void AdManager::OnInterstitialHiddenEvent(const std::string&, const AdInfo&) {
+  showing_ = false;
   LoadInterstitial();
   // A copy: the callback may replace itself (a screen change clears or sets it).
   if (auto close = onAdClose) close();
@@ -78,7 +81,9 @@ bool AdManager::IsAdReady() const {
 }
 
 void AdManager::ShowAd() {
-  if (mediation_) mediation_->ShowInterstitial(interstitialAdUnitId);
+  if (!mediation_) return;
+  showing_ = true;
+  mediation_->ShowInterstitial(interstitialAdUnitId);
 }
 
 void AdManager::RecordAdTime() { lastTime = ConvertDateTimeToLong(Now()); }

@@ -9,6 +9,8 @@
 // - `HasOverTime()`: more than 60 x `insterstitialAdCD` seconds since `lastTime`, worked out in
 //   32-bit floating point. `lastTime` starts at 0, so the first advert of a run is never held back.
 // - Closing an advert loads the next one first, then runs `onAdClose` (the current screen's).
+// - From `ShowAd()` until the advert has failed to show or been closed, the advert has the screen:
+//   `IsAdShowing()`, so the screens leave the back key to it.
 // - Times are whole seconds since 1970-01-01 00:00 UTC of the instant itself, not of the local
 //   wall-clock reading, so a daylight-saving change neither stretches nor cuts the interval.
 // - The SDK key and the unit identifier are settings; they are never logged.
@@ -65,6 +67,7 @@ class AdManager : public AdService {
   void ShowAd() override;
   void RecordAdTime() override;
   bool HasOverTime() const override;
+  bool IsAdShowing() const { return showing_; }
 
   // Whole seconds from 1970-01-01 00:00 UTC to `time`, rounded to the nearest, clamped to 32 bits.
   static int32_t ConvertDateTimeToLong(TimePoint time);
@@ -85,4 +88,5 @@ class AdManager : public AdService {
   After after_;
   std::function<TimePoint()> now_;
   std::string sdkKey_;
+  bool showing_ = false;
 };

@@ -1,5 +1,6 @@
 #include "shell/services/local_interstitial.h"
 
+#include "art/picture_names.h"
 #include "engine/log.h"
 #include "engine/world.h"
 
@@ -11,6 +12,26 @@ constexpr int kErrorNotReady = -2;
 constexpr int kErrorDisplayFailed = -3;
 // Fill credit short of 1 by less than this counts as 1, so that shares such as 0.1 add up.
 constexpr double kCreditSlack = 1e-9;
+
+// The corner control, at the icon's design size, below the top edge by more than any phone's
+// notch strip.
+constexpr engine::Vec2 kCornerSize{130, 130};
+constexpr engine::Vec2 kCornerPlace{-110, -220};
+constexpr engine::Color kGold{1, 0.84f, 0.42f, 1};
+
+// Runs `onBack` when the back key goes down, for as long as the panel it sits on is up.
+class BackKey : public engine::Behaviour {
+ public:
+  explicit BackKey(std::function<void()> onBack) : Behaviour("BackKey"), onBack_(std::move(onBack)) {}
+
+ protected:
+  void Update() override {
+    if (GetWorld()->GetInput().GetKeyDown(engine::Key::Escape)) onBack_();
+  }
+
+ private:
+  std::function<void()> onBack_;
+};
 
 }  // namespace
 
@@ -96,6 +117,8 @@ void LocalInterstitial::Close() {
   panel_->Destroy();
   panel_ = nullptr;
   close_ = nullptr;
+  countdown_ = nullptr;
+  seconds_ = nullptr;
   Verbose("closed");
   if (OnInterstitialHiddenEvent) OnInterstitialHiddenEvent(shownUnit_, Info(shownUnit_));
 }
@@ -105,34 +128,38 @@ void LocalInterstitial::BuildPanel() {
   if (!world) return;
   panel_ = world->Canvas().AddChild<engine::Image>("LocalInterstitial");
   panel_->Stretch();
-  panel_->SetColor({0.07f, 0.22f, 0.15f, 1});
+  panel_->SetPicture(art::kInterstitial);
   panel_->DontDestroyOnLoad();
   panel_->SetAsLastSibling();
 
-  auto* title = panel_->AddChild<engine::Label>("Title");
-  title->SetSize({900, 120});
-  title->SetAnchoredPosition({0, 120});
-  title->SetFontSize(72);
-  title->SetBold(true);
-  title->SetText("Advert");
-  auto* body = panel_->AddChild<engine::Label>("Body");
-  body->SetSize({900, 200});
-  body->SetAnchoredPosition({0, -40});
-  body->SetFontSize(44);
-  body->SetColor({0.85f, 0.92f, 0.87f, 1});
-  body->SetText("Your game goes on when you close this.");
-
-  // Below the top edge by more than any phone's notch strip.
+  countdown_ = panel_->AddChild<engine::Image>("Countdown");
+  seconds_ = countdown_->AddChild<engine::Label>("Seconds");
   close_ = panel_->AddChild<engine::Button>("Close");
-  close_->SetAnchor({1, 1});
-  close_->SetSize({140, 140});
-  close_->SetAnchoredPosition({-110, -220});
-  close_->SetColor({1, 1, 1, 0.9f});
+  for (engine::Image* corner : {countdown_, static_cast<engine::Image*>(close_)}) {
+    corner->SetAnchor({1, 1});
+    corner->SetSize(kCornerSize);
+    corner->SetAnchoredPosition(kCornerPlace);
+  }
+  countdown_->SetPicture(art::kDeadwoodFrame);
+  countdown_->SetCatchesTouches(false);
+  seconds_->SetSize(kCornerSize);
+  seconds_->SetFontSize(60);
+  seconds_->SetBold(true);
+  seconds_->SetColor(kGold);
+  close_->SetPicture(art::kIconClose);
   close_->SetOnClick([this] { Close(); });
-  auto* cross = close_->AddChild<engine::Label>("Cross");
-  cross->SetSize({140, 140});
-  cross->SetFontSize(80);
-  cross->SetBold(true);
-  cross->SetColor({0.07f, 0.22f, 0.15f, 1});
-  cross->SetText("X");
+  panel_->AddChild<BackKey>([this] {
+    if (close_ && close_->ActiveSelf()) Close();
+  });
+  CountDown(kCloseDelaySeconds);
+}
+
+// The close control shows only once the player has had a moment to see the advert.
+void LocalInterstitial::CountDown(int secondsLeft) {
+  countdown_->SetActive(secondsLeft > 0);
+  close_->SetActive(secondsLeft <= 0);
+  if (secondsLeft <= 0) return;
+  seconds_->SetText(std::to_string(secondsLeft));
+  // On the panel, so that no tick outlives it.
+  panel_->Invoke("Countdown", 1, [this, secondsLeft] { CountDown(secondsLeft - 1); });
 }

@@ -3,6 +3,10 @@
 // (load, retry, show, close, resume) runs and can be seen without any outside network.
 //
 // Rules kept:
+// - The panel is the game's own advert picture. Its top-right corner counts down the whole
+//   seconds of `kCloseDelaySeconds` (game time) in a ring; then the ring gives way to the close
+//   control, the button "Close", shown and enabled like any other button. From then on the back
+//   key closes the advert too; before, it does nothing.
 // - Every event is raised by a delayed call of the owner node, never inside the call that caused
 //   it: a load reports after `loadSeconds`, a show or the start-up on the next frame. Closing the
 //   panel reports at once, as it comes from the player's tap.
@@ -27,6 +31,8 @@
 
 class LocalInterstitial : public AdMediation {
  public:
+  static constexpr int kCloseDelaySeconds = 3;
+
   LocalInterstitial(engine::Node& owner, InterstitialSettings settings);
   LocalInterstitial(const LocalInterstitial&) = delete;
   LocalInterstitial& operator=(const LocalInterstitial&) = delete;
@@ -40,14 +46,17 @@ class LocalInterstitial : public AdMediation {
   bool IsInterstitialReady(const std::string&) const override { return ready_; }
   void ShowInterstitial(const std::string& adUnitId) override;
 
-  // The panel while it is up, else nullptr; its close control.
+  // The panel while it is up, else nullptr; its close control (inactive during the count-down)
+  // and the count-down's seconds.
   engine::Image* Panel() const { return panel_; }
   engine::Button* CloseButton() const { return close_; }
+  engine::Label* CountdownLabel() const { return seconds_; }
   void Close();
 
  private:
   void Loaded(const std::string& adUnitId);
   void BuildPanel();
+  void CountDown(int secondsLeft);
   void Verbose(const std::string& line) const;
   AdInfo Info(const std::string& adUnitId) const { return {adUnitId, "local"}; }
 
@@ -59,4 +68,6 @@ class LocalInterstitial : public AdMediation {
   std::string shownUnit_;
   engine::Image* panel_ = nullptr;
   engine::Button* close_ = nullptr;
+  engine::Image* countdown_ = nullptr;
+  engine::Label* seconds_ = nullptr;
 };

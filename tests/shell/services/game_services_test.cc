@@ -55,6 +55,7 @@ TEST_F(GameServicesTest, ARunStartsOnceAppliesRemoteValuesAndServesAdverts) {
   table.ads->ShowAd();
   table.analytics->LogEvent("show_ads");
   ASSERT_NE(services.Interstitial().CloseButton(), nullptr);
+  host.StepSeconds(LocalInterstitial::kCloseDelaySeconds);
   host.Press(*services.Interstitial().CloseButton());
   ASSERT_TRUE(StepUntil([&] { return AdManager::Instance().IsAdReady(); }));
   ExpectNeverLogged(kKey);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "art/picture_names.h"
 #include "engine/world.h"
 #include "shell/services/ad_manager.h"
 #include "services_fixture.h"
@@ -40,7 +41,7 @@ class LocalInterstitialTest : public ServicesTest {
   int closes = 0;
 };
 
-TEST_F(LocalInterstitialTest, AdvertShowsFullScreenOnTopAndTheCloseControlEndsIt) {
+TEST_F(LocalInterstitialTest, AdvertShowsItsPictureOnTopAndClosesOnlyAfterACountDown) {
   Make({});
   world().Canvas().AddChild<engine::Button>("UnderTheAdvert")->SetOnClick([] { FAIL(); });
   host.GetMusic().Play();
@@ -49,18 +50,57 @@ TEST_F(LocalInterstitialTest, AdvertShowsFullScreenOnTopAndTheCloseControlEndsIt
 
   ads.ShowAd();
   EXPECT_FALSE(ads.IsAdReady());
+  EXPECT_TRUE(ads.IsAdShowing());
   ASSERT_NE(panel->Panel(), nullptr);
+  EXPECT_EQ(panel->Panel()->Picture(), art::kInterstitial);
   EXPECT_EQ(world().Canvas().Children().back().get(), panel->Panel());
   EXPECT_FALSE(host.GetMusic().IsPlaying());
   host.TapCanvas({0, 0});  // the middle of the advert: nothing below it is reached
   EXPECT_EQ(closes, 0);
 
-  host.Press(*panel->CloseButton());
+  engine::Button& close = *panel->CloseButton();
+  EXPECT_EQ(close.Name(), "Close");
+  EXPECT_EQ(close.Picture(), art::kIconClose);
+  // Each second of the count-down shows in the corner; the close control is not there yet, and
+  // neither a tap on its place nor the back key ends the advert.
+  const double shownAt = host.Time();
+  for (int left = LocalInterstitial::kCloseDelaySeconds; left > 0; --left) {
+    const std::string shown = std::to_string(left);
+    SCOPED_TRACE(shown);
+    EXPECT_FALSE(close.ActiveInHierarchy());
+    EXPECT_TRUE(panel->CountdownLabel()->ActiveInHierarchy());
+    EXPECT_EQ(panel->CountdownLabel()->Text(), shown);
+    host.Press(close);
+    host.PressKey(engine::Key::Escape);
+    EXPECT_EQ(closes, 0);
+    // To the middle of the next second.
+    const int passed = LocalInterstitial::kCloseDelaySeconds - left;
+    host.StepSeconds(shownAt + passed + 1.5 - host.Time());
+  }
+  EXPECT_TRUE(close.ActiveInHierarchy());
+  EXPECT_TRUE(close.Interactable());
+  EXPECT_FALSE(panel->CountdownLabel()->ActiveInHierarchy());
+
+  host.Press(close);
   EXPECT_EQ(panel->Panel(), nullptr);
   EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(ads.IsAdShowing());
   host.Step();
   EXPECT_EQ(world().Canvas().FindDeep("LocalInterstitial"), nullptr);
   EXPECT_TRUE(ReadyWithin(1.5)) << "the next advert loads after the close";
+}
+
+TEST_F(LocalInterstitialTest, OnceTheCloseShowsTheBackKeyClosesTheAdvert) {
+  Make({});
+  ASSERT_TRUE(ReadyWithin(1.5));
+  ads.ShowAd();
+  host.StepSeconds(LocalInterstitial::kCloseDelaySeconds);
+  ASSERT_NE(panel->Panel(), nullptr);
+  host.PressKey(engine::Key::Escape);
+  EXPECT_EQ(panel->Panel(), nullptr);
+  EXPECT_EQ(closes, 1);
+  host.PressKey(engine::Key::Escape);
+  EXPECT_EQ(closes, 1);
 }
 
 TEST_F(LocalInterstitialTest, SettableFailuresAndFillDriveTheRetries) {
@@ -97,6 +137,7 @@ TEST_F(LocalInterstitialTest, PanelOutlivesAScreenLoadSoTheAdvertStillCloses) {
   host.Step();
   ASSERT_NE(panel->Panel(), nullptr);
   EXPECT_FALSE(panel->Panel()->IsDestroyed());
+  host.StepSeconds(LocalInterstitial::kCloseDelaySeconds);
   host.Press(*panel->CloseButton());
   EXPECT_EQ(closes, 1);
 }
