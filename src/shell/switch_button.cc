@@ -16,13 +16,15 @@ bool Inside(const engine::RectNode& rect, engine::Vec2 canvasPoint) {
          local.y <= min.y + size.y;
 }
 
-// The slide's tween, or an inactive handle when the move is immediate.
-engine::Tween PlaceX(engine::Node& node, float x, float seconds) {
+// Slides the node to `x` over `seconds`, or puts it there at once.
+void PlaceX(engine::Node& node, float x, float seconds) {
   engine::KillTweens(node);
-  if (seconds > 0) return engine::LocalMoveX(node, x, seconds);
+  if (seconds > 0) {
+    engine::LocalMoveX(node, x, seconds);
+    return;
+  }
   engine::Vec3 p = node.LocalPosition();
   node.SetLocalPosition({x, p.y, p.z});
-  return {};
 }
 
 }  // namespace
@@ -30,20 +32,27 @@ engine::Tween PlaceX(engine::Node& node, float x, float seconds) {
 void SwitchButton::SetOn(bool on, bool isAnim) {
   isOn = on;
   const float d = isAnim ? kSlideSeconds : 0;
-  // The track of the state lies just under the knob, the other one under it.
   engine::Image* above = on ? backOn : backOff;
   engine::Image* below = on ? backOff : backOn;
+  // Turned back mid-slide both tracks show; over a fully drawn track, the one on top at share a
+  // looks as the other on top at 1 - a.
+  const bool crossing = above->ActiveSelf() && below->ActiveSelf();
+  const float shown = crossing ? 1 - below->GetColor().a : 0;
+  engine::KillTweens(*above);
+  engine::KillTweens(*below);
   above->SetSiblingIndex(button->SiblingIndex() - 1);
   PlaceX(*button, on ? kKnobX : -kKnobX, d);
-  PlaceX(*above, 0, d);
-  engine::Tween aside = PlaceX(*below, on ? kTrackAside : -kTrackAside, d);
-  // Waiting aside, the other track still reaches into the clip, and its square end would show
-  // past the rounded end of the track in use: it is seen only while the two slide.
+  below->SetColor(engine::Color::White());
   above->SetActive(true);
-  if (aside.IsActive())
-    aside.OnComplete([below] { below->SetActive(false); });
-  else
+  if (d > 0 && below->ActiveSelf()) {
+    engine::Color start = engine::Color::White();
+    start.a = shown;
+    above->SetColor(start);
+    engine::Fade(*above, 1, d).OnComplete([below] { below->SetActive(false); });
+  } else {
+    above->SetColor(engine::Color::White());
     below->SetActive(false);
+  }
 }
 
 void SwitchButton::OnPointerClick() {
@@ -79,14 +88,8 @@ SwitchButton* BuildSwitchButton(engine::RectNode& parent, const std::string& nam
   auto* root = parent.AddChild<engine::RectNode>(name);
   root->SetAnchoredPosition(centre);
   root->SetSize(kTrackSize);
-  // A scroll view that never scrolls: the engine's one clipping rectangle.
-  auto* clip = root->AddChild<engine::ScrollView>("Track");
-  clip->Stretch();
-  clip->SetVertical(false);
-  engine::RectNode& inside = clip->Content();
-  inside.SetSize(kTrackSize);
-  auto addPart = [&inside](const char* partName, const char* picture, engine::Vec2 size) {
-    auto* image = inside.AddChild<engine::Image>(partName);
+  auto addPart = [root](const char* partName, const char* picture, engine::Vec2 size) {
+    auto* image = root->AddChild<engine::Image>(partName);
     image->SetPicture(picture);
     image->SetSize(size);
     image->SetCatchesTouches(false);

@@ -4,9 +4,11 @@
 // Rules kept:
 // - A tap turns the switch over with a 0.15 s slide (out-quad), then runs `action`; `SetOn(on,
 //   false)` changes the state with no motion at all, as when a dialog shows the stored switches.
-// - On: the knob at x 60, the on track centred and drawn above the off track, which waits at 127.
-//   Off: the knob at -60, the off track centred and above, the on track waiting at -127. The
-//   tracks are clipped to the switch, and the one waiting aside is hidden once it gets there.
+// - On: the knob at x 60 over the on track; off: the knob at -60 over the off track. The track
+//   of the new state fades in above the other over the slide, which is then hidden. Both tracks
+//   stay whole where the switch is: a track slid aside under a square clip would cut its rounded
+//   ends off, so the switch keeps its rounded outline through the whole slide. Turned back
+//   mid-slide, the returning track starts from the share it showed, so nothing jumps.
 // - While a touch that began on the switch is held, the knob is greyed (0.1 s each way).
 // - The switch starts on, as a freshly made control does.
 #pragma once
@@ -24,7 +26,6 @@ class SwitchButton : public engine::Behaviour {
   static constexpr float kSlideSeconds = 0.15f;
   static constexpr float kTintSeconds = 0.1f;
   static constexpr float kKnobX = 60;
-  static constexpr float kTrackAside = 127;
   static constexpr engine::Color kPressedTint{220 / 255.0f, 220 / 255.0f, 220 / 255.0f, 1};
 
   using engine::Behaviour::Behaviour;

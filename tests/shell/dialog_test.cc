@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/drawlist.h"
 #include "shell/dialogs.h"
 #include "shell/services/data_manager.h"
 #include "shell/setting_dialog.h"
@@ -149,35 +150,59 @@ TEST_F(SettingDialogTest, StoredSwitchesShowWithoutAnyMotion) {
   EXPECT_TRUE(settings->switchSound->IsOn());
   EXPECT_FLOAT_EQ(KnobX(*settings->switchMusic), -SwitchButton::kKnobX);
   EXPECT_FLOAT_EQ(settings->switchMusic->backOff->LocalPosition().x, 0);
-  EXPECT_FLOAT_EQ(settings->switchMusic->backOn->LocalPosition().x, -SwitchButton::kTrackAside);
   EXPECT_FLOAT_EQ(KnobX(*settings->switchSound), SwitchButton::kKnobX);
-  // The track waiting aside would show a strip beside the knob.
   EXPECT_FALSE(settings->switchMusic->backOn->ActiveSelf());
   EXPECT_TRUE(settings->switchMusic->backOff->ActiveSelf());
   EXPECT_FALSE(settings->switchSound->backOff->ActiveSelf());
 }
 
-TEST_F(SettingDialogTest, ATapSlidesTheSwitchOverInFifteenHundredths) {
+TEST_F(SettingDialogTest, ATapSlidesTheSwitchOverInFifteenHundredthsKeepingItRounded) {
   Open();
   SwitchButton& s = *settings->switchMusic;
+  engine::DrawList list;
+  engine::BuildDrawList(world(), list);
+  ASSERT_NE(list.FindCanvas(s.backOn), nullptr);
+  const engine::PixelRect whole = list.FindCanvas(s.backOn)->rect;
   host.Press(*s.hitArea);  // two frames: down, then up with the tap
   EXPECT_FALSE(s.IsOn());
   // The off track now lies above the on track, under the knob.
   EXPECT_GT(s.backOff->SiblingIndex(), s.backOn->SiblingIndex());
   EXPECT_LT(s.backOff->SiblingIndex(), s.button->SiblingIndex());
   EXPECT_GT(KnobX(s), -SwitchButton::kKnobX);
-  EXPECT_TRUE(s.backOn->ActiveSelf() && s.backOff->ActiveSelf()) << "both show while they slide";
-  Frames(9);
+  // Every frame of the slide, each track shows its rounded picture whole where the switch is:
+  // neither moved aside nor cut by a clip, so no square corner can show.
+  for (int frame = 0; frame < 10; ++frame) {
+    SCOPED_TRACE(frame);
+    engine::BuildDrawList(world(), list);
+    int drawn = 0;
+    for (const engine::Image* track : {s.backOn, s.backOff}) {
+      const engine::CanvasItem* item = list.FindCanvas(track);
+      if (!item) continue;
+      ++drawn;
+      EXPECT_NEAR(item->rect.x, whole.x, 0.5f);
+      EXPECT_NEAR(item->rect.w, whole.w, 0.5f);
+      EXPECT_FALSE(item->clipped && (item->clip.x > item->rect.x + 0.5f ||
+                                     item->clip.x + item->clip.w < item->rect.x + item->rect.w - 0.5f));
+    }
+    EXPECT_GE(drawn, 1);
+    Frames(1);
+  }
   EXPECT_FLOAT_EQ(KnobX(s), -SwitchButton::kKnobX);
-  EXPECT_FLOAT_EQ(s.backOn->LocalPosition().x, -SwitchButton::kTrackAside);
-  EXPECT_FALSE(s.backOn->ActiveSelf()) << "the on track is hidden once aside";
-  // Turned back before the slide ends, the track coming back stays shown.
+  EXPECT_FALSE(s.backOn->ActiveSelf()) << "the on track is hidden once the off track covers it";
+  EXPECT_FLOAT_EQ(s.backOff->GetColor().a, 1);
+  // Turned back mid-slide, the returning track starts from the share it showed.
   host.Press(*s.hitArea);
+  Frames(3);
+  const float onShare = s.backOn->GetColor().a;
+  EXPECT_GT(onShare, 0);
+  EXPECT_LT(onShare, 1);
   host.Press(*s.hitArea);
-  Frames(9);
   EXPECT_FALSE(s.IsOn());
+  EXPECT_NEAR(s.backOff->GetColor().a, 1 - onShare, 0.2f);
+  Frames(9);
   EXPECT_TRUE(s.backOff->ActiveSelf());
   EXPECT_FALSE(s.backOn->ActiveSelf());
+  EXPECT_FLOAT_EQ(s.backOff->GetColor().a, 1);
 }
 
 TEST_F(SettingDialogTest, TheKnobGreysWhileHeld) {
