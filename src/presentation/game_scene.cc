@@ -5,6 +5,7 @@
 
 #include "engine/world.h"
 #include "scoring/setting.h"
+#include "shell/dialog.h"
 #include "shell/services/data_manager.h"
 #include "table/game_desk.h"
 
@@ -21,6 +22,7 @@ void GameScene::Start() {
   if (Trace* trace = Trace::Current())
     tableTrace_ = std::make_unique<TableTrace>(*trace, world, *myDesk, *this);
   InitBGM();
+  SwitchBGMMode(BGMModeGame);
   maskPanel->SetActive(true);
   SetMaskScale(0);
   turnBtn->action = [this] { EnableBtns(); };
@@ -34,9 +36,13 @@ void GameScene::Update() {
   if (input.GetKeyDown(engine::Key::Num1)) ShowGinAnim();
   if (input.GetKeyDown(engine::Key::Num2)) ShowUndercutAnim();
   if (input.GetKeyDown(engine::Key::Num3)) ShowBigGinAnim();
+  if (BackKeyDown() && !BackToOpenDialog()) exitGameDlg->Show();
 }
 
-void GameScene::OnSceneOut() { myDesk->GameBegin(); }
+void GameScene::OnSceneOut() {
+  dealt_ = true;
+  myDesk->GameBegin();
+}
 
 void GameScene::OnPlayerTurn(int32_t playerID) {
   turnBtn->TurnToState(playerID == GameDesk::Myself ? TurnButton::Your : TurnButton::Enemy);
@@ -61,7 +67,16 @@ void GameScene::SetButtonsOn(bool on) {
 
 void GameScene::OnSetting() { settingDlg->Show(); }
 
+bool GameScene::HandUnderWay() const {
+  const auto waiting = [](const engine::Button* b) { return b && b->ActiveInHierarchy(); };
+  return dealt_ && !waiting(btnContinue) && !waiting(btnNewGame);
+}
+
 void GameScene::OnExitGame() {
+  if (HandUnderWay()) {
+    exitGameDlg->Show();
+    return;
+  }
   SceneIn(StartScene);
   PlaySound("btn");
 }

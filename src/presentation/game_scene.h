@@ -18,6 +18,11 @@
 // - Rating: five stars stores `HaveRated` and opens the store page; every answer closes the
 //   dialog and sends its event (only while analytics is enabled).
 // - Developer keys 1, 2, 3 (main row) show the gin, undercut and big gin banners.
+// - The back key answers an open dialog; with none open it asks whether to leave the game
+//   (`exitGameDlg`, whose Yes goes to the menu). The exit control asks the same while a hand is
+//   under way (dealt, and the score sheet not waiting on Continue or New game); otherwise it
+//   leaves at once.
+// - The game's own music track plays on this screen (while music is switched on).
 // - With a trace of the run (`Trace::Current()`), the table is attached to it from the first
 //   frame for as long as the screen lives. The controller is the first node of the world's tree,
 //   so the attachment goes before the table and the cards it watches.
@@ -36,6 +41,7 @@
 #include "table/services.h"
 #include "table/table_trace.h"
 
+class Dialog;
 class GameDesk;
 
 class GameScene : public BaseScene, public GameScreen {
@@ -66,6 +72,8 @@ class GameScene : public BaseScene, public GameScreen {
   // ---- the screen's own controls
   void OnSetting();
   void OnExitGame();
+  // Dealt, and the score sheet is not waiting on its Continue or New game.
+  bool HandUnderWay() const;
   void ShowRateDialog();
   void OnRateFiveStars();
   void OnRateOneFourStars();
@@ -93,6 +101,10 @@ class GameScene : public BaseScene, public GameScreen {
   engine::Button* btnBigGin = nullptr;
   engine::Image* imageFrameTop = nullptr;
   engine::Image* imageFrameBottom = nullptr;
+  // The question "leave this game?" and the score sheet's two ways on.
+  Dialog* exitGameDlg = nullptr;
+  engine::Button* btnContinue = nullptr;
+  engine::Button* btnNewGame = nullptr;
   // Where rating events go; may be null (nothing is sent).
   Analytics* analytics = nullptr;
 
@@ -106,6 +118,7 @@ class GameScene : public BaseScene, public GameScreen {
   void SendEvent(const char* name);
 
   std::unique_ptr<TableTrace> tableTrace_;
+  bool dealt_ = false;
   // Where the banner rests, taken at the first banner, before anything has moved it.
   std::optional<engine::Vec3> bannerRest_;
 };

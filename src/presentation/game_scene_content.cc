@@ -140,6 +140,8 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
 
   GameOverView* sheet = BuildGameOverView(canvas, scene);
   c.gameOverView = sheet;
+  scene->btnContinue = sheet->btnContinue;
+  scene->btnNewGame = sheet->btnNewGame;
   GameDialogs dialogs = BuildGameDialogs(canvas, *scene);
   c.newGameDlg = dialogs.newGame;
   c.exitGameDlg = dialogs.exitGame;

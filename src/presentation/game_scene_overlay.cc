@@ -114,5 +114,6 @@ GameDialogs BuildGameDialogs(engine::RectNode& canvas, GameScene& scene) {
                          {"Main menu", "Leave this game for the main menu?", "Yes", "No"}, s,
                          [s] { s->myDesk->OnMainMenuYes(); })
                          .dialog;
+  scene.exitGameDlg = dialogs.exitGame;
   return dialogs;
 }

@@ -24,5 +24,6 @@ struct GameDialogs {
   Dialog* newGame = nullptr;
   Dialog* exitGame = nullptr;
 };
-// Builds every dialog of the screen; sets the controller's `settingDlg` and `rateDialog`.
+// Builds every dialog of the screen; sets the controller's `settingDlg`, `rateDialog` and
+// `exitGameDlg`.
 GameDialogs BuildGameDialogs(engine::RectNode& canvas, GameScene& scene);

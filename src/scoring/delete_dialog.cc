@@ -36,7 +36,8 @@ DeleteDialog* BuildDeleteDialog(engine::RectNode& parent, BaseScene* scene) {
   const float choiceY = -kBox.y / 2 + 110;
   shell::AddPictureButton(*frame.parts.content, "btnYes", art::kButtonPrimary, "Yes",
                           {-200, choiceY}, kChoice, [dialog] { dialog->OnYes(); });
-  shell::AddPictureButton(*frame.parts.content, "btnNo", art::kButtonSecondary, "No",
-                          {200, choiceY}, kChoice, [dialog] { dialog->OnNo(); });
+  dialog->backButton =
+      shell::AddPictureButton(*frame.parts.content, "btnNo", art::kButtonSecondary, "No",
+                              {200, choiceY}, kChoice, [dialog] { dialog->OnNo(); });
   return dialog;
 }

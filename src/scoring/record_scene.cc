@@ -14,6 +14,10 @@ void RecordScene::LoadScore() {
   for (size_t i = 0; i < rows.size(); ++i) listScore[i]->SetText(rows[i].Text());
 }
 
+void RecordScene::Update() {
+  if (BackKeyDown() && !BackToOpenDialog()) OnBtnBack();
+}
+
 void RecordScene::OnBtnBack() {
   if (isBacking) return;
   SceneIn(StartScene);

@@ -5,7 +5,7 @@
 // - The values are read on entry and again right after an erase; nothing else changes them
 //   while the screen shows (statistics.h says how each row reads).
 // - Back starts one screen change only: a second tap, while the cover closes, does nothing and
-//   plays nothing.
+//   plays nothing. The back key goes back too, or says No to the erase question while it is open.
 // - The erase happens only on the dialog's Yes (delete_dialog.h).
 // Main thread only.
 #pragma once
@@ -34,4 +34,5 @@ class RecordScene : public BaseScene {
 
  protected:
   void Start() override;
+  void Update() override;
 };

@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "scoring/setting.h"
 #include "shell/bgm.h"
+#include "shell/dialog.h"
 #include "shell/player_activity.h"
 #include "shell/services/ad_manager.h"
 
@@ -97,6 +98,22 @@ void BaseScene::SwitchBGMMode(int32_t gameMode) {
   } else {
     music->SwitchMainMode();
   }
+}
+
+bool BaseScene::BackKeyDown() const {
+  if (!GetWorld()->GetInput().GetKeyDown(engine::Key::Escape)) return false;
+  if (AdManager::Instance().IsAdShowing()) return false;
+  return !(maskPanel && maskPanel->ActiveSelf());
+}
+
+bool BaseScene::BackToOpenDialog() {
+  Dialog* top = nullptr;
+  GetWorld()->Canvas().Walk([&top](engine::Node& node) {
+    auto* dialog = dynamic_cast<Dialog*>(&node);
+    if (dialog && dialog->IsDialogShow()) top = dialog;
+  });
+  if (top) top->OnBack();
+  return top != nullptr;
 }
 
 bool BaseScene::HasNotchScreen() const {

@@ -15,6 +15,9 @@
 // - `PlaySound(name)` plays "Sound/" + name once, overlapping, only while "is_sound_on" > 0.
 // - `InitBGM()` finds the music player by its tag "BGM" or makes it once; it then lives across
 //   every screen load, so changing screens never restarts or starts the music.
+// - The back key (Escape) is a screen's only while no advert has the screen and its cover is down
+//   (`BackKeyDown()`); then it first answers the topmost open dialog (`BackToOpenDialog()`), and
+//   only with none open does the screen's own back run.
 // - Insets come from the player activity (player_activity.h): 0 on a display without a notch,
 //   whose inset methods are then never asked.
 //
@@ -74,6 +77,11 @@ class BaseScene : public engine::Behaviour, public CurrentScreen {
   void PlayBGM();
   void PauseBGM();
   void SwitchBGMMode(int32_t gameMode);
+
+  // ---- the back key
+  bool BackKeyDown() const;
+  // Answers the topmost open dialog of the screen as its back button; false when none is open.
+  bool BackToOpenDialog();
 
   // ---- device
   bool HasNotchScreen() const;

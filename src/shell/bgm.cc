@@ -12,6 +12,7 @@ std::shared_ptr<BGM> BGM::Make() {
   auto bgm = std::make_shared<BGM>();
   bgm->mainClip = std::string(art::kMenuTrack);
   bgm->gameClip = std::string(art::kGameTrack);
+  bgm->clip = bgm->mainClip;
   return bgm;
 }
 
@@ -21,7 +22,7 @@ void BGM::Start() {
   DontDestroyOnLoad();
   audioBk = &GetWorld()->Music();
   audioBk->SetLoop(true);
-  audioBk->SetTrack(mainClip);
+  audioBk->SetTrack(clip);
   if (MusicOn()) {
     audioBk->Play();
   } else {
@@ -40,8 +41,10 @@ void BGM::Pause() {
 void BGM::SwitchGameMode() { SwitchTo(gameClip); }
 void BGM::SwitchMainMode() { SwitchTo(mainClip); }
 
-void BGM::SwitchTo(const std::string& clip) {
-  if (!audioBk) return;
+void BGM::SwitchTo(const std::string& track) {
+  const bool same = track == clip;
+  clip = track;
+  if (!audioBk || same) return;
   audioBk->Pause();
   audioBk->SetTrack(clip);
   if (MusicOn()) audioBk->Play();

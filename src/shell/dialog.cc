@@ -17,6 +17,16 @@ void Dialog::SetParts(const DialogParts& parts) {
   maskPanel = parts.maskPanel;
   content = parts.content;
   if (parts.btnClose) parts.btnClose->SetOnClick([this] { OnClose(); });
+  backButton = parts.btnClose;
+}
+
+void Dialog::OnBack() {
+  if (isAnimation || !isShow) return;
+  if (backButton) {
+    backButton->Click();
+  } else {
+    Hide();
+  }
 }
 
 void Dialog::Show() {

@@ -8,6 +8,8 @@
 //   to 0.8 over 0.2 s, then the dialog is inactive. Every tween here eases out-quad.
 // - `Show()` and `Hide()` are ignored while the dialog is opening (0.3 s) or closing (0.2 s).
 //   `IsDialogShow()` is true from the start of the opening to the start of the closing.
+// - The back key answers an open dialog as its `backButton` would (the close cross, or a
+//   question's No), or closes it when it has none; while it opens or closes, it does nothing.
 //
 // How a screen hands a dialog its content. `Dialog` is a controller: the view it drives is laid
 // out by a builder (dialogs.h builds the game's own) and handed over in `DialogParts`:
@@ -62,12 +64,16 @@ class Dialog : public engine::Behaviour, public DialogView {
   bool IsDialogShow() const override { return isShow; }
   // The dialog's close button.
   void OnClose() { Hide(); }
+  // The back key, while this dialog is open.
+  void OnBack();
 
   // The screen controller that plays the dialog's sounds; may be null (the dialog is silent).
   BaseScene* scene = nullptr;
   engine::RectNode* root = nullptr;
   engine::Image* maskPanel = nullptr;
   engine::Group* content = nullptr;
+  // What the back key presses: the close cross from `SetParts`, or set by the dialog's builder.
+  engine::Button* backButton = nullptr;
   bool isShow = false;
   bool isAnimation = false;
 

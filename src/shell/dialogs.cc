@@ -54,6 +54,7 @@ QuestionDialog BuildQuestionDialog(engine::RectNode& parent, const std::string& 
   Dialog* dialog = q.dialog;
   q.btnNo = AddPictureButton(*f.parts.content, "btnNo", art::kButtonSecondary, text.no,
                              {200, choiceY}, kChoiceSize, [dialog] { dialog->Hide(); });
+  dialog->backButton = q.btnNo;
   return q;
 }
 

@@ -9,6 +9,10 @@ void HelpScene::Start() {
   SceneOut();
 }
 
+void HelpScene::Update() {
+  if (BackKeyDown()) OnBtnBack();
+}
+
 void HelpScene::OnBtnBack() {
   if (isBacking) return;
   SceneIn(StartScene);

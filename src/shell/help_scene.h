@@ -1,8 +1,9 @@
 // Intent: the help screen: the rules of the game on a scrolling page, and a way back to the menu.
 //
 // Rules kept: it comes in like every screen (covered, music connected, entering transition). The
-// back button leaves for the start menu once: it clicks and starts the screen change, and every
-// later tap during the leaving transition does nothing.
+// back button, and the back key, leave for the start menu once: it clicks and starts the screen
+// change, and every later tap during the leaving transition does nothing. The page scrolls under
+// a finger and under the mouse wheel.
 #pragma once
 
 #include "shell/base_scene.h"
@@ -19,4 +20,5 @@ class HelpScene : public BaseScene {
 
  protected:
   void Start() override;
+  void Update() override;
 };

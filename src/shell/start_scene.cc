@@ -14,6 +14,7 @@ void StartScene::Start() {
   platform.SetTargetFrameRate(kFrameRate);
   platform.SetMultiTouch(false);
   InitBGM();
+  SwitchBGMMode(BGMModeMain);
   world.Tweens().Reserve(kTweenRoom, kSequenceRoom);
 
   if (isFirstIn) {
@@ -38,7 +39,7 @@ void StartScene::Start() {
 }
 
 void StartScene::Update() {
-  if (GetWorld()->GetInput().GetKeyDown(engine::Key::Escape)) quitDlg->Show();
+  if (BackKeyDown() && !BackToOpenDialog()) quitDlg->Show();
 }
 
 std::array<engine::Button*, 4> StartScene::MenuButtons() const {

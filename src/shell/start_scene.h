@@ -2,7 +2,8 @@
 // the help are reached from; it also starts the outside services, once per run.
 //
 // Rules kept:
-// - First frame, in this order: 60 frames a second, multi-touch off, the music connected, room
+// - First frame, in this order: 60 frames a second, multi-touch off, the music connected (the
+//   menu's track, which the statistics and the help play on), room
 //   for 500 tweens and 50 sequences; then, on the run's first visit only, no cover at all (the
 //   menu shows at once), the adverts and the service start-up begun and this screen's advert-close
 //   callback set; on every later visit the entering transition. Then the bottom strip sized to
@@ -10,7 +11,8 @@
 //   enabled, and full screen where the shell's options ask for it.
 // - Play, statistics and help each start one screen change, click, and disable all four menu
 //   buttons until the menu is loaded again, so a second quick tap changes nothing.
-// - The back key (Escape) opens the quit dialog; its Yes ends the program.
+// - The back key (Escape) answers an open dialog (the settings close, the quit dialog says No);
+//   with none open it opens the quit dialog, whose Yes ends the program.
 // - Contact and rate open their addresses (settings) with the system's handler, then report
 //   "contact_us" or "rate_us". An address left empty in the settings opens and reports nothing.
 #pragma once

@@ -2,9 +2,13 @@
 // to the table, safe-area frames), the relay to the turn indicator and the action controls, the
 // banners' timeline and sounds, the rating answers, the developer keys and the exit.
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "art/sound_names.h"
 #include "game_scene_fixture.h"
+#include "shell/dialog.h"
 #include "shell/services/data_manager.h"
 
 namespace {
@@ -259,6 +263,90 @@ TEST_F(GameSceneRelay, TheExitControlLeavesForTheStartMenuOnceTheCoverHasClosed)
   EXPECT_FALSE(menuLoaded);
   rig.host.StepSeconds(0.2);
   EXPECT_TRUE(menuLoaded);
+}
+
+// ---- leaving the game and the back key
+
+class GameSceneLeaving : public ::testing::Test {
+ protected:
+  GameSceneLeaving() {
+    rig.host.GetWorld().RegisterScene("StartScene", [this](engine::World&) { ++menuLoads; });
+  }
+  GameScene& Scene() { return rig.Scene(); }
+  // Lets the screen come in and the table begin the deal.
+  void Deal() { rig.host.StepSeconds(1); }
+  void Escape() {
+    rig.host.PressKey(engine::Key::Escape);
+    rig.host.StepSeconds(0.4);
+  }
+  GameSceneRig rig;
+  int menuLoads = 0;
+};
+
+TEST_F(GameSceneLeaving, DuringAHandTheExitControlAndTheBackKeyAskFirst) {
+  Deal();
+  const struct {
+    const char* name;
+    std::function<void()> leave;
+  } ways[] = {{"exit control", [this] { Scene().OnExitGame(); }},
+              {"back key", [this] { rig.host.PressKey(engine::Key::Escape); }}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    way.leave();
+    rig.host.StepSeconds(0.4);
+    ASSERT_TRUE(Scene().exitGameDlg->IsDialogShow());
+    EXPECT_FALSE(Scene().maskPanel->ActiveSelf()) << "nothing has started to leave";
+    Escape();  // back answers the question: No
+    EXPECT_FALSE(Scene().exitGameDlg->root->ActiveSelf());
+  }
+  Scene().OnExitGame();
+  rig.host.StepSeconds(0.4);
+  auto* yes = dynamic_cast<engine::Button*>(Scene().exitGameDlg->content->FindDeep("btnYes"));
+  ASSERT_NE(yes, nullptr);
+  rig.host.Press(*yes);
+  rig.host.StepSeconds(0.5);
+  EXPECT_EQ(menuLoads, 1);
+}
+
+TEST_F(GameSceneLeaving, TheBackKeyClosesAnOpenDialogFirst) {
+  Deal();
+  Scene().OnSetting();
+  rig.host.StepSeconds(0.4);
+  Escape();
+  EXPECT_FALSE(Scene().settingDlg->IsDialogShow());
+  EXPECT_FALSE(Scene().exitGameDlg->IsDialogShow());
+  Scene().ShowRateDialog();
+  rig.host.StepSeconds(0.4);
+  rig.analytics.enabled = true;
+  Escape();  // as the rating dialog's own close
+  EXPECT_FALSE(Scene().rateDialog->IsDialogShow());
+  EXPECT_EQ(rig.analytics.events, std::vector<std::string>{"rate_end"});
+}
+
+TEST_F(GameSceneLeaving, WithNoHandUnderWayTheExitControlLeavesAtOnce) {
+  rig.host.Step();  // still coming in: nothing dealt
+  EXPECT_FALSE(Scene().HandUnderWay());
+  Deal();
+  EXPECT_TRUE(Scene().HandUnderWay());
+  rig.host.PressKey(engine::Key::O);  // a hand ends: the sheet comes up and waits on Continue
+  rig.host.StepSeconds(3);
+  ASSERT_TRUE(Scene().btnContinue->ActiveInHierarchy());
+  EXPECT_FALSE(Scene().HandUnderWay());
+  Scene().OnExitGame();
+  EXPECT_FALSE(Scene().exitGameDlg->IsDialogShow());
+  rig.host.StepSeconds(0.5);
+  EXPECT_EQ(menuLoads, 1);
+}
+
+TEST(GameSceneMusic, TheGameScreenPlaysTheGameTrackWhileMusicIsOn) {
+  for (int musicOn : {1, 0}) {
+    SCOPED_TRACE(musicOn);
+    GameSceneRig rig;
+    Setting::Set(Setting::IsMusicOn, musicOn);
+    rig.host.StepSeconds(1);
+    EXPECT_EQ(rig.host.GetMusic().Track(), art::kGameTrack);
+    EXPECT_EQ(rig.host.GetMusic().IsPlaying(), musicOn == 1);
+  }
 }
 
 }  // namespace

@@ -181,14 +181,16 @@ TEST(Progress, MainMenuAsksFirstAfterTheFirstHand) {
     }
     EXPECT_EQ(rig.table.screen->sceneRequested, CurrentScreen::StartScene);
   }
-  // The screen's own exit control asks without the table: the request shows when the menu would
-  // load, and the table plays on behind the closed cover, every card in its place.
+  // The screen's own exit control asks the same question while a hand is under way, even the
+  // first; its Yes leaves.
   TableRig rig;
   rig.StartGame();
+  rig.Run(1);
   rig.Press(static_cast<engine::Button*>(rig.host.GetWorld().Canvas().FindDeep("btnExit")));
-  rig.Run(0.3);
+  rig.Run(0.4);
   EXPECT_FALSE(rig.table.screen->sceneRequested.has_value());
-  rig.Run(0.1);
+  ASSERT_TRUE(rig.table.exitGameDlg->dialog->isShow);
+  rig.Press(rig.table.exitGameDlg->btnYes);
   EXPECT_EQ(rig.table.screen->sceneRequested, CurrentScreen::StartScene);
   rig.Run(5);
 }

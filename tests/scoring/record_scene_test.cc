@@ -84,6 +84,24 @@ TEST_F(RecordSceneTest, BackStartsOneScreenChangeHoweverOftenItIsTapped) {
   EXPECT_EQ(menuLoads, 1);
 }
 
+TEST_F(RecordSceneTest, TheBackKeySaysNoToTheEraseQuestionThenGoesBack) {
+  host.GetStore().SetInt("games_played", 5);
+  Enter();
+  host.Press(Find("btnDelete"));
+  host.StepSeconds(0.4);
+  host.PressKey(engine::Key::Escape);
+  host.StepSeconds(0.3);
+  EXPECT_FALSE(scene->delDlg->root->ActiveSelf());
+  EXPECT_EQ(host.GetStore().GetInt("games_played", -1), 5);
+  EXPECT_EQ(menuLoads, 0);
+  host.PressKey(engine::Key::Escape);
+  host.PressKey(engine::Key::Escape);
+  host.StepSeconds(0.5);
+  EXPECT_EQ(menuLoads, 1);
+  EXPECT_EQ(Played(), (std::vector<std::string>{"Sound/dialog", "Sound/btn", "Sound/dialogClose",
+                                                "Sound/close", "Sound/btn"}));
+}
+
 TEST_F(RecordSceneTest, NoInTheDeleteDialogChangesNothing) {
   host.GetStore().SetInt("games_played", 5);
   host.GetStore().SetInt("record_is_streak_win", 0);

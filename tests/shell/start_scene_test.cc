@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "art/sound_names.h"
 #include "shell/contact_link.h"
 #include "shell/help_scene.h"
 #include "shell/player_activity.h"
@@ -163,6 +164,34 @@ TEST_F(StartSceneTest, TheBackKeyOpensTheQuitDialogOnceAndItsYesQuits) {
   EXPECT_TRUE(host.GetPlatform().QuitRequested());
 }
 
+TEST_F(StartSceneTest, TheBackKeyClosesAnOpenDialogRatherThanStackingTheQuitDialog) {
+  StartScene& menu = Menu();
+  host.Press(*menu.btnSetting);
+  Frames(18);
+  host.PressKey(engine::Key::Escape);
+  Frames(12);
+  EXPECT_FALSE(menu.settingDlg->root->ActiveSelf());
+  EXPECT_FALSE(menu.quitDlg->IsDialogShow());
+  // The quit dialog, once open, is a question: back says No.
+  host.PressKey(engine::Key::Escape);
+  Frames(18);
+  ASSERT_TRUE(menu.quitDlg->IsDialogShow());
+  host.PressKey(engine::Key::Escape);
+  Frames(12);
+  EXPECT_FALSE(menu.quitDlg->root->ActiveSelf());
+  EXPECT_FALSE(host.GetPlatform().QuitRequested());
+}
+
+TEST_F(StartSceneTest, BackFromTheGameTheMenuPlaysItsOwnTrack) {
+  StartScene& menu = Menu();
+  Frames(1);
+  menu.SwitchBGMMode(BaseScene::BGMModeGame);  // as the game screen does
+  ASSERT_EQ(host.GetMusic().Track(), art::kGameTrack);
+  Menu();
+  EXPECT_EQ(host.GetMusic().Track(), art::kMenuTrack);
+  EXPECT_TRUE(host.GetMusic().IsPlaying());
+}
+
 TEST_F(StartSceneTest, TheSettingsButtonOpensTheSettingsDialog) {
   StartScene& menu = Menu();
   host.Press(*menu.btnSetting);
@@ -239,6 +268,21 @@ TEST_F(StartSceneTest, HelpComesInScrollsUnderFingerAndWheelAndGoesBackOnce) {
   host.GetAudio().Clear();
   host.Press(*help->btnBack);
   host.Press(*help->btnBack);
+  EXPECT_EQ(host.GetAudio().CountOf("Sound/btn"), 1);
+  Frames(kTransitionFrames);
+  EXPECT_EQ(world().SceneName(), "StartScene");
+}
+
+TEST_F(StartSceneTest, TheBackKeyOnHelpGoesBackAsItsButtonDoes) {
+  StartScene::isFirstIn = false;
+  world().LoadScene("HelpScene");
+  Frames(1);
+  host.PressKey(engine::Key::Escape);  // still coming in: the cover takes it
+  Frames(kTransitionFrames);
+  EXPECT_EQ(world().SceneName(), "HelpScene");
+  host.GetAudio().Clear();
+  host.PressKey(engine::Key::Escape);
+  host.PressKey(engine::Key::Escape);
   EXPECT_EQ(host.GetAudio().CountOf("Sound/btn"), 1);
   Frames(kTransitionFrames);
   EXPECT_EQ(world().SceneName(), "StartScene");
