@@ -11,6 +11,7 @@
 #include "shell/shell_screens.h"
 #include "shell/start_scene.h"
 #include "rect_edges.h"
+#include "services/services_fixture.h"
 #include "scripted_services.h"
 #include "shell_fixture.h"
 
@@ -190,6 +191,22 @@ TEST_F(StartSceneTest, BackFromTheGameTheMenuPlaysItsOwnTrack) {
   Menu();
   EXPECT_EQ(host.GetMusic().Track(), art::kMenuTrack);
   EXPECT_TRUE(host.GetMusic().IsPlaying());
+}
+
+TEST_F(StartSceneTest, WhileAnAdvertHasTheScreenTheBackKeyIsNotTheMenus) {
+  services_test::ScriptedMediation mediation;
+  AdManager& ads = AdManager::Instance();
+  ads.Connect({&mediation, {}, {}, "", "0123456789abcdef"});
+  StartScene& menu = Menu();
+  ads.ShowAd();
+  host.PressKey(engine::Key::Escape);
+  Frames(18);
+  EXPECT_FALSE(menu.quitDlg->IsDialogShow());
+  ads.OnInterstitialHiddenEvent("0123456789abcdef", {});
+  host.PressKey(engine::Key::Escape);
+  EXPECT_TRUE(menu.quitDlg->IsDialogShow());
+  ads.Connect({});
+  ads.lastTime = 0;
 }
 
 TEST_F(StartSceneTest, TheSettingsButtonOpensTheSettingsDialog) {
