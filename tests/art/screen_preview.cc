@@ -119,7 +119,8 @@ int main(int argc, char** argv) {
   if (argc != 3 && argc != 4) {
     std::fprintf(stderr,
                  "usage: art_screen_preview menu|settings|quit|help|gin|undercut|biggin|rate|"
-                 "game-settings|leave|advert|advert-close|hand-won|hand-lost|hand-drawn|game-won|game-lost|game-drawn "
+                 "game-settings|leave|advert|advert-close|hand-won|hand-lost|hand-drawn|game-won|"
+                 "game-lost|game-drawn "
                  "FILE.png [WxH]\n");
     return 2;
   }

@@ -181,8 +181,7 @@ TEST_F(SettingDialogTest, ATapSlidesTheSwitchOverInFifteenHundredthsKeepingItRou
       ++drawn;
       EXPECT_NEAR(item->rect.x, whole.x, 0.5f);
       EXPECT_NEAR(item->rect.w, whole.w, 0.5f);
-      EXPECT_FALSE(item->clipped && (item->clip.x > item->rect.x + 0.5f ||
-                                     item->clip.x + item->clip.w < item->rect.x + item->rect.w - 0.5f));
+      EXPECT_FALSE(item->clipped) << "no clip can cut its rounded ends";
     }
     EXPECT_GE(drawn, 1);
     Frames(1);

@@ -1,5 +1,8 @@
 #include "shell/services/local_interstitial.h"
 
+#include <functional>
+#include <string>
+
 #include "art/picture_names.h"
 #include "engine/log.h"
 #include "engine/world.h"
@@ -22,7 +25,8 @@ constexpr engine::Color kGold{1, 0.84f, 0.42f, 1};
 // Runs `onBack` when the back key goes down, for as long as the panel it sits on is up.
 class BackKey : public engine::Behaviour {
  public:
-  explicit BackKey(std::function<void()> onBack) : Behaviour("BackKey"), onBack_(std::move(onBack)) {}
+  explicit BackKey(std::function<void()> onBack)
+      : Behaviour("BackKey"), onBack_(std::move(onBack)) {}
 
  protected:
   void Update() override {
