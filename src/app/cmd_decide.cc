@@ -39,12 +39,12 @@ bool ReadNumber(const Json& object, const char* name, bool integer, double& valu
   }
   if (!it->is_number() || (integer && !it->is_number_integer())) {
     error = std::string("field \"") + name + "\" must be " + (integer ? "an integer" : "a number") +
-            ", not " + it->dump();
+            ", not " + app::ShownValue(*it);
     return false;
   }
   value = it->get<double>();
   if (integer && (value < INT32_MIN || value > INT32_MAX)) {
-    error = std::string("field \"") + name + "\" is out of range: " + it->dump();
+    error = std::string("field \"") + name + "\" is out of range: " + app::ShownValue(*it);
     return false;
   }
   return true;
@@ -56,7 +56,7 @@ bool ReadCard(Deck& deck, const Json& object, const char* name, Card*& card, std
   const auto it = object.find(name);
   if (it == object.end() || it->is_null()) return true;
   if (!it->is_string()) {
-    error = std::string("field \"") + name + "\" must be a card or null, not " + it->dump();
+    error = std::string("field \"") + name + "\" must be a card or null, not " + app::ShownValue(*it);
     return false;
   }
   card = ParseCard(deck, it->get_ref<const std::string&>(), error);
@@ -67,21 +67,18 @@ bool ReadCard(Deck& deck, const Json& object, const char* name, Card*& card, std
 // Sets up `seat` from one line; false with `error` set for a bad line.
 bool ReadQuestion(Deck& deck, std::string_view line, Player& seat, Question& question,
                   std::string& error) {
-  const Json object = Json::parse(line, nullptr, false);
-  if (object.is_discarded() || !object.is_object()) {
-    error = "not a JSON object: " + std::string(line.substr(0, 80));
-    return false;
-  }
+  const Json object = app::ParseJsonObjectLine(line, error);
+  if (object.is_discarded()) return false;
   const auto hand = object.find("hand");
   if (hand == object.end() || !hand->is_array()) {
     error = hand == object.end() ? "missing field \"hand\""
-                                 : "field \"hand\" must be a list of cards, not " + hand->dump();
+                                 : "field \"hand\" must be a list of cards, not " + app::ShownValue(*hand);
     return false;
   }
   std::vector<std::string_view> tokens;
   for (const Json& entry : *hand) {
     if (!entry.is_string()) {
-      error = "field \"hand\" holds " + entry.dump() + ", which is not a card";
+      error = "field \"hand\" holds " + app::ShownValue(entry) + ", which is not a card";
       return false;
     }
     tokens.push_back(entry.get_ref<const std::string&>());

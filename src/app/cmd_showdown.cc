@@ -37,7 +37,7 @@ bool ReadHand(Deck& deck, const Json& object, const char* name, size_t count, Pl
     return false;
   }
   if (!hand->is_array()) {
-    error = field + " must be a list of cards, not " + hand->dump();
+    error = field + " must be a list of cards, not " + app::ShownValue(*hand);
     return false;
   }
   if (hand->size() != count) {
@@ -48,7 +48,7 @@ bool ReadHand(Deck& deck, const Json& object, const char* name, size_t count, Pl
   std::vector<std::string_view> tokens;
   for (const Json& entry : *hand) {
     if (!entry.is_string()) {
-      error = field + " holds " + entry.dump() + ", which is not a card";
+      error = field + " holds " + app::ShownValue(entry) + ", which is not a card";
       return false;
     }
     tokens.push_back(entry.get_ref<const std::string&>());
@@ -63,11 +63,8 @@ bool ReadHand(Deck& deck, const Json& object, const char* name, size_t count, Pl
 
 bool ReadDeal(Deck& deck, std::string_view line, Player& knocker, Player& defender,
               std::string& error) {
-  const Json object = Json::parse(line, nullptr, false);
-  if (object.is_discarded() || !object.is_object()) {
-    error = "not a JSON object: " + std::string(line.substr(0, 80));
-    return false;
-  }
+  const Json object = app::ParseJsonObjectLine(line, error);
+  if (object.is_discarded()) return false;
   if (!ReadHand(deck, object, "knocker", kKnockerCards, knocker, error) ||
       !ReadHand(deck, object, "defender", kDefenderCards, defender, error)) {
     return false;

@@ -1,9 +1,41 @@
 #include "app/line_answers.h"
 
+#include <algorithm>
 #include <iostream>
-#include <nlohmann/json.hpp>
+
+#include "engine/quote.h"
 
 namespace app {
+
+namespace {
+
+// How deep lists and objects nest on `line`, counting brackets outside strings. On a line that
+// is valid JSON up to some point this is at least the depth the parser meets up to there, so a
+// line it passes cannot nest deeper while parsing.
+int NestingDepth(std::string_view line) {
+  int depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (char c : line) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+}  // namespace
 
 int AnswerEachLine(const LineAnswer& answer) {
   constexpr size_t kFlushSize = 1 << 16;
@@ -23,12 +55,29 @@ int AnswerEachLine(const LineAnswer& answer) {
 }
 
 void AppendError(const std::string& error, bool json, std::string& out) {
-  // The message quotes the bad input, which need not be UTF-8: such bytes are shown replaced, as
-  // JSON cannot carry them and the line must still get its answer.
-  out += json ? nlohmann::json{{"error", error}}.dump(-1, ' ', false,
-                                                      nlohmann::json::error_handler_t::replace)
-              : "error: " + error;
+  // The pieces that quote the input are bounded where they are made; escaping the whole message
+  // again keeps it one printable line (and valid UTF-8 for JSON) whatever slipped through.
+  const std::string shown = engine::Printable(error);
+  out += json ? nlohmann::json{{"error", shown}}.dump() : "error: " + shown;
   out += '\n';
+}
+
+nlohmann::ordered_json ParseJsonObjectLine(std::string_view line, std::string& error) {
+  if (NestingDepth(line) > kMaxJsonDepth) {
+    error = "lists and objects nest deeper than " + std::to_string(kMaxJsonDepth) +
+            " levels: " + engine::Excerpt(line);
+    return nlohmann::ordered_json::value_t::discarded;
+  }
+  nlohmann::ordered_json object = nlohmann::ordered_json::parse(line, nullptr, false);
+  if (object.is_discarded() || !object.is_object()) {
+    error = "not a JSON object: " + engine::Excerpt(line);
+    return nlohmann::ordered_json::value_t::discarded;
+  }
+  return object;
+}
+
+std::string ShownValue(const nlohmann::ordered_json& value) {
+  return engine::Excerpt(value.dump());
 }
 
 }  // namespace app

@@ -3,11 +3,15 @@
 //
 // Rules kept: every input line gets exactly one output line, its answer or its error, so a caller
 // can pair them by position; a bad line never stops the others; output leaves in large blocks so a
-// file of a million hands costs one process and few writes.
+// file of a million hands costs one process and few writes. An error line is printable whatever
+// the input held (engine/quote.h), and a JSON line is refused before it is parsed when it nests
+// deeper than any question needs, so no line can take the stack with it.
 #pragma once
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -20,5 +24,15 @@ int AnswerEachLine(const LineAnswer& answer);
 // Appends the error line that stands in place of an answer: {"error":"..."} with `json`, else
 // "error: ...".
 void AppendError(const std::string& error, bool json, std::string& out);
+
+// Lists and objects inside one another deeper than this make a line bad.
+constexpr int kMaxJsonDepth = 16;
+
+// The JSON object on `line`; a discarded value with `error` set when the line is no JSON object
+// or nests deeper than kMaxJsonDepth.
+nlohmann::ordered_json ParseJsonObjectLine(std::string_view line, std::string& error);
+
+// The start of `value` as JSON, for a message that quotes it.
+std::string ShownValue(const nlohmann::ordered_json& value);
 
 }  // namespace app

@@ -2,9 +2,11 @@
 // and dispatches. With no subcommand the game opens, as `play` does.
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/command.h"
+#include "engine/quote.h"
 
 namespace app {
 namespace {
@@ -26,6 +28,18 @@ bool RegisterCommand(std::string name, std::string description, CommandSetup set
 }
 
 }  // namespace app
+
+namespace {
+
+// More than any message of the parser's needs, less than a screenful.
+constexpr size_t kMessageChars = 240;
+
+int Refuse(const std::string& message) {
+  std::fprintf(stderr, "gin-rummy: %s (see gin-rummy --help)\n", message.c_str());
+  return 2;
+}
+
+}  // namespace
 
 #ifndef GIN_VERSION
 #define GIN_VERSION "0.0.0"
@@ -50,9 +64,15 @@ int main(int argc, char** argv) {
     return cli.exit(help);
   } catch (const CLI::CallForVersion& version) {
     return cli.exit(version);
+  } catch (const CLI::ExtrasError&) {
+    // CLI11 would list every argument it did not expect, each whole: the first, short, is enough.
+    const std::vector<std::string> extras = cli.remaining(true);
+    std::string more;
+    if (extras.size() > 1) more = " and " + std::to_string(extras.size() - 1) + " more";
+    return Refuse("unexpected argument " + engine::Quote(extras.empty() ? "" : extras.front()) + more);
   } catch (const CLI::ParseError& error) {
-    std::fprintf(stderr, "gin-rummy: %s (see gin-rummy --help)\n", error.what());
-    return 2;
+    // The values the commands check are quoted short where they are checked; this guards the rest.
+    return Refuse(engine::Excerpt(error.what(), kMessageChars));
   }
 
   for (auto& [sub, action] : actions) {

@@ -3,17 +3,11 @@
 #include <cctype>
 
 #include "cards/player.h"
+#include "engine/quote.h"
 
 namespace {
 constexpr std::string_view kRanks = "A23456789TJQK";
 constexpr std::string_view kSuits = "SHCD";
-
-std::string Quoted(std::string_view token) {
-  std::string quoted = "\"";
-  quoted.append(token);
-  quoted += '"';
-  return quoted;
-}
 }  // namespace
 
 std::string CardName(const Card& card) {
@@ -28,7 +22,7 @@ Card* ParseCard(Deck& deck, std::string_view token, std::string& error) {
                                          : std::string_view::npos;
   const size_t suitAt = token.empty() ? std::string_view::npos : kSuits.find(upper(token.back()));
   if (rankAt == std::string_view::npos || suitAt == std::string_view::npos) {
-    error = "unknown card " + Quoted(token) +
+    error = "unknown card " + engine::Quote(token) +
             " (a card is a rank A 2-9 T J Q K then a suit S H C D, as in 5S or TH)";
     return nullptr;
   }
@@ -45,7 +39,7 @@ bool ParseHand(Deck& deck, const std::vector<std::string_view>& tokens, std::vec
   }
   if (tokens.size() > kMaxHandCards) {
     error = "too many cards: " + std::to_string(tokens.size()) + " given, from " +
-            Quoted(tokens[kMaxHandCards]) + " on; a hand holds at most 11";
+            engine::Quote(tokens[kMaxHandCards]) + " on; a hand holds at most 11";
     return false;
   }
   for (std::string_view token : tokens) {
@@ -53,7 +47,7 @@ bool ParseHand(Deck& deck, const std::vector<std::string_view>& tokens, std::vec
     if (card == nullptr) break;
     for (const Card* held : hand) {
       if (held == card) {
-        error = "card " + Quoted(token) + " appears twice";
+        error = "card " + engine::Quote(token) + " appears twice";
         card = nullptr;
         break;
       }
