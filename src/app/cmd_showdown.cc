@@ -4,7 +4,8 @@
 // and goes through the showdown as the table does: the knocker discards its biggest deadwood card
 // (none when its eleven cards are all melded), both hands are evaluated, the knocker's melds take
 // what they can of the defender's deadwood, and when any card fits the defender's deadwood loses
-// those cards. With --json the answer is one JSON object a line,
+// those cards; after a gin or a big gin nothing is laid off. With --json the answer is one JSON
+// object a line,
 //   {"discard":"QD","knockerGroups":[...],"knockerDeadwood":8,"defenderGroups":[...],
 //    "defenderDeadwood":29,"layoff":[[],["9S","TS"]],"defenderGroupsAfter":[...],
 //    "defenderDeadwoodAfter":10}
@@ -100,7 +101,10 @@ Showdown Play(Player& knocker, Player& defender) {
   defender.GetBestCardSorting(defender.handCard);
   result.defenderGroups = defender.myCard;
   result.defenderDeadwood = defender.curDeadwook;
-  result.layoff = knocker.CheckLayOff(defender.GetDeadwoodCard());
+  // A knocker left with no deadwood went gin or big gin, which allow no lay-off: every meld's
+  // list stays empty, as the table lays nothing off then.
+  const bool gin = knocker.curDeadwook == 0;
+  result.layoff = knocker.CheckLayOff(gin ? std::vector<Card*>{} : defender.GetDeadwoodCard());
   for (const std::vector<Card*>& entry : result.layoff) {
     if (!entry.empty()) {
       defender.RemoveDeadwood(result.layoff);

@@ -49,5 +49,16 @@ check "showdown from stdin" \
   "$out"
 check "showdown exit code after bad lines" 2 "$rc"
 
+# Gin and big gin allow no lay-off: the defender's cards that would fit stay in its deadwood.
+big_gin='"knocker":["AS","2S","3S","4S","5H","5C","5D","9C","TC","JC","QC"]'
+gin='"knocker":["AS","2S","3S","4S","5H","5C","5D","9C","TC","JC","KH"]'
+fits='"defender":["5S","KC","8C","2H","4H","6H","8H","TH","QH","KD"]'
+out=$(printf '%s\n' "{$big_gin,$fits}" "{$gin,$fits}" | "$bin" showdown --json); rc=$?
+check "no lay-off at gin or big gin" \
+'{"discard":null,"knockerGroups":[["AS","2S","3S","4S"],["5H","5C","5D"],["9C","TC","JC","QC"],[]],"knockerDeadwood":0,"defenderGroups":[["2H","4H","5S","6H","8H","8C","TH","QH","KC","KD"]],"defenderDeadwood":73,"layoff":[[],[],[]],"defenderGroupsAfter":[["2H","4H","5S","6H","8H","8C","TH","QH","KC","KD"]],"defenderDeadwoodAfter":73}
+{"discard":"KH","knockerGroups":[["AS","2S","3S","4S"],["5H","5C","5D"],["9C","TC","JC"]],"knockerDeadwood":0,"defenderGroups":[["2H","4H","5S","6H","8H","8C","TH","QH","KC","KD"]],"defenderDeadwood":73,"layoff":[[],[],[]],"defenderGroupsAfter":[["2H","4H","5S","6H","8H","8C","TH","QH","KC","KD"]],"defenderDeadwoodAfter":73}' \
+  "$out"
+check "no lay-off exit code" 0 "$rc"
+
 if [ "$failures" -eq 0 ]; then echo "showdown cli: all checks passed"; fi
 exit $((failures > 0))
