@@ -11,6 +11,7 @@
 
 #include "app/command.h"
 #include "app/game_pictures.h"
+#include "app/number_flags.h"
 #include "art/picture_names.h"
 
 namespace {
@@ -103,7 +104,7 @@ const bool registered = app::RegisterCommand(
       auto flags = std::make_shared<SheetFlags>();
       command.add_option("--sheet", flags->file, "The PNG file to write")->required();
       command.add_option("--scale", flags->scale, "Pixels per canvas unit (default 0.6)")
-          ->check(CLI::Range(0.05f, 4.0f));
+          ->check(app::RealNumberIn(0.05, 4));
       command.add_option("--only", flags->only, "Only the pictures whose name starts so");
       return [flags] { return RunSheet(*flags); };
     });

@@ -13,6 +13,7 @@
 #include "app/data_folder.h"
 #include "app/game_pictures.h"
 #include "app/play_flags.h"
+#include "app/trace_file.h"
 #include "engine/random.h"
 #include "engine/store.h"
 #include "engine/world.h"
@@ -55,9 +56,8 @@ int RunPlay(const app::PlayFlags& flags) {
 
   std::ofstream traceOut;
   if (!flags.traceFile.empty()) {
-    traceOut.open(flags.traceFile);
-    if (!traceOut) {
-      std::fprintf(stderr, "gin-rummy: cannot write the trace to %s\n", flags.traceFile.c_str());
+    if (!app::OpenTrace(flags.traceFile, traceOut, error)) {
+      std::fprintf(stderr, "gin-rummy: %s\n", error.c_str());
       return 1;
     }
     // Written through as it goes: a run that hangs or is closed leaves every event before it,
@@ -108,6 +108,12 @@ int RunPlay(const app::PlayFlags& flags) {
   const int exitCode = engine::sdl::FrameLoop(*host, world, loop).Run();
   Trace::SetCurrent(nullptr);
   PlayerActivity::SetCurrent(nullptr);
+  // The run is over and every event is in the stream (it writes through): checked now, as the
+  // screens let go of the trace only when they go, and they write nothing more.
+  if (!app::CloseTrace(flags.traceFile, traceOut, error)) {
+    std::fprintf(stderr, "gin-rummy: %s\n", error.c_str());
+    return 1;
+  }
   return exitCode;
 }
 

@@ -18,7 +18,10 @@
 
 #include "app/command.h"
 #include "app/data_folder.h"
+#include "app/number_flags.h"
 #include "app/table_sim.h"
+#include "app/trace_file.h"
+#include "engine/quote.h"
 #include "engine/random.h"
 #include "engine/store.h"
 #include "scoring/setting.h"
@@ -30,6 +33,8 @@ namespace {
 
 // Progress lines on standard error once a run takes longer than this, and as often.
 constexpr double kProgressEverySeconds = 2.0;
+// More games than this make no run anyone means to wait for.
+constexpr long long kMaxGames = 1000000;
 
 struct SimFlags {
   int games = 1;
@@ -50,8 +55,8 @@ bool ParseLevels(const std::string& text, int& human, int& computer, std::string
   };
   if (comma == std::string::npos || !strength(text.substr(0, comma), human) ||
       !strength(text.substr(comma + 1), computer)) {
-    error = "--levels takes two strengths from 1 to 5 as H,O (the human's seat, the computer), not \"" +
-            text + "\"";
+    error = "--levels takes two strengths from 1 to 5 as H,O (the human's seat, the computer), not " +
+            engine::Quote(text);
     return false;
   }
   return true;
@@ -131,13 +136,9 @@ int RunSim(const SimFlags& flags) {
   }
 
   std::ofstream traceOut;
-  if (!flags.traceFile.empty()) {
-    traceOut.open(flags.traceFile);
-    if (!traceOut) {
-      std::fprintf(stderr, "gin-rummy sim: cannot write the trace to %s\n",
-                   flags.traceFile.c_str());
-      return 1;
-    }
+  if (!flags.traceFile.empty() && !app::OpenTrace(flags.traceFile, traceOut, error)) {
+    std::fprintf(stderr, "gin-rummy sim: %s\n", error.c_str());
+    return 1;
   }
 
   const uint32_t seed = flags.seed ? *flags.seed : std::random_device{}();
@@ -184,6 +185,10 @@ int RunSim(const SimFlags& flags) {
     std::fprintf(stderr, "gin-rummy sim: invariant violated: %s\n", summary.violation.c_str());
     return 1;
   }
+  if (!app::CloseTrace(flags.traceFile, traceOut, error)) {
+    std::fprintf(stderr, "gin-rummy sim: %s\n", error.c_str());
+    return 1;
+  }
   return 0;
 }
 
@@ -192,8 +197,9 @@ const bool registered = app::RegisterCommand(
     [](CLI::App& command) -> app::CommandAction {
       auto flags = std::make_shared<SimFlags>();
       command.add_option("--games", flags->games, "Number of whole games to play")
-          ->check(CLI::PositiveNumber);
-      command.add_option("--seed", flags->seed, "Seed of the random source, for a replayable run");
+          ->check(app::WholeNumberIn(1, kMaxGames));
+      command.add_option("--seed", flags->seed, "Seed of the random source, for a replayable run")
+          ->check(app::WholeNumberIn(0, 4294967295LL));
       command.add_option("--levels", flags->levels,
                          "Strengths 1..5 of the human's seat and the computer's, as H,O");
       command.add_flag("--json", flags->json, "Print the summary as one JSON object");

@@ -1,50 +1,27 @@
 #include "app/play_flags.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include "app/number_flags.h"
 
 namespace app {
 
 namespace {
 
-constexpr int kMinWindow = 64, kMaxWindow = 16384;
-constexpr int kMaxInset = 10000;
-constexpr float kMaxSpeed = 100;
+constexpr long long kMinWindow = 64, kMaxWindow = 16384;
+constexpr long long kMaxInset = 1000;
+constexpr long long kMaxSeed = 4294967295LL;
+// A tenth of the normal pace to a hundred times it; a screenshot within an hour of game time.
+// Outside these a run is one no player means, and a screenshot could wait for ever.
+constexpr double kMinSpeed = 0.1, kMaxSpeed = 100;
+constexpr double kMaxScreenshotAt = 3600;
 
-// Whole non-negative decimal numbers only: no sign, no spaces, no trailing text.
-bool ParseCount(const std::string& text, long long limit, long long* out) {
-  if (text.empty() || text.size() > 12) return false;
-  long long value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
-  }
-  if (value > limit) return false;
-  *out = value;
-  return true;
-}
-
-bool ParseReal(const std::string& text, double* out) {
-  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
-  char* end = nullptr;
-  errno = 0;
-  double value = std::strtod(text.c_str(), &end);
-  if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(value)) return false;
-  *out = value;
-  return true;
-}
-
-// "<a><separator><b>", both whole numbers within `limit`.
-bool ParsePair(const std::string& text, char separator, long long limit, long long* a,
-               long long* b) {
-  size_t at = text.find(separator);
+// "<a><separator><b>", both whole numbers from `least` to `most`.
+bool ReadPair(const std::string& text, char separator, long long least, long long most,
+              long long* a, long long* b) {
+  const size_t at = text.find(separator);
   if (at == std::string::npos) return false;
-  return ParseCount(text.substr(0, at), limit, a) && ParseCount(text.substr(at + 1), limit, b);
+  return ReadWholeNumber(text.substr(0, at), least, most, a) &&
+         ReadWholeNumber(text.substr(at + 1), least, most, b);
 }
-
-std::string Got(const std::string& text) { return " (got \"" + text + "\")"; }
 
 // Declares a flag with a value. `take` reads the value into the flags and returns "" when it is
 // good, or the complaint CLI11 reports (as "--flag: complaint") when it is not. CLI11 calls it while
@@ -62,8 +39,9 @@ void AddPlayFlags(CLI::App& command, PlayFlags& flags) {
   AddValue(command, "--window", "WxH", "window size in points (default 540x1170)",
            [&flags](const std::string& text) -> std::string {
              long long w = 0, h = 0;
-             if (!ParsePair(text, 'x', kMaxWindow, &w, &h) || w < kMinWindow || h < kMinWindow)
-               return "wants WIDTHxHEIGHT, each 64 to 16384, like 540x1170" + Got(text);
+             if (!ReadPair(text, 'x', kMinWindow, kMaxWindow, &w, &h))
+               return "wants WIDTHxHEIGHT, each " + RangeWords(kMinWindow, kMaxWindow) +
+                      ", like 540x1170" + Got(text);
              flags.windowWidth = static_cast<int>(w);
              flags.windowHeight = static_cast<int>(h);
              return "";
@@ -79,8 +57,8 @@ void AddPlayFlags(CLI::App& command, PlayFlags& flags) {
   AddValue(command, "--seed", "N", "seed the random source, to replay the same deals",
            [&flags](const std::string& text) -> std::string {
              long long seed = 0;
-             if (!ParseCount(text, 4294967295LL, &seed))
-               return "wants a whole number from 0 to 4294967295" + Got(text);
+             if (!ReadWholeNumber(text, 0, kMaxSeed, &seed))
+               return "wants a whole number " + RangeWords(0, kMaxSeed) + Got(text);
              flags.seed = static_cast<uint32_t>(seed);
              return "";
            });
@@ -88,8 +66,9 @@ void AddPlayFlags(CLI::App& command, PlayFlags& flags) {
   AddValue(command, "--speed", "X", "time scale of the whole game, 2 for twice as fast (default 1)",
            [&flags](const std::string& text) -> std::string {
              double speed = 0;
-             if (!ParseReal(text, &speed) || !(speed > 0) || speed > kMaxSpeed)
-               return "wants a time scale above 0 and at most 100, like 2 or 0.5" + Got(text);
+             if (!ReadRealNumber(text, kMinSpeed, kMaxSpeed, &speed))
+               return "wants a time scale " + RangeWords(kMinSpeed, kMaxSpeed) +
+                      ", like 2 or 0.5" + Got(text);
              flags.speed = static_cast<float>(speed);
              return "";
            });
@@ -98,8 +77,9 @@ void AddPlayFlags(CLI::App& command, PlayFlags& flags) {
            "pixels a notch takes at the top and a home bar at the bottom (default 0,0)",
            [&flags](const std::string& text) -> std::string {
              long long top = 0, bottom = 0;
-             if (!ParsePair(text, ',', kMaxInset, &top, &bottom))
-               return "wants two whole numbers of pixels, like 80,40" + Got(text);
+             if (!ReadPair(text, ',', 0, kMaxInset, &top, &bottom))
+               return "wants two whole numbers of pixels, each " + RangeWords(0, kMaxInset) +
+                      ", like 80,40" + Got(text);
              flags.safeTop = static_cast<int>(top);
              flags.safeBottom = static_cast<int>(bottom);
              return "";
@@ -119,8 +99,9 @@ void AddPlayFlags(CLI::App& command, PlayFlags& flags) {
            "game time of the screenshot (default 0: the first frame)",
            [&flags](const std::string& text) -> std::string {
              double at = 0;
-             if (!ParseReal(text, &at) || at < 0)
-               return "wants seconds of game time, 0 or more, like 1 or 2.5" + Got(text);
+             if (!ReadRealNumber(text, 0, kMaxScreenshotAt, &at))
+               return "wants seconds of game time " + RangeWords(0, kMaxScreenshotAt) +
+                      ", like 1 or 2.5" + Got(text);
              flags.screenshotAt = at;
              return "";
            })

@@ -40,6 +40,8 @@ TEST(PlayFlags, GoodValues) {
       {{"--seed", "4294967295"}, [](auto& f) { return f.seed == 4294967295u; }},
       {{"--speed", "0.5"}, [](auto& f) { return f.speed == 0.5f; }},
       {{"--speed", "100"}, [](auto& f) { return f.speed == 100.0f; }},
+      {{"--speed", "0.1"}, [](auto& f) { return f.speed == 0.1f; }},
+      {{"--screenshot", "s.png", "--at", "3600"}, [](auto& f) { return f.screenshotAt == 3600; }},
       {{"--safe-insets", "80,40"}, [](auto& f) { return f.safeTop == 80 && f.safeBottom == 40; }},
       {{"--mute"}, [](auto& f) { return f.mute; }},
       {{"--screenshot", "shot.png"},
@@ -95,6 +97,40 @@ TEST(PlayFlags, MalformedValuesAreRefusedWithOneLineNamingTheFlag) {
     EXPECT_NE(parsed.error.find(c.named), std::string::npos) << parsed.error;
     EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << parsed.error;
   }
+}
+
+// Numbers no player means, which once hung a run, ran it at another speed than asked or drew a
+// sheet of labels: each is refused with its range in words and a short, printable quote.
+TEST(PlayFlags, ANumberOutOfItsRangeIsRefusedWithTheRangeInWords) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* range;
+  };
+  const std::string huge(1'000'000, '9');
+  const Case cases[] = {
+      {{"--speed", "1e-300"}, "from 0.1 to 100"},
+      {{"--speed", "1e-30", "--screenshot", "x.png", "--at", "0.5"}, "from 0.1 to 100"},
+      {{"--speed", "0.09"}, "from 0.1 to 100"},
+      {{"--speed", "inf"}, "from 0.1 to 100"},
+      {{"--speed", huge}, "from 0.1 to 100"},
+      {{"--screenshot", "x.png", "--at", "1e308"}, "from 0 to 3600"},
+      {{"--screenshot", "x.png", "--at", "3600.5"}, "from 0 to 3600"},
+      {{"--screenshot", "x.png", "--at", "nan"}, "from 0 to 3600"},
+      {{"--window", "16385x900"}, "from 64 to 16384"},
+      {{"--window", "\x1b[2J"}, "from 64 to 16384"},
+      {{"--safe-insets", "80,99999"}, "from 0 to 1000"},
+      {{"--seed", huge}, "from 0 to 4294967295"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args).substr(0, 80));
+    auto parsed = ParsePlayFlags(c.args);
+    EXPECT_FALSE(parsed.ok);
+    EXPECT_NE(parsed.error.find(c.range), std::string::npos) << parsed.error;
+    EXPECT_LT(parsed.error.size(), 200u) << parsed.error.substr(0, 300);
+  }
+  auto escaped = ParsePlayFlags({"--window", "\x1b[2J"});
+  EXPECT_EQ(escaped.error.find('\x1b'), std::string::npos);
+  EXPECT_NE(escaped.error.find("\\x1b[2J"), std::string::npos) << escaped.error;
 }
 
 }  // namespace
