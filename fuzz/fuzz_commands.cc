@@ -1,6 +1,8 @@
 // Intent: no line fed to the card commands (meld, decide, showdown) may crash or hang them, and
-// each line must get exactly one answer line, as the commands promise. The first byte of the
+// each line must get exactly one answer line, as the commands promise, short and with no control
+// character in it (an error quotes the input escaped and cut short). The first byte of the
 // input chooses the command and whether it answers in JSON; the rest is its standard input.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -62,11 +64,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t lines = 0;
   std::istringstream count(input);
   for (std::string line; std::getline(count, line);) ++lines;
-  size_t answers = 0;
-  for (char c : out.str()) answers += c == '\n';
-  if (answers != lines || (code != 0 && code != 2)) {
-    std::fprintf(stderr, "%s%s: %zu lines, %zu answers, exit code %d\n%s", command.name.c_str(),
-                 json ? " --json" : "", lines, answers, code, out.str().c_str());
+  // The longest answer, a JSON arrangement of eleven cards, is far shorter than this.
+  constexpr size_t kLongestLine = 1000;
+  size_t answers = 0, longest = 0, length = 0;
+  bool printable = true;
+  for (char c : out.str()) {
+    if (c == '\n') {
+      ++answers;
+      length = 0;
+      continue;
+    }
+    longest = std::max(longest, ++length);
+    printable &= static_cast<unsigned char>(c) >= 0x20 && c != 0x7f;
+  }
+  if (answers != lines || (code != 0 && code != 2) || longest > kLongestLine || !printable) {
+    std::fprintf(stderr, "%s%s: %zu lines, %zu answers, exit code %d, longest %zu%s\n%s",
+                 command.name.c_str(), json ? " --json" : "", lines, answers, code, longest,
+                 printable ? "" : ", a control character", out.str().c_str());
     std::abort();
   }
   return 0;
