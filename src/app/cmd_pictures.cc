@@ -13,6 +13,7 @@
 #include "app/game_pictures.h"
 #include "app/number_flags.h"
 #include "art/picture_names.h"
+#include "engine/quote.h"
 
 namespace {
 
@@ -68,7 +69,8 @@ int RunSheet(const SheetFlags& flags) {
     rowHeight = std::max(rowHeight, h + kLabelHeight);
   });
   if (placed.empty()) {
-    std::fprintf(stderr, "gin-rummy: no picture's name starts with \"%s\"\n", flags.only.c_str());
+    std::fprintf(stderr, "gin-rummy: no picture's name starts with %s\n",
+                 engine::Quote(flags.only).c_str());
     return 2;
   }
 
@@ -91,7 +93,8 @@ int RunSheet(const SheetFlags& flags) {
     SDL_BlitSurface(label.get(), nullptr, sheet.get(), &below);
   }
   if (IMG_SavePNG(sheet.get(), flags.file.c_str()) != 0) {
-    std::fprintf(stderr, "gin-rummy: cannot write %s: %s\n", flags.file.c_str(), IMG_GetError());
+    std::fprintf(stderr, "gin-rummy: cannot write %s: %s\n", engine::Quote(flags.file).c_str(),
+                 IMG_GetError());
     return 1;
   }
   std::printf("%zu pictures on %s\n", placed.size(), flags.file.c_str());

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/quote.h"
 #include "engine/sdl/sdl_platform.h"
 
 namespace app {
@@ -17,7 +18,7 @@ std::string MakeDataFolder(const std::string& folder, std::string* error) {
   std::error_code failure;
   std::filesystem::create_directories(folder, failure);
   if (failure || !std::filesystem::is_directory(folder)) {
-    *error = "cannot use " + folder + " as the data folder: " +
+    *error = "cannot use " + engine::Quote(folder) + " as the data folder: " +
              (failure ? failure.message() : std::string("not a folder"));
     return {};
   }

@@ -1,11 +1,13 @@
 #include "app/trace_file.h"
 
+#include "engine/quote.h"
+
 namespace app {
 
 bool OpenTrace(const std::string& path, std::ofstream& out, std::string& error) {
   out.open(path);
   if (out) return true;
-  error = "cannot write the trace to " + path;
+  error = "cannot write the trace to " + engine::Quote(path);
   return false;
 }
 
@@ -16,7 +18,7 @@ bool CloseTrace(const std::string& path, std::ofstream& out, std::string& error)
   const bool written = static_cast<bool>(out);
   out.close();
   if (written && !out.fail()) return true;
-  error = "the trace could not be written whole to " + path + " (is the disk full?)";
+  error = "the trace could not be written whole to " + engine::Quote(path) + " (is the disk full?)";
   return false;
 }
 

@@ -76,6 +76,7 @@ flag_case "from 0 to 1000" play --safe-insets 80,99999
 flag_case "--speed" --speed "$arg"
 flag_case "unexpected argument" sim "$arg" "$arg"
 flag_case '\x1b' "$esc"
+flag_case '\x1b' pictures --sheet "$dir/s.png" --only "$esc"
 
 # A trace that cannot be written fails the run.
 "$bin" sim --games 1 --seed 3 --trace /dev/full >"$dir/out" 2>"$dir/err"; rc=$?
