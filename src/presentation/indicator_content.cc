@@ -18,6 +18,11 @@ TurnButton* BuildTurnButton(engine::RectNode& parent) {
   button->imageGin = AddPicture<engine::Button>(*button, "imageGin", art::kTurnGin, kFace);
   button->imageBigGin =
       AddPicture<engine::Button>(*button, "imageBigGin", art::kTurnBigGin, kFace);
+  // Switched off after a knock, an action face still shows what the player chose, so it keeps
+  // its look instead of a button's greyed one.
+  for (engine::Button* face :
+       {button->imagePass, button->imageKnock, button->imageGin, button->imageBigGin})
+    face->SetDisabledTint(engine::Color::White());
   button->ResetFaces();
   return button;
 }

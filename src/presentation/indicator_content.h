@@ -9,7 +9,7 @@
 // - Every element comes in its resting state: the indicator upright on `Enemy`, the counter and
 //   the hammer hidden, the strip closed.
 // - The action faces of the indicator are buttons without a press handler; the screen wires them
-//   to the table.
+//   to the table. Switched off, they are drawn as they are: only their presses stop.
 #pragma once
 
 #include <string>

@@ -64,6 +64,11 @@ class GameSceneRelay : public ::testing::Test {
       if (b->Interactable() != pressable) return false;
     return true;
   }
+  engine::Color KnockFaceColor() {
+    const engine::CanvasItem* face =
+        rig.host.GetWorld().BuildDrawList().FindCanvas(rig.Scene().btnKnock);
+    return face ? face->color : engine::Color::Clear();
+  }
   GameSceneRig rig;
 };
 
@@ -95,9 +100,10 @@ TEST_F(GameSceneRelay, ControlsStayInertAfterDisableUntilTheNextActionFaceHasTur
   rig.Scene().OnActionKnock();
   Settle();
   EXPECT_TRUE(AllPressable(true));
+  const engine::Color drawn = KnockFaceColor();
   rig.Scene().DisableBtns();
   EXPECT_TRUE(AllPressable(false));
-  EXPECT_TRUE(rig.Scene().btnKnock->ActiveInHierarchy());  // still drawn
+  EXPECT_EQ(KnockFaceColor(), drawn);  // still drawn, and drawn as it was
   rig.Scene().TurnToEnemy();
   Settle();
   EXPECT_TRUE(AllPressable(false));
