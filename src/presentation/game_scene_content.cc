@@ -17,6 +17,7 @@
 #include "shell/dialog.h"
 #include "shell/widgets.h"
 #include "table/game_desk.h"
+#include "table/table_layout.h"
 
 namespace {
 
@@ -85,11 +86,18 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
 
   // Labels, all below the player's hand, where neither seat's cards ever lie (at the showdown
   // the computer's melds reach far down the table): the player's deadwood, and under it both
-  // seats' points, each named, between the exit and settings controls.
+  // seats' points, each named, between the exit and settings controls. The whole bar scales
+  // about the safe lower edge, so a short screen draws it smaller in the same arrangement.
+  const TableLayout layout =
+      LayOutTable({static_cast<float>(platform.ScreenWidth()),
+                   static_cast<float>(platform.ScreenHeight()), scene->GetSafeInsetTop(),
+                   scene->GetSafeInsetBottom()});
   auto* labels = canvas.AddChild<engine::RectNode>("Labels");
-  scene->textDeadwook =
-      AddPlateLabel(*labels, "textDeadwook", art::kDeadwoodLabel, {0, bottom + 250});
-  const float pointsRow = bottom + 80, namesRow = bottom + 150;
+  labels->SetLocalScale(layout.barScale);
+  labels->SetAnchoredPosition({0, bottom * (1 - layout.barScale)});
+  scene->textDeadwook = AddPlateLabel(*labels, "textDeadwook", art::kDeadwoodLabel,
+                                      {0, bottom + tablebar::kDeadwoodRow});
+  const float pointsRow = bottom + tablebar::kPointsRow, namesRow = bottom + tablebar::kNamesRow;
   shell::AddCaption(*labels, "textMyselfName", "You", {-185, namesRow}, {300, 50}, 34,
                     shell::kLightInk);
   scene->textMyselfPoint =

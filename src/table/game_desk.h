@@ -33,6 +33,7 @@
 #include "engine/node.h"
 #include "table/services.h"
 #include "table/table_content.h"
+#include "table/table_layout.h"
 
 class Trace;
 
@@ -105,6 +106,8 @@ class GameDesk : public engine::Behaviour {
   // ---- set-up, shuffle and deal (game_desk_setup.cc, game_desk_deal.cc)
   float GetGameHeight() const;
   float GetGameCenterY() const;
+  // The rows of the table on this screen, worked out afresh from its size and safe insets.
+  TableLayout Layout() const;
   void SetAI();
   void SetName();
   void RandCard();
@@ -190,6 +193,7 @@ class GameDesk : public engine::Behaviour {
   void Update() override;
 
  private:
+  void PlaceBadgesByHands(const TableLayout& layout);
   engine::Routine SendCard();
   // The x of slot `i` of the deal for seat `seat`.
   float DealSlotX(int32_t seat, int32_t i) const;

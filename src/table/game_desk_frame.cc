@@ -133,6 +133,11 @@ void GameDesk::Drag() {
   CheckOutCard();
 }
 
+void GameDesk::PlaceBadgesByHands(const TableLayout& layout) {
+  actionFrameMyself->SetLocalPosition({0, layout.badgeY[Myself], 0});
+  actionFrameOpponent->SetLocalPosition({0, layout.badgeY[Opponent], 0});
+}
+
 void GameDesk::PlayAction(int32_t playerId, Action action) {
   struct Look {
     const std::string* sprite;
@@ -154,10 +159,7 @@ void GameDesk::PlayAction(int32_t playerId, Action action) {
     actionFrameMyself->SetLocalPosition({298, deadwoodFrameSelf->GetOldPos().y + 150, 0});
     actionFrameOpponent->SetLocalPosition({298, deadwoodFrameOpponent->GetOldPos().y - 150, 0});
   } else {
-    const float halfCard = Card::CardHeight * 0.5f * 100;
-    actionFrameMyself->SetLocalPosition({0, playerHandPointY[Myself] * 100 + halfCard + 100, 0});
-    actionFrameOpponent->SetLocalPosition(
-        {0, playerHandPointY[Opponent] * 100 - halfCard - 100, 0});
+    PlaceBadgesByHands(Layout());
   }
   frame.SetActive(true);
   ShowBadgeFrame(frame, image, action);

@@ -1,9 +1,8 @@
 // The table's set-up on its first frame, the computer's strength and name, the shuffle, the
 // gathering of the cards back into the stock, and the start of each hand.
 //
-// The layout follows from the screen's pixel size and safe insets alone: the screen is 10.8 world
-// units wide, so its visible height is H x 10.8 / W and both hand lines keep their distance from
-// the screen edges whatever the aspect ratio.
+// The layout follows from the screen's pixel size and safe insets alone (table_layout.h): the
+// screen is 10.8 world units wide, so its visible height is H x 10.8 / W.
 #include <cmath>
 
 #include "engine/canvas.h"
@@ -48,11 +47,11 @@ float GameDesk::GetGameHeight() const {
   return Setting::GetScreenHeight() * 10.8f / Setting::GetScreenWidth();
 }
 
-float GameDesk::GetGameCenterY() const {
-  const float toWorld = 1080.0f / Setting::GetScreenWidth() / 100.0f;
-  const float insetTop = screen->GetSafeInsetTop() * toWorld;
-  const float insetBottom = screen->GetSafeInsetBottom() * toWorld;
-  return (-insetTop - 2.09f + Card::CardHeight * 0.5f + 4.1f + insetBottom) * 0.5f;
+float GameDesk::GetGameCenterY() const { return Layout().centerY; }
+
+TableLayout GameDesk::Layout() const {
+  return LayOutTable({Setting::GetScreenWidth(), Setting::GetScreenHeight(),
+                      screen->GetSafeInsetTop(), screen->GetSafeInsetBottom()});
 }
 
 void GameDesk::Start() {
@@ -69,12 +68,8 @@ void GameDesk::Start() {
     players[seat]->timeObj = timer->weak_from_this();
   }
 
-  const float gameHeight = GetGameHeight();
-  const float toWorld = 1080.0f / Setting::GetScreenWidth() / 100.0f;
-  const float insetBottom = screen->GetSafeInsetBottom() * toWorld;
-  const float insetTop = screen->GetSafeInsetTop() * toWorld;
-  playerHandPointY[Myself] = Card::CardHeight * 0.5f - gameHeight * 0.5f + 4.3f + insetBottom;
-  playerHandPointY[Opponent] = gameHeight * 0.5f - 2.7f + 0.91f - insetTop;
+  const TableLayout layout = Layout();
+  playerHandPointY = layout.handY;
 
   deskCards.clear();
   for (int32_t seat = Myself; seat <= Opponent; ++seat) {
@@ -89,10 +84,8 @@ void GameDesk::Start() {
   SetName();
   playCount = 1;
 
+  PlaceBadgesByHands(layout);
   const float halfCard = Card::CardHeight * 0.5f * 100;
-  actionFrameMyself->SetLocalPosition({0, playerHandPointY[Myself] * 100 + halfCard + 100, 0});
-  actionFrameOpponent->SetLocalPosition(
-      {0, playerHandPointY[Opponent] * 100 - halfCard - 100, 0});
   deadwoodFrameSelf->SetPosition({445, playerHandPointY[Myself] * 100 + halfCard + 30, 0});
   deadwoodFrameOpponent->SetPosition(
       {445, playerHandPointY[Opponent] * 100 - 48 - Card::CardHeight * 100 - 30 - 30, 0});
@@ -100,7 +93,7 @@ void GameDesk::Start() {
   deadwoodFrameSelf->SaveOldPos();
 
   // The stock climbs up and to the left by one step every four cards; the top card is drawn last.
-  const float centerY = GetGameCenterY();
+  const float centerY = layout.centerY;
   for (size_t i = 0; i < gameCards.size(); ++i) {
     Card* card = gameCards[i];
     const float step = static_cast<float>(i / 4);

@@ -47,12 +47,14 @@ TEST(Badge, FormByScreenShapeAndAction) {
     EXPECT_EQ(rig.Count({{"event", "sound"}, {"name", c.sound}}, at - 0.001), 1);
     EXPECT_TRUE(frame.ActiveSelf());
 
-    // Lay-off badges stand beside the counters, the others just inside the hands.
+    // Lay-off badges stand beside the counters, the others just inside the hands, or on a squat
+    // screen, with no felt to spare between a hand and the stock, on the hands themselves.
+    const float inside = c.opens ? 0 : 271;
     const float y = c.action == GameDesk::LayOff
                         ? (c.seat == 0 ? desk.deadwoodFrameSelf->GetOldPos().y + 150
                                        : desk.deadwoodFrameOpponent->GetOldPos().y - 150)
-                        : (c.seat == 0 ? desk.playerHandPointY[0] * 100 + 271
-                                       : desk.playerHandPointY[1] * 100 - 271);
+                        : (c.seat == 0 ? desk.playerHandPointY[0] * 100 + inside
+                                       : desk.playerHandPointY[1] * 100 - inside);
     EXPECT_NEAR(frame.LocalPosition().x, c.action == GameDesk::LayOff ? 298 : 0, 0.01);
     EXPECT_NEAR(frame.LocalPosition().y, y, 0.01);
 
