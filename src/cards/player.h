@@ -136,6 +136,9 @@ class Player {
   bool isCanOut = false;
   // y of the seat's hand line, set by the table.
   float handPostionY = 0;
+  // How far below the hand line the computer's showdown columns begin, set by the table: a
+  // screen too short for the felt under the hand starts them on the line itself.
+  float columnDrop = Card::CardHeight * 0.5f + 0.3f;
   // The seat's points in the running game, kept by the table.
   int32_t winPoint = 0;
   // A hidden node under the table that times the delayed marker refreshes; set by whoever

@@ -9,7 +9,7 @@
 // - Columns start at x = -4.0 and advance by a card width plus a gap. A meld longer than a
 //   column holds (3 cards, 4 on a tall screen) is split into sub-columns 0.7 apart, the last
 //   ones full. The human's columns grow upward from below the hand line, the computer's downward
-//   from below its own; the deadwood fans leftward from the right edge, 0.7 apart.
+//   from below its own (from the line itself when the table says so, `columnDrop`); the deadwood fans leftward from the right edge, 0.7 apart.
 // - Showing the hand is a two-step move: every card first gathers at its column's base, then
 //   spreads to its own height (or, for the deadwood, its place in the fan). Laying off moves each
 //   card straight to its place.
@@ -72,8 +72,7 @@ engine::Vec3 ColumnPlace(size_t i, size_t count, float x, float baseY, int32_t c
 }  // namespace
 
 float Player::ColumnBaseY() const {
-  return IsMyself() ? handPostionY - handlayout::kMeldDrop
-                    : handPostionY - (Card::CardHeight * 0.5f + 0.3f);
+  return IsMyself() ? handPostionY - handlayout::kMeldDrop : handPostionY - columnDrop;
 }
 
 Card* Player::GetBiggestDeadwook() const {

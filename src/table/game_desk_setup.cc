@@ -75,6 +75,7 @@ void GameDesk::Start() {
   for (int32_t seat = Myself; seat <= Opponent; ++seat) {
     Player& player = *players[seat];
     player.handPostionY = playerHandPointY[seat];
+    player.columnDrop = layout.computerColumnDrop;
     player.id = seat;
     player.AIMode = Setting::Level1;
     player.AIScore = Setting::Level1;

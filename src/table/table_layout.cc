@@ -15,6 +15,9 @@ constexpr float kTabletBarScale = 0.7f;
 constexpr float kTabletGap = 0.1f;
 
 constexpr float kHalfCard = Card::CardHeight * 0.5f;
+// A column of a short screen's showdown holds three cards, at most 0.9 apart (with lay-offs):
+// its cards reach this far from its base, the far card's edge included.
+constexpr float kColumnReach = 2 * 0.9f + kHalfCard;
 
 struct Edges {
   float gameHeight;              // the visible height, world units
@@ -43,6 +46,7 @@ TableLayout PhoneLayout(const TableScreen& screen) {
   layout.handY[0] = kHalfCard - e.gameHeight * 0.5f + 4.3f + e.insetBottom;
   layout.handY[1] = OpponentHandY(e);
   layout.centerY = (-e.insetTop - 2.09f + kHalfCard + 4.1f + e.insetBottom) * 0.5f;
+  layout.computerColumnDrop = kHalfCard + 0.3f;
   BadgesInsideHands(layout);
   return layout;
 }
@@ -55,7 +59,10 @@ TableLayout TabletLayout(const TableScreen& screen) {
       -e.gameHeight * 0.5f + e.insetBottom + tablebar::kBarTop * kTabletBarScale / 100;
   layout.handY[0] = barTop + kTabletGap + handlayout::kMeldDrop + kHalfCard;
   layout.handY[1] = OpponentHandY(e);
-  layout.centerY = (layout.handY[0] + layout.handY[1]) * 0.5f;
+  layout.computerColumnDrop = 0;
+  const float playerColumnsTop = layout.handY[0] - handlayout::kMeldDrop + kColumnReach;
+  const float computerColumnsFoot = layout.handY[1] - kColumnReach;
+  layout.centerY = (playerColumnsTop + computerColumnsFoot) * 0.5f;
   // No felt is left between a hand and the centre row for a badge: it shows on its own hand.
   layout.badgeY[0] = layout.handY[0] * 100;
   layout.badgeY[1] = layout.handY[1] * 100;

@@ -10,8 +10,10 @@
 //   the height.
 // - A shorter screen down to 3:4 has no room for that: its rows are stacked from the foot up
 //   (the bar drawn smaller, the player's hand just above it with room for its dropped melds),
-//   the computer's hand keeps the top edge, the centre line lies midway between the hands, and
-//   each seat's badge is shown on its own hand.
+//   the computer's hand keeps the top edge, and each seat's badge is shown on its own hand. At
+//   the showdown the computer's columns start on its hand line, and the centre line lies
+//   midway in the felt the two seats' columns leave free, so the turn indicator stays clear of
+//   them as it stays clear of the hands in play.
 // - Screens wider than 3:4 have no layout of their own yet and take the phone's.
 // The game logic and the screen's content both read the rows from here, so they agree.
 #pragma once
@@ -28,6 +30,7 @@ struct TableLayout {
   float centerY = 0;                   // world units: the stock, the pile, the turn indicator
   std::array<float, 2> badgeY{0, 0};   // canvas units, by seat: a seat's action badge
   float barScale = 1;                  // the bar's scale about the screen's safe lower edge
+  float computerColumnDrop = 0;        // world units below its line: the computer's showdown
 };
 
 // The bar along the foot of the screen, in canvas units above its safe lower edge at scale 1:

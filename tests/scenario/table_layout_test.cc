@@ -1,0 +1,160 @@
+// The table's parts on screens of several shapes, measured from what the screen draws: while a
+// hand is played and when it is shown down, no part lies over another and every part stays on
+// the screen. The seats' badges and the hammer are brief announcements drawn over the table on
+// every shape, so they are not among the parts. Screens wider than 3:4 have no layout of their
+// own yet and are not listed.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "presentation/card_sprite.h"
+#include "table_rig.h"
+
+namespace {
+
+// A rectangle in screen pixels, y down.
+struct Rect {
+  float left, top, right, bottom;
+};
+
+// A part of the table: what it is and the rectangles it draws.
+struct Part {
+  std::string what;
+  std::vector<Rect> rects;
+
+  void Add(const engine::Vec2 (&corners)[4]) {
+    Rect r{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const engine::Vec2& c : corners) {
+      r.left = std::min(r.left, c.x);
+      r.right = std::max(r.right, c.x);
+      r.top = std::min(r.top, c.y);
+      r.bottom = std::max(r.bottom, c.y);
+    }
+    rects.push_back(r);
+  }
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+std::string Describe(const std::string& what, const Rect& r) {
+  return what + " [" + std::to_string(r.left) + ", " + std::to_string(r.top) + " .. " +
+         std::to_string(r.right) + ", " + std::to_string(r.bottom) + "]";
+}
+
+class Measure {
+ public:
+  explicit Measure(TableRig& rig)
+      : rig_(rig),
+        list_(rig.host.GetWorld().BuildDrawList()),
+        sprites_(*rig.host.GetWorld().Root().Find("Cards")) {}
+
+  Part Cards(const std::string& what, const std::vector<Card*>& cards) const {
+    Part part{what, {}};
+    for (Card* card : cards) {
+      // The table's node holds one sprite per card, in the deck's order.
+      const auto index = std::find(rig_.cards.begin(), rig_.cards.end(), card) - rig_.cards.begin();
+      const auto& sprite =
+          static_cast<const CardSprite&>(*sprites_.Children()[static_cast<size_t>(index)]);
+      const engine::DrawQuad* quad = list_.FindSprite(sprite.front);
+      if (quad == nullptr) quad = list_.FindSprite(sprite.back);
+      if (quad != nullptr) part.Add(quad->corners);
+    }
+    return part;
+  }
+
+  // Everything the canvas draws of `node` and below it.
+  Part Canvas(const std::string& what, const engine::Node& node) const {
+    Part part{what, {}};
+    AddCanvas(part, node);
+    return part;
+  }
+  void AddCanvas(Part& part, const engine::Node& node) const {
+    if (const engine::CanvasItem* item = list_.FindCanvas(&node)) part.Add(item->corners);
+    for (const auto& child : node.Children()) AddCanvas(part, *child);
+  }
+
+  Part Hand(int seat) const {
+    return Cards(seat == GameDesk::Myself ? "the player's hand" : "the computer's hand",
+                 rig_.desk.players[static_cast<size_t>(seat)]->handCard);
+  }
+  Part Bar() const { return Canvas("the bar", *rig_.Scene().textDeadwook->Parent()->Parent()); }
+  Part TurnIndicator() const { return Canvas("the turn indicator", *rig_.Scene().turnBtn); }
+  Part Counter(const std::string& what, DeadwoodFrame& counter) const {
+    Part part = Canvas(what, counter);
+    AddCanvas(part, counter.textDeadwood);
+    return part;
+  }
+
+ private:
+  TableRig& rig_;
+  const engine::DrawList& list_;
+  const engine::Node& sprites_;
+};
+
+void ExpectApartAndOnScreen(const std::vector<Part>& parts, int width, int height) {
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const Part& a = parts[i];
+    ASSERT_FALSE(a.rects.empty()) << a.what << " is not drawn";
+    for (const Rect& r : a.rects) {
+      EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height)
+          << Describe(a.what, r) << " leaves the screen";
+      for (size_t j = i + 1; j < parts.size(); ++j)
+        for (const Rect& other : parts[j].rects)
+          EXPECT_FALSE(Overlap(r, other))
+              << Describe(a.what, r) << " overlaps " << Describe(parts[j].what, other);
+    }
+  }
+}
+
+// The player's hand holds dropped melds and deadwood on the hand line, each hand a meld longer
+// than a short screen's column.
+const Deal kDeal{"AS AH AC AD 2S 2H 2C 9D KD QH", "4S 5S 6S 7S 8H 9H TH JC QC KC", "5D",
+                 "6D 7D"};
+
+TEST(TableLayout, NothingOverlapsOrLeavesTheScreenInPlayOrAtTheShowdown) {
+  const struct {
+    int width, height;
+  } screens[] = {{360, 780}, {540, 1170}, {768, 1024}};
+  for (const auto& size : screens) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    TableRig rig(size.width, size.height);
+    rig.Arrange(kDeal);
+    rig.StartGame();
+    // The offer of the face-up card: the hands arranged, the Pass face risen on the indicator.
+    ASSERT_TRUE(rig.RunUntil(
+        [&] { return rig.Scene().turnBtn->nowState == TurnButton::Pass; }, 10));
+    rig.Run(1);
+    // The stock's counter shows only near the stock's end; it is measured where it stands.
+    rig.desk.remainCounter->SetLocalScale(1.0f);
+    rig.desk.textRemain->SetText("9");
+    {
+      const Measure m(rig);
+      const std::vector<Card*> stock(rig.desk.gameCards.begin(),
+                                     rig.desk.gameCards.begin() + rig.desk.deskRemain);
+      Part stockAndCounter = m.Cards("the stock with its counter", stock);
+      m.AddCanvas(stockAndCounter, *rig.desk.remainCounter);
+      ExpectApartAndOnScreen({m.Hand(GameDesk::Myself), m.Hand(GameDesk::Opponent),
+                              stockAndCounter, m.Cards("the discard pile", rig.desk.deskCards),
+                              m.TurnIndicator(), m.Bar()},
+                             size.width, size.height);
+    }
+
+    // Both hands laid open, the counters popped up at their largest.
+    for (auto& player : rig.desk.players) player->ShowCard();
+    for (DeadwoodFrame* counter : {rig.table.deadwoodSelf, rig.table.deadwoodOpponent}) {
+      counter->SetText("98");
+      counter->Show();
+    }
+    rig.Run(1);
+    const Measure m(rig);
+    ExpectApartAndOnScreen({m.Hand(GameDesk::Myself), m.Hand(GameDesk::Opponent),
+                            m.Counter("the player's counter", *rig.table.deadwoodSelf),
+                            m.Counter("the computer's counter", *rig.table.deadwoodOpponent),
+                            m.TurnIndicator(), m.Bar()},
+                           size.width, size.height);
+  }
+}
+
+}  // namespace
