@@ -15,8 +15,9 @@ constexpr float kTabletBarScale = 0.7f;
 constexpr float kTabletGap = 0.1f;
 
 constexpr float kHalfCard = Card::CardHeight * 0.5f;
-// A column of a short screen's showdown holds three cards, at most 0.9 apart (with lay-offs):
-// its cards reach this far from its base, the far card's edge included.
+// A column of a short screen's showdown holds three cards, 0.9 apart at most (with lay-offs)
+// up to 1700 tall, where the felt is scarce: they reach this far from the column's base, the far
+// card's edge included. Taller short screens space them wider but have room to spare.
 constexpr float kColumnReach = 2 * 0.9f + kHalfCard;
 
 struct Edges {
