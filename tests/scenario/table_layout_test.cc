@@ -109,8 +109,8 @@ void ExpectApartAndOnScreen(const std::vector<Part>& parts, int width, int heigh
 }
 
 // The player's hand holds dropped melds and deadwood on the hand line, each hand a meld longer
-// than a short screen's column.
-const Deal kDeal{"AS AH AC AD 2S 2H 2C 9D KD QH", "4S 5S 6S 7S 8H 9H TH JC QC KC", "5D",
+// than a short screen's column; two of the player's cards lay off onto the computer's runs.
+const Deal kDeal{"AS AH AC AD 2S 2H 2C 9D JH 8S", "4S 5S 6S 7S 8H 9H TH JC QC KC", "5D",
                  "6D 7D"};
 
 TEST(TableLayout, NothingOverlapsOrLeavesTheScreenInPlayOrAtTheShowdown) {
@@ -141,15 +141,32 @@ TEST(TableLayout, NothingOverlapsOrLeavesTheScreenInPlayOrAtTheShowdown) {
                              size.width, size.height);
     }
 
-    // Both hands laid open, the counters popped up at their largest.
-    for (auto& player : rig.desk.players) player->ShowCard();
+    // Both hands laid open, the player's cards laid off onto the computer's columns (spaced
+    // wider then), the counters popped up at their largest.
+    Player& player = *rig.desk.players[GameDesk::Myself];
+    Player& computer = *rig.desk.players[GameDesk::Opponent];
+    player.ShowCard();
+    computer.ShowCard();
+    rig.Run(1);
+    const auto layOff = computer.CheckLayOff(player.GetDeadwoodCard());
+    std::vector<Card*> laidOff;
+    for (const auto& list : layOff) laidOff.insert(laidOff.end(), list.begin(), list.end());
+    ASSERT_EQ(laidOff.size(), 2u);
+    computer.InsertDeadwood(layOff);
     for (DeadwoodFrame* counter : {rig.table.deadwoodSelf, rig.table.deadwoodOpponent}) {
       counter->SetText("98");
       counter->Show();
     }
     rig.Run(1);
+    // Laid-off cards stay in the player's hand but lie in the computer's columns.
+    std::vector<Card*> playerCards, computerCards = computer.handCard;
+    for (Card* card : player.handCard) {
+      const bool moved = std::find(laidOff.begin(), laidOff.end(), card) != laidOff.end();
+      (moved ? computerCards : playerCards).push_back(card);
+    }
     const Measure m(rig);
-    ExpectApartAndOnScreen({m.Hand(GameDesk::Myself), m.Hand(GameDesk::Opponent),
+    ExpectApartAndOnScreen({m.Cards("the player's columns", playerCards),
+                            m.Cards("the computer's columns", computerCards),
                             m.Counter("the player's counter", *rig.table.deadwoodSelf),
                             m.Counter("the computer's counter", *rig.table.deadwoodOpponent),
                             m.TurnIndicator(), m.Bar()},
