@@ -71,6 +71,7 @@ void DrawDrawPicture(Canvas& c);
 void DrawResultRibbonHalf(Canvas& c, bool win, bool left, const char* word);
 void DrawMenuBackground(Canvas& c);
 void DrawLogo(Canvas& c);
+void DrawAppIcon(Canvas& c);
 void DrawInterstitial(Canvas& c);
 
 }  // namespace art

@@ -72,6 +72,18 @@ void DrawLogo(Canvas& c) {
   GoldTitle(c, "Gin Rummy", {120, 400, 660, 110});
 }
 
+void DrawAppIcon(Canvas& c) {
+  c.UseDesignSize(512, 512);
+  const Rect tile{16, 16, 480, 480};
+  c.Fill(Path().AddRoundRect(tile, 96),
+         Paint::Radial({256, 200}, 360, {{0, Hex(0x3a9a5c)}, {0.6f, Hex(0x17603a)}, {1, Hex(0x07301b)}}));
+  c.Stroke(Path().AddRoundRect(tile.Inset(10), 86), c.AtLeastPixels(8, 1), Paint(Hex(0xe0b04a)));
+  // Three cards, big enough that their white shapes and red and black signs still read at 16
+  // pixels, where the letters no longer do.
+  const FanCard fan[] = {{1, Suit::Spade, -22}, {13, Suit::Heart, 0}, {1, Suit::Diamond, 22}};
+  Fan(c, {256, 412}, 0.9f, fan, 3);
+}
+
 void DrawInterstitial(Canvas& c) {
   const float h = UseDesignWidth(c, 1080);
   c.Fill(Path().AddRect({0, 0, 1080, h}),

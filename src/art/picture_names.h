@@ -158,6 +158,9 @@ inline constexpr const char* kMenuLogo = "menu/logo";
 // Our own interstitial: a full-screen panel with the game's cards and a word of thanks; the
 // close control (kIconClose) goes in its top-right corner. Screen.
 inline constexpr const char* kInterstitial = "menu/interstitial";
+// The game's icon in a desktop's menu: a fan of three cards on a rounded tile of green baize with
+// a gold rim. 512 x 512, 1:1, drawn for the usual icon sizes down to 16 pixels.
+inline constexpr const char* kAppIcon = "menu/app_icon";
 
 // ---- The whole catalogue, for tools and tests: each name with its design size in canvas units
 // (screen pictures at 1080 x 2340).
@@ -188,6 +191,7 @@ inline constexpr PictureEntry kFixedPictures[] = {
     {kSheetHandWinLeft, 420, 150}, {kSheetHandWinRight, 420, 150},
     {kSheetHandLoseLeft, 420, 150}, {kSheetHandLoseRight, 420, 150},
     {kMenuBackground, 1080, 2340}, {kMenuLogo, 900, 600},       {kInterstitial, 1080, 2340},
+    {kAppIcon, 512, 512},
 };
 
 // Calls visit(name, width, height) for every picture, the numbered families (faces, markers,

@@ -96,6 +96,7 @@ std::map<std::string, Draw> MakeCatalogue() {
   m[kMenuBackground] = DrawMenuBackground;
   m[kMenuLogo] = DrawLogo;
   m[kInterstitial] = DrawInterstitial;
+  m[kAppIcon] = DrawAppIcon;
   return m;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/sdl/sdl_platform.h"
 
+#include <filesystem>
+
 #include "engine/log.h"
 
 namespace engine::sdl {
@@ -40,7 +42,20 @@ std::string SdlPlatform::DefaultDataFolder() {
 
 std::string SdlPlatform::DefaultResourceFolder() {
   std::string base = TakeSdlString(SDL_GetBasePath());
-  return base.empty() ? std::string() : base + "assets";
+  return base.empty() ? std::string() : ResourceFolderBeside(base);
+}
+
+std::string SdlPlatform::ResourceFolderBeside(const std::string& binaryFolder) {
+  namespace fs = std::filesystem;
+  const fs::path base(binaryFolder);
+  std::error_code error;
+  if (fs::is_directory(base / "assets", error)) return (base / "assets").string();
+  // Installed: the binary in bin/, its files in share/gin-rummy/ (the relative path comes from the
+  // install rules, so the two cannot drift apart).
+  const fs::path installed = (base / GIN_INSTALLED_ASSETS).lexically_normal();
+  if (fs::is_directory(installed, error)) return installed.string();
+  // Neither: the build tree's name, so a missing file is reported where it was looked for.
+  return (base / "assets").string();
 }
 
 }  // namespace engine::sdl

@@ -4,7 +4,8 @@
 // Rules kept: the screen size is the drawable size in real pixels (a high-DPI window reports more
 // pixels than points); the host keeps it current as the window changes. The data folder is the
 // one given, else SDL's per-user folder for the game; the resource folder is the one given, else
-// "assets" next to the binary (SDL_GetBasePath). The multi-touch switch is kept and read back; SDL
+// "assets" next to the binary (SDL_GetBasePath) in the build tree, or the installed share folder
+// the install rules name relative to the binary's (../share/gin-rummy). The multi-touch switch is kept and read back; SDL
 // delivers every finger either way, and the engine's input tracks only the first one while off.
 #pragma once
 
@@ -41,8 +42,12 @@ class SdlPlatform : public Platform {
 
   // SDL's per-user folder for the game's files (created if needed); empty when SDL has none.
   static std::string DefaultDataFolder();
-  // "assets/" next to the running binary; empty when SDL cannot tell where that is.
+  // The game's files for the running binary (ResourceFolderBeside); empty when SDL cannot tell
+  // where the binary is.
   static std::string DefaultResourceFolder();
+  // "assets" in `binaryFolder` when it is there (the build tree), else the installed folder
+  // relative to it when that is there, else "assets" again.
+  static std::string ResourceFolderBeside(const std::string& binaryFolder);
 
  private:
   SDL_Window* window_;
