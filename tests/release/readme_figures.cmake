@@ -1,0 +1,52 @@
+# The rows of the README's "Measured figures" table against the rows `./gin bench` prints: every
+# benchmark each bench program lists, and the browser version's figures (web/load_bench.js).
+# A row missing from either side fails, named.
+set(printed "")
+string(REPLACE "|" ";" programs "${BENCHES}")
+foreach(program ${programs})
+  execute_process(COMMAND "${program}" --benchmark_list_tests RESULT_VARIABLE rc
+                  OUTPUT_VARIABLE listed ERROR_VARIABLE err TIMEOUT 60)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${program} --benchmark_list_tests failed (${rc}): ${err}")
+  endif()
+  string(REGEX REPLACE "\n$" "" listed "${listed}")
+  string(REPLACE "\n" ";" listed "${listed}")
+  list(APPEND printed ${listed})
+endforeach()
+# The browser bench prints each figure as "<name>: <value>".
+file(READ "${SOURCE}/web/load_bench.js" script)
+string(REGEX MATCHALL "console\\.log\\(`[^`:$]+:" lines "${script}")
+foreach(line ${lines})
+  string(REGEX REPLACE "^console\\.log\\(`([^`:$]+):$" "\\1" name "${line}")
+  list(APPEND printed "${name}")
+endforeach()
+
+file(READ "${SOURCE}/README.md" readme)
+string(FIND "${readme}" "\n## Measured figures\n" start)
+if(start EQUAL -1)
+  message(FATAL_ERROR "README.md has no \"## Measured figures\" section")
+endif()
+string(SUBSTRING "${readme}" ${start} -1 section)
+string(SUBSTRING "${section}" 1 -1 section)
+string(FIND "${section}" "\n## " end)
+if(NOT end EQUAL -1)
+  string(SUBSTRING "${section}" 0 ${end} section)
+endif()
+string(REGEX MATCHALL "\n\\| `[^`]+` \\|" cells "${section}")
+set(tabled "")
+foreach(cell ${cells})
+  string(REGEX REPLACE "^\n\\| `([^`]+)` \\|$" "\\1" name "${cell}")
+  list(APPEND tabled "${name}")
+endforeach()
+
+set(missing ${printed})
+list(REMOVE_ITEM missing ${tabled})
+set(extra ${tabled})
+list(REMOVE_ITEM extra ${printed})
+if(missing OR extra)
+  list(JOIN missing ", " missing)
+  list(JOIN extra ", " extra)
+  message(FATAL_ERROR "the README's figures and ./gin bench disagree:\n"
+                      "  printed but not in the table: ${missing}\n"
+                      "  in the table but not printed: ${extra}")
+endif()
