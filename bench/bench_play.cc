@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,7 +61,7 @@ class Scratch {
   fs::path path_;
 };
 
-// The game with `args`, its output into `log`.
+// The game with `args`, its output into `log`; -1 when no process could be made.
 pid_t StartGame(const std::vector<std::string>& args, const fs::path& log) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
@@ -91,8 +93,17 @@ bool WaitForGame(pid_t pid, rusage* usage = nullptr) {
 }
 
 void Stop(pid_t pid) {
+  if (pid <= 0) return;  // kill(-1) would reach every process we may signal
   kill(pid, SIGKILL);
   WaitForGame(pid);
+}
+
+// The end of what the game printed, to say why a run failed.
+std::string Tail(const fs::path& log) {
+  std::ifstream in(log);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  constexpr size_t kKeep = 400;
+  return text.size() > kKeep ? text.substr(text.size() - kKeep) : text;
 }
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -110,6 +121,11 @@ double TimeToFirstFrame(std::string* error) {
   const pid_t pid = StartGame({"play", "--data-dir", scratch.Data().string(), "--screenshot",
                                (scratch / kShot).string(), "--at", "0"},
                               scratch / "output.txt");
+  if (pid < 0) {
+    close(watch);
+    *error = "cannot start the game";
+    return -1;
+  }
   double seconds = -1;
   alignas(inotify_event) char events[4096];
   while (seconds < 0 && Clock::now() - start < kStall) {
@@ -126,9 +142,9 @@ double TimeToFirstFrame(std::string* error) {
   close(watch);
   if (seconds < 0) {
     Stop(pid);
-    *error = "the game drew no frame within a minute";
+    *error = "the game drew no frame within a minute: " + Tail(scratch / "output.txt");
   } else if (!WaitForGame(pid)) {
-    *error = "the game failed saving its first frame";
+    *error = "the game failed saving its first frame: " + Tail(scratch / "output.txt");
     seconds = -1;
   }
   return seconds;
@@ -197,6 +213,10 @@ void BM_HundredHandAutoplay(benchmark::State& state) {
                                  "--data-dir", scratch.Data().string(), "--trace",
                                  (scratch / "trace.jsonl").string()},
                                 scratch / "output.txt");
+    if (pid < 0) {
+      state.SkipWithError("cannot start the game");
+      return;
+    }
     HandCounter counter(scratch / "trace.jsonl");
     int hands = 0;
     Clock::time_point progress = start;
@@ -207,13 +227,16 @@ void BM_HundredHandAutoplay(benchmark::State& state) {
       hands = now;
       int status = 0;
       if (waitpid(pid, &status, WNOHANG) == pid) {
-        state.SkipWithError("the game ended before a hundred hands");
+        const std::string error =
+            "the game ended before a hundred hands: " + Tail(scratch / "output.txt");
+        state.SkipWithError(error.c_str());
         return;
       }
     }
     if (hands < kHands) {
       Stop(pid);
-      const std::string error = "the autoplay stalled after " + std::to_string(hands) + " hands";
+      const std::string error = "the autoplay stalled after " + std::to_string(hands) +
+                                " hands; its trace ends: " + Tail(scratch / "trace.jsonl");
       state.SkipWithError(error.c_str());
       return;
     }
