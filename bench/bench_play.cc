@@ -103,7 +103,10 @@ std::string Tail(const fs::path& log) {
   std::ifstream in(log);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   constexpr size_t kKeep = 400;
-  return text.size() > kKeep ? text.substr(text.size() - kKeep) : text;
+  if (text.size() <= kKeep) return text;
+  // Whole lines only.
+  const size_t cut = text.find('\n', text.size() - kKeep);
+  return cut == std::string::npos ? text.substr(text.size() - kKeep) : text.substr(cut + 1);
 }
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
