@@ -92,6 +92,9 @@ class GameDesk : public engine::Behaviour {
   engine::Image* deadwoodMask = nullptr;
   int32_t playCount = 0;
   bool isShowedAd = false;
+  // How many rating stage flags (from the first) the prompt on its way stands for. They are
+  // stored when the dialog opens, so a prompt that the next deal cancels is offered again.
+  int32_t rateMarks = 0;
 
   // Beside the content: the screen the table is shown on, the outside services, and an optional
   // trace of everything the table does.
@@ -121,7 +124,8 @@ class GameDesk : public engine::Behaviour {
   void PlayOutCardSound();
   // Schedules the table's step named `func` after `delay` game seconds.
   void StartDelay(const std::string& func, float delay);
-  // Stops the deal and every scheduled step.
+  // Stops the deal and every scheduled step, and takes down the busy panel of an advert step
+  // it cancels.
   void StopEverything();
 
   // ---- the first-card offer and the turns (game_desk_offer.cc, game_desk_turns.cc)

@@ -6,11 +6,24 @@
 // Rules kept: the target is tested when the human continues, not when the points are added (a
 // hand adds points to its winner alone, so only one seat can reach it). A new game keeps `first`:
 // the loser of the last scored hand begins. The rating prompt comes only right after a hand the
-// human won, only when no advert was started, and each of its three stages once per installation.
+// human won, only when no advert was started, and each of its three stages once per installation:
+// a stage is marked as asked when its dialog opens, not when it is scheduled, so a Continue that
+// cancels the prompt on its way leaves the stage to come again.
+#include <iterator>
+
 #include "scoring/record_rules.h"
 #include "scoring/setting.h"
 #include "table/game_desk.h"
 #include "table/trace.h"
+
+namespace {
+
+// The rating prompt's stages: the flag that it was asked, and the hands played it waits for.
+const StoreKey* const kRateShown[] = {&Setting::HaveShowRated1, &Setting::HaveShowRated2,
+                                      &Setting::HaveShowRated3};
+constexpr int32_t kRateHandsAbove[] = {30, 100, 200};
+
+}  // namespace
 
 void GameDesk::GameEnd() {
   const ScoreSheet::BOUNS bouns = isBigGin     ? ScoreSheet::BIGGIN
@@ -112,28 +125,19 @@ void GameDesk::ShowAdAndRate() {
   } else {
     isShowedAd = false;
   }
+  rateMarks = 0;
   if (Setting::Get(Setting::HaveRated) != 0) return;
 
-  // Three stages, tested one after the other: a long-time player who was never asked may get
-  // several requests at once, and the dialog opens once.
-  struct Stage {
-    const StoreKey& shown;
-    int32_t handsAbove;
-    int32_t marks;  // how many of the shown flags the stage sets, from the first
-  };
-  static const Stage kStages[] = {{Setting::HaveShowRated1, 30, 1},
-                                  {Setting::HaveShowRated2, 100, 2},
-                                  {Setting::HaveShowRated3, 200, 3}};
-  static const StoreKey* const kFlags[] = {&Setting::HaveShowRated1, &Setting::HaveShowRated2,
-                                           &Setting::HaveShowRated3};
-  for (const Stage& stage : kStages) {
-    if (Setting::Get(stage.shown) != 0 ||
-        Setting::Get(Setting::RecordHandsPlayed) <= stage.handsAbove || winner != Myself ||
+  // Three stages, tested one after the other: a long-time player who was never asked may be due
+  // several at once; the one dialog then stands for all of them.
+  for (int32_t stage = 0; stage < static_cast<int32_t>(std::size(kRateShown)); ++stage) {
+    if (Setting::Get(*kRateShown[stage]) != 0 ||
+        Setting::Get(Setting::RecordHandsPlayed) <= kRateHandsAbove[stage] || winner != Myself ||
         isShowedAd)
       continue;
-    StartDelay("ShowRateDialog", 0.5f);
-    for (int32_t i = 0; i < stage.marks; ++i) Setting::Set(*kFlags[i], 1);
+    rateMarks = stage + 1;
   }
+  if (rateMarks > 0) StartDelay("ShowRateDialog", 0.5f);
 }
 
 void GameDesk::ShowAd() {
@@ -145,4 +149,10 @@ void GameDesk::ShowAd() {
   if (services.analytics->IsEnabled()) services.analytics->LogEvent("show_ads");
 }
 
-void GameDesk::ShowRateDialog() { scene->rateDialog->Show(); }
+void GameDesk::ShowRateDialog() {
+  DialogView& dialog = *scene->rateDialog;
+  dialog.Show();
+  if (!dialog.IsDialogShow()) return;
+  // A stage counts as asked once its dialog is open, and so does every stage before it.
+  for (int32_t stage = 0; stage < rateMarks; ++stage) Setting::Set(*kRateShown[stage], 1);
+}

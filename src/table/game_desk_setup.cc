@@ -210,6 +210,9 @@ void GameDesk::RestartGame() {
 void GameDesk::StopEverything() {
   StopAllRoutines();
   CancelInvoke();
+  // The busy panel stands for the advert step alone and only that step hides it: left up, it
+  // would cover the next hand and catch every touch.
+  screen->HideRotatePanel();
 }
 
 void GameDesk::PlaySound(const std::string& str) { screen->PlaySound(str); }

@@ -261,4 +261,31 @@ TEST(Progress, AdvertAndRatingPromptAfterAHand) {
   }
 }
 
+// A Continue that comes while the advert or the rating prompt is still on its way: the next deal
+// cancels them. The busy panel must go with the advert it stood for (else it stays over the next
+// hand and catches every touch), and a rating stage whose dialog never opened is offered again.
+TEST(Progress, ContinueBeforeTheAdvertOrPromptLeavesTheNextHandPlayable) {
+  for (const bool advertDue : {true, false}) {
+    SCOPED_TRACE(advertDue ? "an advert is due" : "the rating prompt is due");
+    TableRig rig;
+    rig.store.SetInt("hands_played", 30);
+    rig.ads.ready = true;
+    rig.ads.lastTime = advertDue ? -1000 : rig.host.Time();
+    PlayFirstHand(rig, true);
+    Continue(rig);  // as soon as it shows, 2.1 s into the sheet
+    const double pressed = rig.TimeOf({{"name", "OnBtnContinue"}});
+    rig.Run(0.3);
+    EXPECT_EQ(rig.Scene().imageRotatePanel->ActiveSelf(), advertDue);
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.TimeOf({{"name", "SendCard"}}, pressed) >= 0; }));
+
+    EXPECT_FALSE(rig.Scene().imageRotatePanel->ActiveSelf());
+    EXPECT_EQ(rig.ads.shown, 0);
+    EXPECT_FALSE(rig.Scene().rateDialog->IsDialogShow());
+    EXPECT_EQ(rig.Stored("have_show_rated1"), 0);
+    // The next hand answers the player: the settings control opens its dialog.
+    rig.Press(static_cast<engine::Button*>(rig.host.GetWorld().Canvas().FindDeep("btnSetting")));
+    EXPECT_TRUE(rig.Scene().settingDlg->IsDialogShow());
+  }
+}
+
 }  // namespace
