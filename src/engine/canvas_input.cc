@@ -75,6 +75,10 @@ CanvasHit HitAt(CanvasRoot& canvas, Vec2 p) {
 
 }  // namespace
 
+Button* World::ButtonAt(Vec2 screenPixel) {
+  return HitAt(*canvas_, camera_.ScreenToCanvasPoint(screenPixel)).button;
+}
+
 void World::HandleCanvasInput() {
   if (const float notches = input_.WheelNotches(); notches != 0) {
     CanvasHit hit = HitAt(*canvas_, camera_.ScreenToCanvasPoint(input_.WheelPixel()));

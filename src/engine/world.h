@@ -91,6 +91,9 @@ class World {
   // The nearest enabled hit box on an active node along the camera ray through a screen pixel.
   RaycastHit Raycast(Vec2 screenPixel);
   RaycastHit Raycast(const Ray& ray);
+  // The canvas button a touch at this screen pixel would press, or nullptr (no button there, or
+  // one covered by a picture above it, or not interactable).
+  Button* ButtonAt(Vec2 screenPixel);
 
   // ---- screens
   using SceneBuilder = std::function<void(World&)>;

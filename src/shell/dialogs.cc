@@ -2,6 +2,7 @@
 
 #include "art/picture_names.h"
 #include "shell/widgets.h"
+#include "table/table_controls.h"
 
 namespace shell {
 
@@ -33,6 +34,7 @@ DialogFrame BuildDialogFrame(engine::RectNode& parent, const std::string& name,
         AddPictureButton(*f.parts.content, "btnClose", art::kIconClose, "",
                          {boxSize.x / 2 - kCrossSide / 2 - 20, boxSize.y / 2 - kCrossSide / 2 - 20},
                          {kCrossSide, kCrossSide}, nullptr);
+    f.parts.btnClose->SetTag(kCloseControlTag);
   }
   root->SetActive(false);
   return f;
@@ -55,6 +57,7 @@ QuestionDialog BuildQuestionDialog(engine::RectNode& parent, const std::string& 
   q.btnNo = AddPictureButton(*f.parts.content, "btnNo", art::kButtonSecondary, text.no,
                              {200, choiceY}, kChoiceSize, [dialog] { dialog->Hide(); });
   dialog->backButton = q.btnNo;
+  q.btnNo->SetTag(kCloseControlTag);
   return q;
 }
 

@@ -8,6 +8,7 @@
 //   under an open dialog can be pressed.
 // - A question's No closes it. Its Yes runs the given action only: the caller decides whether the
 //   dialog closes (the table hides its own confirmations; quitting needs no closing).
+// - A dialog's way back, its close cross or a question's No, carries `kCloseControlTag`.
 #pragma once
 
 #include <functional>

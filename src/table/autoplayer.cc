@@ -79,6 +79,7 @@ bool AutoPlayer::AtScoreSheet() const {
 }
 
 bool AutoPlayer::Decide() {
+  if (engine::Button* close = CloseControl()) return Press(close);
   if (Pressable(controls_.btnNewGame)) return playAgain && Press(controls_.btnNewGame);
   if (Pressable(controls_.btnContinue)) return Press(controls_.btnContinue);
 
@@ -112,7 +113,31 @@ bool AutoPlayer::Tappable(const Card* card) const {
 }
 
 bool AutoPlayer::Pressable(const engine::Button* button) const {
-  return button != nullptr && button->ActiveInHierarchy() && button->Interactable();
+  return button != nullptr && button->ActiveInHierarchy() && button->Interactable() &&
+         world_.ButtonAt(CentrePixel(*button)) == button;
+}
+
+engine::Button* AutoPlayer::CloseControl() const {
+  // Only what is shown is looked through: a closed dialog is an inactive branch.
+  const auto find = [this](const auto& self, engine::Node& node) -> engine::Button* {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return nullptr;
+    engine::RectNode* rect = node.AsRectNode();
+    if (rect != nullptr && rect->GetTouchRole() == engine::RectNode::TouchRole::Button &&
+        node.Tag() == kCloseControlTag) {
+      auto* button = static_cast<engine::Button*>(rect);
+      if (Pressable(button)) return button;
+    }
+    for (size_t i = 0; i < node.ChildCount(); ++i)
+      if (engine::Button* found = self(self, *node.Child(i))) return found;
+    return nullptr;
+  };
+  return find(find, world_.Canvas());
+}
+
+engine::Vec2 AutoPlayer::CentrePixel(const engine::Button& button) const {
+  const engine::Vec2 min = button.RectMin(), size = button.Size();
+  const engine::Vec3 centre = button.TransformPoint({min.x + size.x / 2, min.y + size.y / 2, 0});
+  return world_.GetCamera().CanvasToScreenPoint({centre.x, centre.y});
 }
 
 engine::Vec2 AutoPlayer::Pixel(engine::Vec3 world) const { return PixelOf(world_, world); }
@@ -133,11 +158,8 @@ bool AutoPlayer::TapCard(Card* card) {
 }
 
 bool AutoPlayer::Press(engine::Button* button) {
-  const engine::Vec2 min = button->RectMin(), size = button->Size();
-  const engine::Vec3 centre = button->TransformPoint({min.x + size.x / 2, min.y + size.y / 2, 0});
-  const engine::Vec2 pixel = world_.GetCamera().CanvasToScreenPoint({centre.x, centre.y});
   ++fruitless_;
-  touches_.push_back({Touch::Began, pixel});
+  touches_.push_back({Touch::Began, CentrePixel(*button)});
   touches_.push_back({Touch::Ended, {}});
   return Feed();
 }

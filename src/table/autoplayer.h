@@ -7,7 +7,10 @@
 //   the offered card unless `NeedPass`, take the discard when `NeedCard`, go big gin, gin or knock
 //   (`CanKnock` and `NeedKnock`) through the offered control, else drag out `GetOutCard()`.
 // - It acts only on what a player sees: a card it taps is tappable (hit box on, handler set), a
-//   control it presses is shown and switched on; otherwise it waits.
+//   control it presses is shown, switched on and not covered; otherwise it waits.
+// - What covers the table is answered first, as a player would: a dialog (the rating prompt) is
+//   closed with its cross, an advert with its close control, found by `kCloseControlTag`; while
+//   the close control is not yet there to tap (an advert counting down), the seat waits.
 // - A touch lands on a point of the card that the camera ray meets first, so overlapping cards
 //   never take the touch meant for another.
 // - A drag's finger goes up by what the held card needs, reckoned when that move is fed: a card
@@ -61,6 +64,9 @@ class AutoPlayer {
   bool Decide();
   bool Tappable(const Card* card) const;
   bool Pressable(const engine::Button* button) const;
+  // The close control of what covers the table, once a player could tap it; nullptr when none.
+  engine::Button* CloseControl() const;
+  engine::Vec2 CentrePixel(const engine::Button& button) const;
   bool TapCard(Card* card);
   bool Press(engine::Button* button);
   bool DragOut(Card* card);

@@ -14,8 +14,9 @@
 namespace {
 
 SimSummary Play(uint32_t seed, int games, int humanLevel, int computerLevel,
-                std::ostream* trace = nullptr) {
-  engine::MemoryStore store;
+                std::ostream* trace = nullptr, engine::MemoryStore* record = nullptr) {
+  engine::MemoryStore fresh;
+  engine::MemoryStore& store = record != nullptr ? *record : fresh;
   Setting::UseStore(store);
   engine::Random::Global().Seed(seed);
   LocalAds ads([] { return 0.0; });  // never filled: no advert interrupts the run
@@ -40,6 +41,17 @@ TEST(Sim, WholeGamesStaySoundAndReplayFromTheirSeed) {
   const SimSummary levels = Play(8, 2, 5, 1);
   EXPECT_EQ(levels.violation, "");
   EXPECT_EQ(levels.games, 2);
+}
+
+// A player of 200 hands who was never asked is due every stage of the rating prompt at the first
+// hand the seat wins: the run answers the dialog and plays on.
+TEST(Sim, ALongTimePlayersRunAnswersTheRatingPrompt) {
+  engine::MemoryStore record;
+  record.SetInt("hands_played", 200);
+  const SimSummary summary = Play(6, 2, 0, 0, nullptr, &record);
+  EXPECT_EQ(summary.violation, "");
+  EXPECT_EQ(summary.games, 2);
+  EXPECT_EQ(record.GetInt("have_show_rated3", 0), 1);
 }
 
 TEST(Sim, TheTraceIsOneTimedJsonObjectPerLine) {

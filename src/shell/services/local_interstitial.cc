@@ -6,6 +6,7 @@
 #include "art/picture_names.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "table/table_controls.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ void LocalInterstitial::BuildPanel() {
   seconds_->SetColor(kGold);
   close_->SetPicture(art::kIconClose);
   close_->SetOnClick([this] { Close(); });
+  close_->SetTag(kCloseControlTag);
   panel_->AddChild<BackKey>([this] {
     if (close_ && close_->ActiveSelf()) Close();
   });

@@ -17,6 +17,7 @@
 //   advert is ready; either way the loaded advert is used up.
 // - While the panel is up it is the topmost thing on the canvas and catches every touch; it is
 //   kept across screen loads, so an advert always ends with its hidden event; the music pauses.
+//   Its close control carries `kCloseControlTag`.
 // - A load asked for while one is loading or loaded changes nothing.
 // - Verbose lines say what happened, never the unit or the key.
 // Main thread only; the owner node must be in a World and outlive this object's use.
