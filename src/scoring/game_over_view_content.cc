@@ -4,6 +4,7 @@
 
 #include "art/picture_names.h"
 #include "presentation/border.h"
+#include "presentation/indicator_content.h"
 #include "shell/fit_height.h"
 
 namespace {
@@ -64,26 +65,6 @@ engine::Button* AddButton(engine::RectNode& parent, const char* name, const char
   auto* text = AddText(*button, "Text", caption, {0, 6}, engine::Color::White());
   text->SetBold(true);
   return button;
-}
-
-// The strip's pieces lie straight under its node, which is no rectangle: their places are
-// offsets from the strip's own position.
-Border* AddBorder(engine::RectNode& panel, const char* name) {
-  auto* border = panel.AddChild<Border>(name);
-  const auto piece = [border](const char* pieceName, const char* picture, Vec2 size) {
-    auto* image = border->AddChild<engine::Image>(pieceName);
-    image->SetSize(size);
-    image->SetPicture(picture);
-    image->SetColor(engine::Color::Clear());
-    image->SetCatchesTouches(false);
-    return image;
-  };
-  border->left = piece("left", art::kBorderLeft, {480, 40});
-  border->left->SetPivot({1, 0.5f});
-  border->right = piece("right", art::kBorderRight, {480, 40});
-  border->right->SetPivot({0, 0.5f});
-  border->center = piece("center", art::kBorderCenter, {120, 60});
-  return border;
 }
 
 void BuildHandView(GameOverView& v, engine::RectNode& sheet) {
@@ -192,8 +173,9 @@ GameOverView* BuildGameOverView(engine::RectNode& parent, CurrentScreen* scene) 
   // Everything but the mask, which covers the whole screen at any size.
   auto& sheet = *view->AddChild<engine::RectNode>("sheet");
   shell::FitToHeight(*view, sheet, kSheetHeight);
-  view->borderUp = AddBorder(sheet, "borderUp");
-  view->borderDown = AddBorder(sheet, "borderDown");
+  // The same strips as the table's indicators use, so both open and close alike.
+  view->borderUp = BuildBorder(sheet, "borderUp");
+  view->borderDown = BuildBorder(sheet, "borderDown");
   BuildBanners(*view, sheet);
   BuildHandView(*view, sheet);
   BuildGameView(*view, sheet);

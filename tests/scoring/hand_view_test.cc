@@ -1,11 +1,28 @@
 // The hand view: what each kind of hand shows and records, and its reveal and hide to the frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "art/picture_names.h"
 #include "sheet_fixture.h"
 
 namespace {
 
 using BOUNS = ScoreSheet::BOUNS;
+
+// How far an end piece of a strip, as drawn, stands off the centre piece's middle: the distance
+// from that middle to the piece's inner edge, negative when the piece reaches across the middle.
+// The right arm's picture belongs on the right of the centre, the left arm's on the left.
+float EndGap(const Border& strip, const engine::Image& piece) {
+  const auto x = [](const engine::Image& image, float across) {
+    const engine::Vec2 min = image.RectMin(), size = image.Size();
+    return image.TransformPoint({min.x + across * size.x, min.y + size.y / 2, 0}).x;
+  };
+  const float middle = x(*strip.center, 0.5f);
+  const float a = x(piece, 0), b = x(piece, 1);
+  return piece.Picture() == art::kBorderRight ? std::min(a, b) - middle
+                                              : middle - std::max(a, b);
+}
 
 TEST_F(SheetTest, EachKindOfHandShowsAndRecordsItsFigures) {
   struct Case {
@@ -160,6 +177,39 @@ TEST_F(SheetTest, TheHandBannerPopsInByTheKindOfHand) {
     sheet->HandHide();
     Settle();
   }
+}
+
+// The strips above and below the sheet, frame by frame as the game draws them: each shown end
+// piece stays on its own side of the centre piece; at the show the ends come in from far out and
+// close onto the centre, and at the hide they go back out the way they came.
+TEST_F(SheetTest, TheBorderEndsSlideInOntoTheCentreAndBackOut) {
+  const auto watch = [this](double seconds, int direction, const std::string& when) {
+    std::vector<float> gaps;
+    for (double t = 0; t < seconds; t += 1.0 / 60) {
+      host.Step();
+      for (const Border* strip : {sheet->borderUp, sheet->borderDown})
+        for (const engine::Image* piece : {strip->left, strip->right}) {
+          if (piece->Alpha() == 0) continue;
+          const float gap = EndGap(*strip, *piece);
+          EXPECT_GE(gap, -0.01f) << when << " at " << t << ": " << piece->Name() << " crosses";
+          if (piece == sheet->borderUp->right) gaps.push_back(gap);
+        }
+    }
+    EXPECT_TRUE(direction < 0 ? std::is_sorted(gaps.rbegin(), gaps.rend())
+                              : std::is_sorted(gaps.begin(), gaps.end()))
+        << when << ": the ends turn back on their way";
+    return gaps;
+  };
+  sheet->HandEnd(0, {}, {}, 0, 30, ScoreSheet::NO);
+  const std::vector<float> in = watch(2.5, -1, "show");
+  ASSERT_FALSE(in.empty());
+  EXPECT_NEAR(in.front(), Border::kEndOffset, 0.5f) << "the ends start far out";
+  EXPECT_NEAR(in.back(), 0, 0.01f) << "and close onto the centre";
+
+  sheet->HandHide();
+  const std::vector<float> out = watch(0.5, 1, "hide");
+  ASSERT_FALSE(out.empty());
+  EXPECT_NEAR(out.back(), Border::kEndOffset, 0.5f) << "the ends go back out";
 }
 
 TEST_F(SheetTest, HandHideLeavesThePanelInactiveAfterTheMaskFades) {
