@@ -74,7 +74,7 @@ void BuildHandView(GameOverView& v, engine::RectNode& sheet) {
   v.textYouScore = AddText(hand, "textYouScore", "0", {kCountX, kRowY[0]});
   v.textOpponentName = AddText(hand, "textOpponentName", "Opponent", {kLabelX, kRowY[1]});
   v.textOpponentScore = AddText(hand, "textOpponentScore", "0", {kCountX, kRowY[1]});
-  v.textBouns = AddText(hand, "textBouns", "No Bouns", {kLabelX, kRowY[2]});
+  v.textBouns = AddText(hand, "textBouns", "No Bonus", {kLabelX, kRowY[2]});
   v.textBounsScore = AddText(hand, "textBounsScore", "0", {kCountX, kRowY[2]});
   v.textTotal = AddText(hand, "textTotal", "Total", {kLabelX, kRowY[3]});
   v.textTotalScore = AddText(hand, "textTotalScore", "0", {kCountX, kRowY[3]});

@@ -28,7 +28,7 @@ const char* BounsText(ScoreSheet::BOUNS bouns) {
     case ScoreSheet::GIN: return "Gin";
     case ScoreSheet::UNDERCUT: return "Undercut";
     case ScoreSheet::BIGGIN: return "Big Gin";
-    default: return "No Bouns";
+    default: return "No Bonus";
   }
 }
 

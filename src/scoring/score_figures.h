@@ -22,7 +22,7 @@
 namespace scoring {
 
 int32_t BounsPoints(ScoreSheet::BOUNS bouns);
-// "No Bouns", "Gin", "Undercut", "Big Gin".
+// "No Bonus", "Gin", "Undercut", "Big Gin".
 const char* BounsText(ScoreSheet::BOUNS bouns);
 
 struct HandFigures {

@@ -44,9 +44,9 @@ const std::vector<HelpSection>& HelpSections() {
       {"A drawn hand",
        "When the stock runs low before anyone knocks, the hand is drawn and nobody scores."},
       {"Winning the game",
-       "The game ends when a player reaches 100 points. The winner gets a game bonus of 100, or "
-       "200 if the other player scored nothing at all. Each player also gets 25 for every hand "
-       "they won. The higher total wins the game."},
+       "The game ends when a player reaches 100 points, and that player gets a game bonus of 100, "
+       "or 200 if the other player scored nothing at all. Each player also gets 25 for every hand "
+       "they won. The higher total wins the game, so reaching 100 first does not always win it."},
   };
   return sections;
 }

@@ -33,18 +33,18 @@ TEST_F(SheetTest, EachKindOfHandShowsAndRecordsItsFigures) {
     int32_t entry;
   };
   const Case cases[] = {
-      {"knock won by the human", 0, 3, 20, ScoreSheet::NO, "-3", "20", "No Bouns", "0", "17", 17},
+      {"knock won by the human", 0, 3, 20, ScoreSheet::NO, "-3", "20", "No Bonus", "0", "17", 17},
       {"gin by the computer", 1, 12, 0, ScoreSheet::GIN, "12", "0", "Gin", "25", "37", -37},
       {"big gin by the human", 0, 0, 8, ScoreSheet::BIGGIN, "0", "8", "Big Gin", "31", "39", 39},
       {"undercut by the human", 0, 5, 9, ScoreSheet::UNDERCUT, "-5", "9", "Undercut", "25", "29",
        29},
       {"undercut on equal deadwood", 0, 7, 7, ScoreSheet::UNDERCUT, "-7", "7", "Undercut", "25",
        "25", 25},
-      {"knock won by the computer", 1, 30, 4, ScoreSheet::NO, "30", "-4", "No Bouns", "0", "26",
+      {"knock won by the computer", 1, 30, 4, ScoreSheet::NO, "30", "-4", "No Bonus", "0", "26",
        -26},
-      {"drawn hand, counts unsigned", -1, 14, 22, ScoreSheet::NO, "14", "22", "No Bouns", "0",
+      {"drawn hand, counts unsigned", -1, 14, 22, ScoreSheet::NO, "14", "22", "No Bonus", "0",
        "0", 0},
-      {"unknown bonus counts as none", 0, 2, 12, static_cast<BOUNS>(7), "-2", "12", "No Bouns",
+      {"unknown bonus counts as none", 0, 2, 12, static_cast<BOUNS>(7), "-2", "12", "No Bonus",
        "0", "10", 10},
   };
   for (const Case& c : cases) {
