@@ -14,15 +14,6 @@ constexpr int32_t kShutoutGameBouns = 200;
 
 }  // namespace
 
-int32_t BounsPoints(ScoreSheet::BOUNS bouns) {
-  switch (bouns) {
-    case ScoreSheet::GIN:
-    case ScoreSheet::UNDERCUT: return 25;
-    case ScoreSheet::BIGGIN: return 31;
-    default: return 0;
-  }
-}
-
 const char* BounsText(ScoreSheet::BOUNS bouns) {
   switch (bouns) {
     case ScoreSheet::GIN: return "Gin";
@@ -44,7 +35,7 @@ HandFigures FigureHand(int32_t player, int32_t youScore, int32_t opponentScore,
   } else {
     f.OtherScore = -f.OtherScore;
   }
-  f.bounsPoints = BounsPoints(bouns);
+  f.bounsPoints = ScoreSheet::BounsPoints(bouns);
   if (!f.isDrawGame) {
     f.total = f.myScore + f.OtherScore + f.bounsPoints;
     f.entry = f.isWin ? f.total : -f.total;

@@ -2,8 +2,8 @@
 // only writes numbers and the rules behind them can be checked without a screen.
 //
 // Rules kept:
-// - A hand's bonus is 25 for gin and for an undercut, 31 for big gin (not 30), 0 otherwise; an
-//   unknown bonus kind counts as none.
+// - A hand's bonus points are `ScoreSheet::BounsPoints`, as the table counts them; an unknown
+//   bonus kind counts as none.
 // - The hand winner's deadwood is shown negated, so the loser's deadwood plus the winner's shown
 //   figure plus the bonus is the hand's points. The entry recorded for a hand is those points,
 //   positive when the human won, negative when the computer did, 0 for a drawn hand.
@@ -21,7 +21,6 @@
 
 namespace scoring {
 
-int32_t BounsPoints(ScoreSheet::BOUNS bouns);
 // "No Bonus", "Gin", "Undercut", "Big Gin".
 const char* BounsText(ScoreSheet::BOUNS bouns);
 

@@ -188,6 +188,8 @@ class GameDesk : public engine::Behaviour {
   void ShowAdAndRate();
   void ShowAd();
   void ShowRateDialog();
+  // The bonus kind of the hand just ended, from its outcome flags.
+  ScoreSheet::BOUNS HandBouns() const;
 
   // Points the last scored hand gave its winner (0 for a drawn hand); read by the trace and sim.
   int32_t lastHandPoints = 0;

@@ -3,7 +3,8 @@
 //
 // Points go to the winner alone: a knock wins the difference of the deadwoods; an undercut (the
 // defender's deadwood lower than or equal to the knocker's) gives the defender the difference
-// plus 25; gin wins the defender's deadwood plus 25, big gin plus 31. The loser begins the next
+// plus its bonus; gin and big gin win the defender's deadwood plus theirs. The bonuses (25, 25,
+// 31) are the score sheet's own, so the table's points and the sheet's figures cannot part. The loser begins the next
 // hand; a drawn hand scores nothing and leaves `first` as it was.
 #include <cstdlib>
 
@@ -27,43 +28,27 @@ void GameDesk::ShowScore() {
   } else {
     const int32_t knocker = knockPlayer;
     const int32_t defender = 1 - knocker;
+    const int32_t knockerDeadwood = players[knocker]->curDeadwook;
+    const int32_t defenderDeadwood = players[defender]->curDeadwook;
+    winner = knocker;
     if (isKnock) {
-      const int32_t mine = players[Myself]->curDeadwook;
-      const int32_t theirs = players[Opponent]->curDeadwook;
-      if (theirs < mine) {
-        points = mine - theirs;
-        if (knocker == Myself) isUndercut = true;
-      } else if (mine < theirs) {
-        points = theirs - mine;
-        if (knocker == Opponent) isUndercut = true;
-      } else {
-        isUndercut = true;
-      }
+      points = std::abs(defenderDeadwood - knockerDeadwood);
+      isUndercut = defenderDeadwood <= knockerDeadwood;
       if (isUndercut) {
-        points += 25;
         StartDelay("ShowUndercutAnim", 1.5f);
         winner = defender;
-      } else {
-        winner = knocker;
       }
-    } else if (isGin) {
-      StartDelay("ShowGinAnim", 1.5f);
-      winner = knocker;
-      points = players[defender]->curDeadwook + 25;
     } else {
-      StartDelay("ShowBigGinAnim", 1.5f);
-      winner = knocker;
-      points = players[defender]->curDeadwook + 31;
+      StartDelay(isGin ? "ShowGinAnim" : "ShowBigGinAnim", 1.5f);
+      points = defenderDeadwood;
     }
+    points += ScoreSheet::BounsPoints(HandBouns());
     players[winner]->winPoint += points;
     first = 1 - winner;
     MergeDeadwood();
   }
   lastHandPoints = points;
-  if (trace) trace->Hand(winner, points, isBigGin ? ScoreSheet::BIGGIN
-                                         : isGin  ? ScoreSheet::GIN
-                                         : isUndercut ? ScoreSheet::UNDERCUT
-                                                      : ScoreSheet::NO);
+  if (trace) trace->Hand(winner, points, HandBouns());
 
   if (winner == Myself) {
     if (isGin) Setting::AddRecordInfo(Setting::RecordGins);

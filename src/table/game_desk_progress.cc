@@ -26,13 +26,9 @@ constexpr int32_t kRateHandsAbove[] = {30, 100, 200};
 }  // namespace
 
 void GameDesk::GameEnd() {
-  const ScoreSheet::BOUNS bouns = isBigGin     ? ScoreSheet::BIGGIN
-                                  : isGin      ? ScoreSheet::GIN
-                                  : isUndercut ? ScoreSheet::UNDERCUT
-                                               : ScoreSheet::NO;
   gameOverView->HandEnd(isDrawGame ? -1 : winner, players[Myself]->EndHandCard(),
                         players[Opponent]->EndHandCard(), players[Myself]->curDeadwook,
-                        players[Opponent]->curDeadwook, bouns);
+                        players[Opponent]->curDeadwook, HandBouns());
   StartDelay("ShowAdAndRate", 2.25f);
   Analytics& analytics = *services.analytics;
   if (!analytics.IsEnabled()) return;
@@ -45,6 +41,12 @@ void GameDesk::GameEnd() {
                      scoring::WinRatio(Setting::Get(Setting::RecordHandsWon), handsPlayed));
   analytics.LogEvent("game_win_percent",
                      scoring::WinRatio(Setting::Get(Setting::RecordGameWon), gamesPlayed));
+}
+
+ScoreSheet::BOUNS GameDesk::HandBouns() const {
+  if (isBigGin) return ScoreSheet::BIGGIN;
+  if (isGin) return ScoreSheet::GIN;
+  return isUndercut ? ScoreSheet::UNDERCUT : ScoreSheet::NO;
 }
 
 void GameDesk::OnBtnContinue() {
