@@ -114,6 +114,8 @@ void GameOverView::UpdateScroll() {
   const size_t rows = scoreList.size();
   scrollContent->SetSize(
       {scrollContent->SizeDelta().x, kRowHeight * static_cast<float>(rows)});
+  // Each game's table opens at its first hand, however far the last one was scrolled.
+  scrollContent->SetLocalPosition({0, 0, 0});
 
   for (size_t i = 0; i < rows; ++i) {
     std::array<engine::Label*, 3> cells{};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/picture_names.h"
+#include "engine/scroll_bar.h"
 #include "presentation/border.h"
 #include "presentation/indicator_content.h"
 #include "shell/fit_height.h"
@@ -25,7 +26,10 @@ constexpr float kRowY[4] = {135, 45, -45, -135};
 constexpr float kColumnX[3] = {-304, 0, 304};
 constexpr float kTableWidth = 740;
 constexpr float kTableTop = 262;
-constexpr float kTableHeight = 320;
+// Four and a half rows: once a game has more hands than four, the fifth shows cut at the table's
+// foot, and a scroll bar along its right edge says how much more there is.
+constexpr float kTableHeight = 360;
+constexpr float kScrollBarWidth = 8;
 constexpr engine::Color kRule{0.98f, 0.82f, 0.42f, 0.5f};
 
 constexpr Vec2 kCardSize{62, 85};
@@ -97,6 +101,13 @@ void BuildGameView(GameOverView& v, engine::RectNode& sheet) {
 
   auto* scroll = Add<engine::ScrollView>(game, "scrollView", {0, kTableTop - kTableHeight / 2},
                                          {kTableWidth, kTableHeight});
+  // The rows are labels, which take no touch: a clear picture under them catches the finger (and
+  // the wheel) for the table, which would otherwise go to the mask behind the sheet.
+  auto* rows = scroll->AddChild<engine::Image>("rows");
+  rows->Stretch();
+  rows->SetColor(engine::Color::Clear());
+  rows->SetAsFirstSibling();
+  engine::ScrollBar::Add(*scroll, kScrollBarWidth, kGold.WithAlpha(0.8f));
   v.scrollContent = &scroll->Content();
   v.scrollContent->SetSize({kTableWidth, 0});
   v.textPreb = AddText(*v.scrollContent, "textPreb", "", {0, 0}, engine::Color::White());
@@ -115,11 +126,11 @@ void BuildGameView(GameOverView& v, engine::RectNode& sheet) {
     you = AddText(game, youName, "0", {kColumnX[1], y}, engine::Color::White());
     other = AddText(game, otherName, "0", {kColumnX[2], y}, engine::Color::White());
   };
-  row("Game Bonus", -125, v.textGameBounsYou, v.textGameBounsOpponent, "textGameBounsYou",
+  row("Game Bonus", -160, v.textGameBounsYou, v.textGameBounsOpponent, "textGameBounsYou",
       "textGameBounsOpponent");
-  row("Box Bonus", -195, v.textBoxBounsYou, v.textBoxBounsOpponent, "textBoxBounsYou",
+  row("Box Bonus", -220, v.textBoxBounsYou, v.textBoxBounsOpponent, "textBoxBounsYou",
       "textBoxBounsOpponent");
-  row("Total", -270, v.textYouTotal, v.textOtherTotal, "textYouTotal", "textOtherTotal");
+  row("Total", -285, v.textYouTotal, v.textOtherTotal, "textYouTotal", "textOtherTotal");
 }
 
 // The two halves of a result ribbon meet at the banner's middle and scale from there, so as they

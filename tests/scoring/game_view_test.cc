@@ -36,6 +36,55 @@ TEST_F(SheetTest, TheScoreTableHasOneRowPerHandAndTheTotalsAddUp) {
   EXPECT_FALSE(sheet->isFinalWin);
 }
 
+// A dozen hands do not fit: the table shows a cut row and a scroll bar, moves under a finger that
+// drags it and under the wheel, and the next game's table opens at its first hand.
+TEST_F(SheetTest, TheScoreTableScrollsUnderTheFingerAndTheWheel) {
+  const std::vector<int32_t> dozen{17, -25, 0, 31, -12, 22, 9, -40, 0, 15, 28, 30};
+  PlayGame(dozen, 0);
+  auto& view = static_cast<engine::ScrollView&>(*sheet->scrollContent->Parent());
+  const auto* thumb = static_cast<engine::Image*>(view.Find("scrollThumb"));
+  ASSERT_NE(thumb, nullptr);
+  EXPECT_TRUE(thumb->ActiveInHierarchy()) << "the bar shows there is more";
+  const float viewTop = view.TransformPoint({0, view.RectMin().y + view.Size().y, 0}).y;
+  const float viewFoot = view.TransformPoint({0, view.RectMin().y, 0}).y;
+  const auto rowY = [this](size_t row) { return sheet->textList[row * 3]->WorldPosition().y; };
+  EXPECT_LT(rowY(4), viewFoot + 40) << "the fifth row is cut at the foot";
+  EXPECT_GT(rowY(4), viewFoot - 40);
+
+  // A finger on the table drags it 200 canvas units up, the rows with it.
+  const engine::Camera& camera = host.GetWorld().GetCamera();
+  const engine::Vec3 middle = view.TransformPoint({0, 0, 0});
+  const float firstRow = rowY(0), thumbY = thumb->WorldPosition().y;
+  engine::Input& input = host.GetWorld().GetInput();
+  input.TouchBegan(0, camera.CanvasToScreenPoint({middle.x, middle.y}));
+  host.Step();
+  for (int i = 1; i <= 4; ++i) {
+    input.TouchMoved(0, camera.CanvasToScreenPoint({middle.x, middle.y + 50.0f * i}));
+    host.Step();
+  }
+  input.TouchEnded(0, camera.CanvasToScreenPoint({middle.x, middle.y + 200}));
+  host.Step();
+  EXPECT_NEAR(view.ScrollOffset().y, 200, 0.01f);
+  EXPECT_NEAR(rowY(0) - firstRow, 200, 0.01f);
+  EXPECT_LT(thumb->WorldPosition().y, thumbY) << "the thumb goes down as the rows go up";
+  EXPECT_GE(viewTop - thumb->WorldPosition().y, 0);
+
+  // The wheel turned towards the player shows what lies further down, away from it what lies up.
+  host.Wheel({middle.x, middle.y}, -1);
+  EXPECT_GT(view.ScrollOffset().y, 200);
+  host.Wheel({middle.x, middle.y}, 10);
+  EXPECT_FLOAT_EQ(view.ScrollOffset().y, 0);
+  host.Wheel({middle.x, middle.y}, -100);
+  EXPECT_FLOAT_EQ(view.ScrollOffset().y, view.MaxScrollOffset().y) << "no further than the last";
+  EXPECT_NEAR(thumb->WorldPosition().y - thumb->Size().y, viewFoot, 0.01f) << "the thumb at the foot";
+
+  sheet->GameEndHide();
+  Settle();
+  PlayGame({60, 45}, 0);
+  EXPECT_FLOAT_EQ(view.ScrollOffset().y, 0) << "a new game's table opens at its first hand";
+  EXPECT_FALSE(thumb->ActiveInHierarchy()) << "two hands fit: no bar";
+}
+
 TEST_F(SheetTest, GameBonusGoesToTheSeatThatReachedTheTargetDoubledForAShutout) {
   struct Case {
     const char* name;
