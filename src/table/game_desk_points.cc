@@ -4,8 +4,8 @@
 // Points go to the winner alone: a knock wins the difference of the deadwoods; an undercut (the
 // defender's deadwood lower than or equal to the knocker's) gives the defender the difference
 // plus its bonus; gin and big gin win the defender's deadwood plus theirs. The bonuses (25, 25,
-// 31) are the score sheet's own, so the table's points and the sheet's figures cannot part. The loser begins the next
-// hand; a drawn hand scores nothing and leaves `first` as it was.
+// 31) are the score sheet's own, so the table's points and the sheet's figures cannot part. The
+// loser begins the next hand; a drawn hand scores nothing and leaves `first` as it was.
 #include <cstdlib>
 
 #include "engine/canvas.h"
