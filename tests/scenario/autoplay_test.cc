@@ -11,9 +11,6 @@
 
 namespace {
 
-// How long the advert's close control stays away after the advert shows.
-constexpr double kCountDown = 2.0;
-
 struct Cover {
   const char* name;
   bool advert;  // else the rating prompt
@@ -44,10 +41,7 @@ TEST(AutoPlay, AnswersWhatCoversTheSheetBeforeItContinues) {
     const double covered = rig.host.Time();
     if (c.advert) {
       advert.ShowInterstitial("unit");
-      ASSERT_NE(advert.CloseButton(), nullptr);
-      engine::Button& close = *advert.CloseButton();
-      close.SetActive(false);
-      owner.Invoke("CountDown", kCountDown, [&close] { close.SetActive(true); });
+      ASSERT_NE(advert.Panel(), nullptr);
     } else {
       rig.desk.ShowRateDialog();
     }
@@ -61,7 +55,8 @@ TEST(AutoPlay, AnswersWhatCoversTheSheetBeforeItContinues) {
     ASSERT_GE(continued(), 0) << "the autoplayer never went on";
     EXPECT_EQ(player.stuck, "");
     if (c.advert) {
-      EXPECT_GE(closedAt - covered, kCountDown - 0.001) << "closed before the control showed";
+      EXPECT_GE(closedAt - covered, LocalInterstitial::kCloseDelaySeconds - 0.001)
+          << "closed before the control showed";
       EXPECT_LT(closedAt, continued());
       EXPECT_EQ(advert.Panel(), nullptr);
     } else {
