@@ -14,9 +14,8 @@
 namespace {
 
 SimSummary Play(uint32_t seed, int games, int humanLevel, int computerLevel,
-                std::ostream* trace = nullptr, engine::MemoryStore* record = nullptr) {
-  engine::MemoryStore fresh;
-  engine::MemoryStore& store = record != nullptr ? *record : fresh;
+                std::ostream* trace = nullptr) {
+  engine::MemoryStore store;
   Setting::UseStore(store);
   engine::Random::Global().Seed(seed);
   LocalAds ads([] { return 0.0; });  // never filled: no advert interrupts the run
@@ -43,17 +42,6 @@ TEST(Sim, WholeGamesStaySoundAndReplayFromTheirSeed) {
   EXPECT_EQ(levels.games, 2);
 }
 
-// A player of 200 hands who was never asked is due every stage of the rating prompt at the first
-// hand the seat wins: the run answers the dialog and plays on.
-TEST(Sim, ALongTimePlayersRunAnswersTheRatingPrompt) {
-  engine::MemoryStore record;
-  record.SetInt("hands_played", 200);
-  const SimSummary summary = Play(6, 2, 0, 0, nullptr, &record);
-  EXPECT_EQ(summary.violation, "");
-  EXPECT_EQ(summary.games, 2);
-  EXPECT_EQ(record.GetInt("have_show_rated3", 0), 1);
-}
-
 TEST(Sim, TheTraceIsOneTimedJsonObjectPerLine) {
   std::ostringstream text;
   const SimSummary summary = Play(3, 1, 0, 0, &text);
@@ -73,6 +61,24 @@ TEST(Sim, TheTraceIsOneTimedJsonObjectPerLine) {
   }
   EXPECT_GT(lines_read, 1000);
   EXPECT_EQ(hands, summary.hands);
+}
+
+// A player of 200 hands who was never asked is due every stage of the rating prompt at the first
+// hand the seat wins: the run answers the dialog and plays on.
+TEST(Sim, ALongTimePlayersRunAnswersTheRatingPrompt) {
+  engine::MemoryStore record;
+  record.SetInt("hands_played", 200);
+  Setting::UseStore(record);
+  engine::Random::Global().Seed(6);
+  LocalAds ads([] { return 0.0; });
+  RecordingAnalytics analytics;
+  SimOptions options;
+  options.games = 2;
+  options.services = {&ads, &analytics};
+  const SimSummary summary = RunTableSim(options);
+  EXPECT_EQ(summary.violation, "");
+  EXPECT_EQ(summary.games, 2);
+  EXPECT_EQ(record.GetInt("have_show_rated3", 0), 1);
 }
 
 }  // namespace
