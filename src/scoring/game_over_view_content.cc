@@ -30,6 +30,7 @@ constexpr float kTableTop = 262;
 // foot, and a scroll bar along its right edge says how much more there is.
 constexpr float kTableHeight = 360;
 constexpr float kScrollBarWidth = 8;
+constexpr float kRowTitleWidth = 360;
 constexpr engine::Color kRule{0.98f, 0.82f, 0.42f, 0.5f};
 
 constexpr Vec2 kCardSize{62, 85};
@@ -122,7 +123,8 @@ void BuildGameView(GameOverView& v, engine::RectNode& sheet) {
 
   const auto row = [&](const char* title, float y, engine::Label*& you, engine::Label*& other,
                        const char* youName, const char* otherName) {
-    AddText(game, title, title, {kColumnX[0], y}, kGold);
+    // Wider than a figure's cell: shrunk on a short screen, "Game Bonus" must not wrap.
+    AddText(game, title, title, {kColumnX[0], y}, kGold)->SetSize({kRowTitleWidth, 70});
     you = AddText(game, youName, "0", {kColumnX[1], y}, engine::Color::White());
     other = AddText(game, otherName, "0", {kColumnX[2], y}, engine::Color::White());
   };
