@@ -8,7 +8,7 @@ namespace engine {
 
 HeadlessHost::HeadlessHost(int screenWidth, int screenHeight)
     : platform_(screenWidth, screenHeight),
-      previousSink_(SetLogSink([this](const std::string& line) { log_.push_back(line); })),
+      previousSink_(SetLogSink([this](const std::string& line) { log_.Add(line); })),
       world_(Services{platform_, audio_, music_, store_}) {}
 
 HeadlessHost::~HeadlessHost() { SetLogSink(previousSink_); }
@@ -108,7 +108,7 @@ void HeadlessHost::Wheel(Vec2 canvasPoint, float notches) {
 }
 
 bool HeadlessHost::Logged(const std::string& fragment) const {
-  return std::any_of(log_.begin(), log_.end(),
+  return std::any_of(LogLines().begin(), LogLines().end(),
                      [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
 }
 

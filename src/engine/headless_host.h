@@ -5,7 +5,8 @@
 // injected as screen pixels computed from world (or canvas) points through the real camera, so a
 // tap exercises the real ray cast. `AdvanceToNextEvent()` jumps the clock straight to the next
 // due delayed call, routine wait or tween end (one frame of exactly that length), which keeps every
-// timeline exact while skipping the idle frames. The host captures the log while it lives. In
+// timeline exact while skipping the idle frames. The host captures the log while it lives (the
+// newest `kKeptLogLines` lines at least, so a long run stays flat in memory). In
 // debug builds every frame it runs ends with an assert on `World::IsConsistent()`.
 #pragma once
 
@@ -22,6 +23,7 @@ namespace engine {
 class HeadlessHost {
  public:
   static constexpr double kFrame = 1.0 / 60;
+  static constexpr size_t kKeptLogLines = 1000;
 
   explicit HeadlessHost(int screenWidth = 1080, int screenHeight = 2340);
   HeadlessHost(const HeadlessHost&) = delete;
@@ -55,7 +57,7 @@ class HeadlessHost {
   RecordingAudio& GetAudio() { return audio_; }
   RecordingMusic& GetMusic() { return music_; }
   MemoryStore& GetStore() { return store_; }
-  const std::vector<std::string>& LogLines() const { return log_; }
+  const std::vector<std::string>& LogLines() const { return log_.Items(); }
   bool Logged(const std::string& fragment) const;
 
  private:
@@ -63,7 +65,7 @@ class HeadlessHost {
   RecordingAudio audio_;
   RecordingMusic music_;
   MemoryStore store_;
-  std::vector<std::string> log_;
+  RecentList<std::string> log_{kKeptLogLines};
   LogSink previousSink_;
   World world_;
 };

@@ -4,12 +4,16 @@
 // Rules kept: services are handed to the World at construction. A sound is a clip path played once,
 // overlapping any sound still playing; a path with no clip plays nothing and fails silently. One
 // music player lives for the whole run. The null/recording services here serve the headless host:
-// they do nothing but remember what they were asked.
+// they do nothing but remember what they were asked, within a bound (a long headless run stays
+// flat in memory).
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/recent_list.h"
 
 namespace engine {
 
@@ -73,24 +77,31 @@ class RecordingPlatform : public Platform {
   std::vector<std::string> urls_;
 };
 
-// Remembers every sound played. With a set of known clips, a path outside it plays nothing.
+// Remembers the newest sounds played, in order (at least `kKept`), and how often each clip was
+// played since the last `Clear()`. With a set of known clips, a path outside it plays nothing.
 class RecordingAudio : public Audio {
  public:
+  static constexpr size_t kKept = 256;
+
   void PlaySound(const std::string& clipPath) override;
   void SetKnownClips(std::set<std::string> clips) { known_ = std::move(clips); restricted_ = true; }
-  const std::vector<std::string>& Played() const { return played_; }
+  const std::vector<std::string>& Played() const { return played_.Items(); }
   int CountOf(const std::string& clipPath) const;
-  void Clear() { played_.clear(); }
+  void Clear();
 
  private:
-  std::vector<std::string> played_;
+  RecentList<std::string> played_{kKept};
+  std::map<std::string, int> counts_;
   std::set<std::string> known_;
   bool restricted_ = false;
 };
 
-// Remembers every call as a line: "track NAME", "play", "pause", "stop", "loop 1", "volume 0.5".
+// Remembers the newest calls (at least `kKept`) as lines: "track NAME", "play", "pause", "stop",
+// "loop 1", "volume 0.5".
 class RecordingMusic : public MusicPlayer {
  public:
+  static constexpr size_t kKept = 256;
+
   void SetTrack(const std::string& track) override;
   const std::string& Track() const override { return track_; }
   void Play() override;
@@ -100,13 +111,13 @@ class RecordingMusic : public MusicPlayer {
   void SetLoop(bool loop) override;
   void SetVolume(float volume) override;
   float Volume() const override { return volume_; }
-  const std::vector<std::string>& Calls() const { return calls_; }
+  const std::vector<std::string>& Calls() const { return calls_.Items(); }
 
  private:
   std::string track_;
   bool playing_ = false;
   float volume_ = 1;
-  std::vector<std::string> calls_;
+  RecentList<std::string> calls_{kKept};
 };
 
 }  // namespace engine

@@ -22,6 +22,21 @@ TEST(RecordingAudio, PlaysEveryClipOnceOverlappingAndNothingWithoutAClip) {
   EXPECT_EQ(audio.CountOf("Sound/noSuchClip"), 0);
 }
 
+TEST(RecordingAudio, ALongRunKeepsTheNewestSoundsAndExactCountsInBoundedRoom) {
+  engine::RecordingAudio audio;
+  constexpr int kSounds = 100000;  // a few hundred games' worth
+  for (int i = 0; i < kSounds; ++i) audio.PlaySound(i % 3 == 0 ? "Sound/btn" : "Sound/sendCard");
+  audio.PlaySound("Sound/win");
+  EXPECT_GE(audio.Played().size(), engine::RecordingAudio::kKept);
+  EXPECT_LE(audio.Played().size(), 2 * engine::RecordingAudio::kKept);
+  const std::vector<std::string> newest(audio.Played().end() - 3, audio.Played().end());
+  EXPECT_EQ(newest, (std::vector<std::string>{"Sound/sendCard", "Sound/btn", "Sound/win"}));
+  EXPECT_EQ(audio.CountOf("Sound/btn"), (kSounds + 2) / 3);
+  EXPECT_EQ(audio.CountOf("Sound/win"), 1);
+  audio.Clear();
+  EXPECT_EQ(audio.CountOf("Sound/btn"), 0);
+}
+
 TEST(RecordingMusic, RemembersEveryCallAndItsState) {
   engine::RecordingMusic music;
   music.SetTrack("main");
