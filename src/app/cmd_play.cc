@@ -79,8 +79,7 @@ int RunPlay(const app::PlayFlags& flags) {
   host->Attach(world);
   StoreNotice::Watch(world, store);
   // Made after the world so that it goes first: its advert panel and tasks live in the world.
-  GameServices services(world, dataFolder,
-                        GameServices::SettingsFile(dataFolder, host->platform().ResourceFolder()));
+  GameServices services(world, {dataFolder, host->platform().ResourceFolder()});
   shell::ShellOptions shellOptions{&services.Events(), flags.fullscreen};
   if (traceOut.is_open()) {
     trace = std::make_unique<Trace>(traceOut, world.Time());

@@ -3,15 +3,26 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdio>
 
 namespace engine {
 
 HeadlessHost::HeadlessHost(int screenWidth, int screenHeight)
     : platform_(screenWidth, screenHeight),
-      previousSink_(SetLogSink([this](const std::string& line) { log_.Add(line); })),
+      previousSink_(SetLogSink([this](const std::string& line) { Capture(line); })),
       world_(Services{platform_, audio_, music_, store_}) {}
 
 HeadlessHost::~HeadlessHost() { SetLogSink(previousSink_); }
+
+void HeadlessHost::Capture(const std::string& line) {
+  log_.Add(line);
+  if (!echoWarnings_ || !IsWarning(line)) return;
+  if (previousSink_) {
+    previousSink_(line);
+  } else {
+    std::fprintf(stderr, "%s\n", line.c_str());
+  }
+}
 
 void HeadlessHost::Step(int frames, double dt) {
   for (int i = 0; i < frames; ++i) {

@@ -59,14 +59,20 @@ class HeadlessHost {
   MemoryStore& GetStore() { return store_; }
   const std::vector<std::string>& LogLines() const { return log_.Items(); }
   bool Logged(const std::string& fragment) const;
+  // Warnings (engine::Warn) also go where the log went before the host took it: a run for a
+  // person, not a test, shows them.
+  void EchoWarnings(bool on) { echoWarnings_ = on; }
 
  private:
+  void Capture(const std::string& line);
+
   RecordingPlatform platform_;
   RecordingAudio audio_;
   RecordingMusic music_;
   MemoryStore store_;
   RecentList<std::string> log_{kKeptLogLines};
   LogSink previousSink_;
+  bool echoWarnings_ = false;
   World world_;
 };
 

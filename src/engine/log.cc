@@ -19,6 +19,10 @@ void Log(const std::string& line) {
   }
 }
 
+void Warn(const std::string& line) { Log(kWarningPrefix + line); }
+
+bool IsWarning(const std::string& line) { return line.rfind(kWarningPrefix, 0) == 0; }
+
 LogSink SetLogSink(LogSink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
 
 }  // namespace engine

@@ -15,6 +15,12 @@ using LogSink = std::function<void(const std::string& line)>;
 // Writes one line (without its newline) to the current sink.
 void Log(const std::string& line);
 
+// A line a tester must see, even where the ordinary lines are kept out of sight (a headless run
+// shows these on standard error): `Log` of the line after `kWarningPrefix`.
+inline constexpr const char* kWarningPrefix = "warning: ";
+void Warn(const std::string& line);
+bool IsWarning(const std::string& line);
+
 // Replaces the sink; an empty sink restores standard error. Returns the previous sink.
 LogSink SetLogSink(LogSink sink);
 

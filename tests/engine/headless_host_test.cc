@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/tween.h"
@@ -46,6 +47,24 @@ TEST(HeadlessHost, KeysAreDownForOneFrameAndServicesAreRecorded) {
   world.GetPlatform().OpenURL("https://example.invalid/privacy");
   EXPECT_EQ(host.GetAudio().CountOf("Sound/btn"), 1);
   EXPECT_EQ(host.GetPlatform().OpenedURLs().size(), 1u);
+}
+
+TEST(HeadlessHost, CapturesTheLogAndOnAskShowsItsWarningsWhereTheLogWentBefore) {
+  std::vector<std::string> before;
+  const engine::LogSink outer =
+      engine::SetLogSink([&](const std::string& line) { before.push_back(line); });
+  {
+    HeadlessHost host;
+    engine::Log("quiet");
+    engine::Warn("unseen");
+    host.EchoWarnings(true);
+    engine::Log("still quiet");
+    engine::Warn("seen");
+    EXPECT_EQ(host.LogLines(), (std::vector<std::string>{"quiet", "warning: unseen", "still quiet",
+                                                         "warning: seen"}));
+  }
+  engine::SetLogSink(outer);
+  EXPECT_EQ(before, std::vector<std::string>{"warning: seen"});
 }
 
 }  // namespace

@@ -25,10 +25,9 @@ engine::Node& GameServices::MakeNode(engine::World& world, BackgroundTasks& task
   return *node;
 }
 
-GameServices::GameServices(engine::World& world, const std::filesystem::path& dataFolder,
-                           const std::filesystem::path& settingsFile)
+GameServices::GameServices(engine::World& world, const ServiceFolders& folders)
     : node_(MakeNode(world, tasks_)),
-      settings_(ServiceSettings::Load(settingsFile, dataFolder)),
+      settings_(ServiceSettings::Load(folders)),
       interstitial_(node_, settings_.interstitial),
       remote_(tasks_, settings_.remoteSettingsFile),
       events_(settings_.analyticsFile),
@@ -59,14 +58,6 @@ void GameServices::StartOnce() {
   current_->started_ = true;
   AdManager::Instance().Init();
   current_->startup_.Start();
-}
-
-std::filesystem::path GameServices::SettingsFile(const std::filesystem::path& dataFolder,
-                                                 const std::filesystem::path& resourceFolder) {
-  constexpr const char* kName = "services.json";
-  std::error_code ignored;
-  if (std::filesystem::is_regular_file(dataFolder / kName, ignored)) return dataFolder / kName;
-  return resourceFolder / kName;
 }
 
 TableServices GameServices::ForTable() { return {&AdManager::Instance(), &events_}; }

@@ -1,6 +1,7 @@
 // Intent: the outside services of the real game, made once per run from the service settings
-// file and wired together: the advert manager over the game's own interstitial, the remote
-// settings read from a file off the frame, and the analytics kept as JSON lines.
+// file (service_settings.h says where each file is found) and wired together: the advert manager
+// over the game's own interstitial, the remote settings read from a file off the frame, and the
+// analytics kept as JSON lines.
 //
 // Rules kept:
 // - Made after the World and gone before it; while it lives it is `Current()`, and a node of its
@@ -25,17 +26,12 @@
 
 class GameServices {
  public:
-  GameServices(engine::World& world, const std::filesystem::path& dataFolder,
-               const std::filesystem::path& settingsFile);
+  GameServices(engine::World& world, const ServiceFolders& folders);
   GameServices(const GameServices&) = delete;
   GameServices& operator=(const GameServices&) = delete;
   ~GameServices();
 
   static GameServices* Current() { return current_; }
-  // The settings file to use: "services.json" in the data folder when the player put one there
-  // (to try other advert fills or failures), else the one shipped in the resource folder.
-  static std::filesystem::path SettingsFile(const std::filesystem::path& dataFolder,
-                                            const std::filesystem::path& resourceFolder);
   static void StartOnce();
 
   // What the table is handed.

@@ -48,10 +48,16 @@ bool ServiceSettings::IsAdUnitId(const std::string& text) {
          });
 }
 
-ServiceSettings ServiceSettings::Load(const std::filesystem::path& file,
-                                      const std::filesystem::path& dataFolder) {
+std::filesystem::path ServiceSettings::Resolve(const std::filesystem::path& name,
+                                              const ServiceFolders& folders) {
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(folders.data / name, ignored)) return folders.data / name;
+  return folders.resources / name;
+}
+
+ServiceSettings ServiceSettings::Load(const ServiceFolders& folders) {
   ServiceSettings s;
-  std::ifstream in(file);
+  std::ifstream in(Resolve(kFileName, folders));
   json root = in ? json::parse(in, nullptr, /*allow_exceptions=*/false) : json();
   if (!in) {
     engine::Log("service settings: the settings file cannot be read; defaults used");
@@ -85,8 +91,8 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& file,
   s.interstitial.fill = std::clamp(s.interstitial.fill, 0.0, 1.0);
   s.interstitial.loadSeconds = std::max(0.0, s.interstitial.loadSeconds);
   if (s.remoteSettingsFile.is_relative()) {
-    s.remoteSettingsFile = file.parent_path() / s.remoteSettingsFile;
+    s.remoteSettingsFile = Resolve(s.remoteSettingsFile, folders);
   }
-  if (s.analyticsFile.is_relative()) s.analyticsFile = dataFolder / s.analyticsFile;
+  if (s.analyticsFile.is_relative()) s.analyticsFile = folders.data / s.analyticsFile;
   return s;
 }

@@ -8,8 +8,10 @@
 // - The SDK key must be 86 letters, digits or hyphens and the advert unit 16 lowercase hexadecimal
 //   digits; a malformed one is dropped with one log line. No log line ever holds a value read
 //   here, nor the settings file's own path.
-// - A relative remote settings file is taken beside the settings file (both ship with the game);
-//   a relative analytics file inside the player's data folder.
+// - Each file is found on its own: the settings file and a relative remote settings file are the
+//   data folder's copy when the player put one there (to try other advert fills, or other remote
+//   values), else the one shipped in the resource folder; a relative analytics file is inside the
+//   data folder.
 #pragma once
 
 #include <filesystem>
@@ -25,7 +27,15 @@ struct InterstitialSettings {
   double loadSeconds = 1;
 };
 
+// Where the player's files are, and where the game's own files are.
+struct ServiceFolders {
+  std::filesystem::path data;
+  std::filesystem::path resources;
+};
+
 struct ServiceSettings {
+  static constexpr const char* kFileName = "services.json";
+
   std::string sdkKey;
   std::string interstitialAdUnitId;
   std::string privacyPolicy;
@@ -35,9 +45,11 @@ struct ServiceSettings {
   std::filesystem::path analyticsFile = "analytics.jsonl";
   InterstitialSettings interstitial;
 
-  // Reads `file`; relative file names there are made absolute (see above).
-  static ServiceSettings Load(const std::filesystem::path& file,
-                              const std::filesystem::path& dataFolder);
+  // Reads the settings file of `folders`; relative file names there are made absolute (see above).
+  static ServiceSettings Load(const ServiceFolders& folders);
+  // `name` in the data folder when there is such a file there, else in the resource folder.
+  static std::filesystem::path Resolve(const std::filesystem::path& name,
+                                       const ServiceFolders& folders);
   static bool IsSdkKey(const std::string& text);
   static bool IsAdUnitId(const std::string& text);
 };

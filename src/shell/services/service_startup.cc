@@ -59,6 +59,9 @@ void ServiceStartup::FetchComplete(const FetchTask& fetchTask) {
   if (status != FetchStatus::Success) {
     engine::Log(std::string("FetchComplete was unsuccessful\nLastFetchStatus: ") +
                 FetchStatusName(status));
+    engine::Warn("the remote settings were not fetched (" +
+                 (fetchTask.error.empty() ? std::string("no reason given") : fetchTask.error) +
+                 "); the built-in values stay in force");
     return;
   }
   p_.remote.ActivateAsync([this] { Activated(); });

@@ -10,8 +10,9 @@
 //   "min_out_count" = 2 given to the remote settings, a fetch with no cache, and then the services
 //   are marked enabled.
 // - `FetchComplete`: an unfinished task logs "Retrieval hasn't finished."; a fetch that did not
-//   succeed logs "FetchComplete was unsuccessful\nLastFetchStatus: {status}"; otherwise the values
-//   are activated, and when that is done: "Remote data loaded and ready for use. Last fetch time
+//   succeed logs "FetchComplete was unsuccessful\nLastFetchStatus: {status}" and a warning with
+//   the reason (a tester trying a settings file must see that it was not read); otherwise the
+//   values are activated, and when that is done: "Remote data loaded and ready for use. Last fetch time
 //   {time}.", one more fetch-and-activate started without waiting, the two values applied, then
 //   "ad cd = {interval}", "MinOut = {count}" and "Fetch completed.".
 // - A value read that is not a number of its kind, negative or absurd (an interval over a day, an

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "cards/start_scene_flags.h"
@@ -39,7 +41,7 @@ class GameServicesTest : public ServicesTest {
 TEST_F(GameServicesTest, ARunStartsOnceAppliesRemoteValuesAndServesAdverts) {
   WriteSettings(kKey, kUnit);
   Write("remote.json", R"({"ad_interval": 2, "min_out_count": 4})");
-  GameServices services(world(), folder, folder / "services.json");
+  GameServices services(world(), {folder, folder});
   EXPECT_EQ(DataManager::PrivacyPolicy, "https://example.com/p");
   EXPECT_EQ(AdManager::Instance().interstitialAdUnitId, kUnit);
   GameServices::StartOnce();
@@ -63,11 +65,25 @@ TEST_F(GameServicesTest, ARunStartsOnceAppliesRemoteValuesAndServesAdverts) {
   AdManager::Instance().insterstitialAdCD = 1;
 }
 
+TEST_F(GameServicesTest, APlayersServicesFileLeavesTheShippedRemoteSettingsInForce) {
+  const ServiceFolders folders{folder / "data", folder / "assets"};
+  std::filesystem::create_directories(folders.data);
+  std::filesystem::create_directories(folders.resources);
+  std::ofstream(folders.data / "services.json") << R"({"local_interstitial": {"fill": 0}})";
+  std::ofstream(folders.resources / "services.json") << "{}";
+  std::ofstream(folders.resources / "remote_settings.json") << R"({"min_out_count": 2})";
+  GameServices services(world(), folders);
+  GameServices::StartOnce();
+  ASSERT_TRUE(StepUntil([&] { return host.Logged("Fetch completed.") || host.Logged("warning"); }));
+  EXPECT_FALSE(host.Logged("warning")) << host.LogLines().back();
+  EXPECT_EQ(StartSceneFlags::minOutCount, 2);
+}
+
 TEST_F(GameServicesTest, MalformedIdentifiersAreDroppedWithoutBeingWritten) {
   const std::string badKey = "not-a-key-secret-value";
   const std::string badUnit = "ABCDEF0123456789";
   WriteSettings(badKey, badUnit);
-  GameServices services(world(), folder, folder / "services.json");
+  GameServices services(world(), {folder, folder});
   EXPECT_TRUE(host.Logged("advert SDK key is malformed"));
   EXPECT_TRUE(host.Logged("advert unit identifier is malformed"));
   EXPECT_EQ(AdManager::Instance().interstitialAdUnitId, "");
@@ -77,7 +93,7 @@ TEST_F(GameServicesTest, MalformedIdentifiersAreDroppedWithoutBeingWritten) {
 
 TEST_F(GameServicesTest, MissingSettingsFileLeavesAPlayableGameAndGoingDisconnects) {
   {
-    GameServices services(world(), folder, folder / "nowhere.json");
+    GameServices services(world(), {folder, folder / "nowhere"});
     EXPECT_TRUE(host.Logged("cannot be read; defaults used"));
     GameServices::StartOnce();
     ASSERT_TRUE(StepUntil([&] { return AdManager::Instance().IsAdReady(); }));

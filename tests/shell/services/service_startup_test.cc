@@ -126,6 +126,9 @@ TEST_F(StartupTest, FetchThatFailsOrHasNotFinishedIsLoggedAndChangesNothing) {
   Start();  // no file to serve
   ASSERT_TRUE(StepUntil([&] { return Finished(); }));
   EXPECT_TRUE(host.Logged("FetchComplete was unsuccessful\nLastFetchStatus: Failure"));
+  EXPECT_TRUE(host.Logged(std::string(engine::kWarningPrefix) +
+                          "the remote settings were not fetched (the remote settings file cannot "
+                          "be opened)"));
   startup->FetchComplete(FetchTask{false, {}});
   EXPECT_TRUE(host.Logged("Retrieval hasn't finished."));
   EXPECT_FLOAT_EQ(ads.insterstitialAdCD, 1);
