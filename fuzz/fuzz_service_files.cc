@@ -21,7 +21,7 @@
 namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const fs::path file = ScratchFolder("fuzz_services") / "settings.json";
+  const fs::path file = ScratchFolder("fuzz_services") / ServiceSettings::kFileName;
   {
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     finished |= line == "Fetch completed." || line.find("unsuccessful") != std::string::npos;
   });
 
-  const ServiceSettings settings = ServiceSettings::Load(file, ScratchFolder("fuzz_services"));
+  const fs::path folder = ScratchFolder("fuzz_services");
+  const ServiceSettings settings = ServiceSettings::Load({folder, folder});
   if (settings.interstitial.fill < 0 || settings.interstitial.fill > 1 ||
       settings.interstitial.loadSeconds < 0 ||
       (!settings.sdkKey.empty() && !ServiceSettings::IsSdkKey(settings.sdkKey)) ||
