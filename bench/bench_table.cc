@@ -2,7 +2,8 @@
 // offer, the turns with the human's seat played by taps and drags, the show-down, the score sheet
 // and Continue, jumping from one due step to the next as `gin-rummy sim` does. The label carries the
 // checksum of a seeded run (every hand's winner, points and kind): a change that alters play
-// shows in it, one that only speeds the table up does not.
+// shows in it, one that only speeds the table up does not. It is the checksum `gin-rummy sim --games
+// 20 --seed 1` prints.
 #include <benchmark/benchmark.h>
 
 #include <cinttypes>
@@ -13,8 +14,6 @@
 #include "engine/random.h"
 #include "engine/store.h"
 #include "scoring/setting.h"
-#include "shell/services/ad_manager.h"
-#include "shell/services/event_log.h"
 
 namespace {
 
@@ -25,13 +24,13 @@ SimSummary PlayGames() {
   engine::MemoryStore store;
   Setting::UseStore(store);
   engine::Random::Global().Seed(kSeed);
-  // As a run that has not started its services: no advert is ready and nothing is written.
-  AdManager ads;
-  EventLog analytics(std::filesystem::temp_directory_path() / "gin-rummy-bench" / "events.jsonl");
+  // As `gin-rummy sim` plays: the game's services with its shipped settings, the analytics in a
+  // folder of the bench's own.
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "gin-rummy-bench";
+  std::filesystem::create_directories(data);
   SimOptions options;
   options.games = kGames;
-  options.services = {&ads, &analytics};
-  return RunTableSim(options);
+  return RunTableSimWithGameServices(options, {data, GIN_CONFIG_FOLDER});
 }
 
 void BM_WholeHands(benchmark::State& state) {

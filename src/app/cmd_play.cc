@@ -79,7 +79,9 @@ int RunPlay(const app::PlayFlags& flags) {
   host->Attach(world);
   StoreNotice::Watch(world, store);
   // Made after the world so that it goes first: its advert panel and tasks live in the world.
-  GameServices services(world, {dataFolder, host->platform().ResourceFolder()});
+  GameServices services(world, {dataFolder, host->platform().ResourceFolder()},
+                        flags.autoplay ? GameServices::AdClock::GameTime
+                                       : GameServices::AdClock::Wall);
   shell::ShellOptions shellOptions{&services.Events(), flags.fullscreen};
   if (traceOut.is_open()) {
     trace = std::make_unique<Trace>(traceOut, world.Time());
@@ -96,7 +98,9 @@ int RunPlay(const app::PlayFlags& flags) {
   shell::RegisterShellScreens(world, shellOptions);
   RegisterRecordScreen(world);
   RegisterGameScreen(world, screen);
-  // The player starts at the menu; a demo (--autoplay) sits down at the table at once.
+  // The player starts at the menu, which starts the services; a demo (--autoplay) sits down at
+  // the table at once, with the services started as the menu would have, so it plays as a game.
+  if (flags.autoplay) services.StartAndSettle();
   world.LoadScene(flags.autoplay ? kGameSceneName
                                  : CurrentScreen::SceneName(CurrentScreen::StartScene));
 

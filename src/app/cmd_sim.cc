@@ -2,11 +2,22 @@
 // plays N whole games through the real game screen on the headless host, the human's seat played
 // by the computer's own decisions through the real input, and prints what happened.
 //
-// It never touches the player's own data: the store lives in a fresh temporary folder (removed
-// afterwards) unless --data-dir names one. Any fault of the table (a card lost or in two places,
+// The game's services (adverts, remote settings, analytics) start as in a real game, so the
+// table plays with the values a player's game has. It never touches the player's own data: the
+// store and the analytics live in a fresh temporary folder, removed on every way out that can be
+// caught, unless --data-dir names one. Any fault of the table (a card lost or in two places,
 // points that do not add up, a flow that sticks) ends the run with exit code 1, naming it.
+// SIGINT, SIGTERM or SIGHUP stop the run at the end of the hand under way: the summary so far is
+// printed, the store kept, the temporary folder removed, and the exit code is 128 + the signal.
+#include <signal.h>
+#include <stdlib.h>
+
+#include <array>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,13 +34,74 @@
 #include "app/trace_file.h"
 #include "engine/quote.h"
 #include "engine/random.h"
+#include "engine/sdl/sdl_platform.h"
 #include "engine/store.h"
 #include "scoring/setting.h"
-#include "shell/services/ad_manager.h"
-#include "shell/services/event_log.h"
-#include "shell/services/service_settings.h"
 
 namespace {
+
+// The signal that asked the run to stop, 0 while none has. The handler does nothing else.
+volatile std::sig_atomic_t stopSignal = 0;
+extern "C" void OnStopSignal(int signal) { stopSignal = signal; }
+
+// While it lives, SIGINT, SIGTERM and SIGHUP set `stopSignal` in place of ending the program;
+// the handlers before it come back when it goes.
+class StopSignals {
+ public:
+  StopSignals() {
+    stopSignal = 0;
+    for (size_t i = 0; i < kSignals.size(); ++i) {
+      struct sigaction action {};
+      action.sa_handler = OnStopSignal;
+      sigemptyset(&action.sa_mask);
+      sigaction(kSignals[i], &action, &previous_[i]);
+    }
+  }
+  ~StopSignals() {
+    for (size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &previous_[i], nullptr);
+  }
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+
+ private:
+  static constexpr std::array<int, 3> kSignals{SIGINT, SIGTERM, SIGHUP};
+  std::array<struct sigaction, 3> previous_{};
+};
+
+const char* SignalName(int signal) {
+  switch (signal) {
+    case SIGINT: return "SIGINT";
+    case SIGTERM: return "SIGTERM";
+    case SIGHUP: return "SIGHUP";
+  }
+  return "a signal";
+}
+
+// A folder of the run's own under the system's temporary folder, new (never one an earlier run
+// left behind) and gone, with all in it, when this goes.
+class TemporaryFolder {
+ public:
+  explicit TemporaryFolder(std::error_code& failure) {
+    const std::filesystem::path base = std::filesystem::temp_directory_path(failure);
+    if (failure) return;
+    std::string pattern = (base / "gin-rummy-sim-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      failure = std::error_code(errno, std::generic_category());
+      return;
+    }
+    path_ = pattern;
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 // Progress lines on standard error once a run takes longer than this, and as often.
 constexpr double kProgressEverySeconds = 2.0;
@@ -62,22 +134,10 @@ bool ParseLevels(const std::string& text, int& human, int& computer, std::string
   return true;
 }
 
-// A new, empty folder of our own under the system's temporary folder.
-std::filesystem::path FreshTemporaryFolder(std::error_code& failure) {
-  std::random_device entropy;
-  const std::filesystem::path base = std::filesystem::temp_directory_path(failure);
-  if (failure) return {};
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::filesystem::path folder = base / ("gin-rummy-sim-" + std::to_string(entropy()));
-    if (std::filesystem::create_directory(folder, failure)) return folder;
-    if (failure) return {};
-  }
-  failure = std::make_error_code(std::errc::file_exists);
-  return {};
-}
-
-nlohmann::ordered_json SummaryJson(const SimSummary& s, uint32_t seed, double handsPerSecond) {
+nlohmann::ordered_json SummaryJson(const SimSummary& s, uint32_t seed, double handsPerSecond,
+                                   bool interrupted) {
   return {{"games", s.games},
+          {"interrupted", interrupted},
           {"hands", s.hands},
           {"handsPerSecond", handsPerSecond},
           {"wins", {{"human", s.gameWins[0]}, {"computer", s.gameWins[1]}}},
@@ -109,6 +169,38 @@ void PrintSummary(const SimSummary& s, uint32_t seed, double handsPerSecond) {
   std::printf("invariant violations: %d\n", s.violation.empty() ? 0 : 1);
 }
 
+// Plays the run, with its store in `folder` and its time taken in `seconds`.
+SimSummary PlayRun(const SimFlags& flags, const std::filesystem::path& folder, uint32_t seed,
+                   SimOptions options, double& seconds) {
+  engine::Random::Global().Seed(seed);
+  // The run reads and writes its store in memory and leaves it in the folder when it ends: a file
+  // rewritten after every hand would cost more than the hands themselves, and nobody but this
+  // run reads it meanwhile. Bound for the rest of the run; nothing reads it once the table has gone.
+  engine::FileStore file(folder / app::kStoreFile);
+  engine::MemoryStore store;
+  for (const auto& [key, value] : file.Values()) store.SetInt(key, value);
+  Setting::UseStore(store);
+  SimSummary summary;
+  {
+    const auto start = std::chrono::steady_clock::now();
+    double nextProgress = kProgressEverySeconds;
+    options.onHand = [&](const SimSummary& soFar) {
+      const double elapsed =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (elapsed < nextProgress) return;
+      nextProgress = elapsed + kProgressEverySeconds;
+      std::fprintf(stderr, "sim: %d of %d games, %d hands, %.0f hands per second\n", soFar.games,
+                   flags.games, soFar.hands, soFar.hands / elapsed);
+    };
+    options.stopAfterHand = [] { return stopSignal != 0; };
+    summary = RunTableSimWithGameServices(
+        options, {folder, engine::sdl::SdlPlatform::DefaultResourceFolder()});
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  for (const auto& [key, value] : store.Values()) file.SetInt(key, value);
+  return summary;
+}
+
 int RunSim(const SimFlags& flags) {
   SimOptions options;
   options.games = flags.games;
@@ -119,13 +211,14 @@ int RunSim(const SimFlags& flags) {
     return 2;
   }
 
+  // Before the folder is made: from then on a signal must find it to remove.
+  const StopSignals signals;
   std::error_code failure;
-  std::filesystem::path folder;
-  const bool temporary = flags.dataDir.empty();
-  if (temporary) {
-    folder = FreshTemporaryFolder(failure);
+  std::optional<TemporaryFolder> temporary;
+  std::filesystem::path folder = flags.dataDir;
+  if (folder.empty()) {
+    folder = temporary.emplace(failure).Path();
   } else {
-    folder = flags.dataDir;
     std::filesystem::create_directories(folder, failure);
   }
   if (failure || !std::filesystem::is_directory(folder)) {
@@ -140,47 +233,26 @@ int RunSim(const SimFlags& flags) {
     std::fprintf(stderr, "gin-rummy sim: %s\n", error.c_str());
     return 1;
   }
+  if (traceOut.is_open()) options.trace = &traceOut;
 
   const uint32_t seed = flags.seed ? *flags.seed : std::random_device{}();
-  engine::Random::Global().Seed(seed);
   SimSummary summary;
   double seconds = 0;
-  // The run reads and writes its store in memory and leaves it in the folder when it ends: a file
-  // rewritten after every hand would cost more than the hands themselves, and nobody but this
-  // run reads it meanwhile. Bound for the rest of the run; nothing reads it once the table has gone.
-  engine::FileStore file(folder / app::kStoreFile);
-  engine::MemoryStore store;
-  for (const auto& [key, value] : file.Values()) store.SetInt(key, value);
-  Setting::UseStore(store);
-  {
-    // The services of a run that has not started them: no advert is ever ready, nothing is sent.
-    AdManager ads;
-    EventLog analytics(folder / ServiceSettings{}.analyticsFile);
-    options.services = {&ads, &analytics};
-    if (traceOut.is_open()) options.trace = &traceOut;
-
-    const auto start = std::chrono::steady_clock::now();
-    double nextProgress = kProgressEverySeconds;
-    options.onHand = [&](const SimSummary& soFar) {
-      const double elapsed =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      if (elapsed < nextProgress) return;
-      nextProgress = elapsed + kProgressEverySeconds;
-      std::fprintf(stderr, "sim: %d of %d games, %d hands, %.0f hands per second\n", soFar.games,
-                   flags.games, soFar.hands, soFar.hands / elapsed);
-    };
-    summary = RunTableSim(options);
-    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  try {
+    summary = PlayRun(flags, folder, seed, options, seconds);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "gin-rummy sim: %s\n", e.what());
+    return 1;
   }
-  for (const auto& [key, value] : store.Values()) file.SetInt(key, value);
-  if (temporary) std::filesystem::remove_all(folder, failure);
 
   const double handsPerSecond = seconds > 0 ? summary.hands / seconds : 0;
+  const int stoppedBy = stopSignal;
   if (flags.json) {
-    std::printf("%s\n", SummaryJson(summary, seed, handsPerSecond).dump().c_str());
+    std::printf("%s\n", SummaryJson(summary, seed, handsPerSecond, stoppedBy != 0).dump().c_str());
   } else {
     PrintSummary(summary, seed, handsPerSecond);
   }
+  std::fflush(stdout);
   if (!summary.violation.empty()) {
     std::fprintf(stderr, "gin-rummy sim: invariant violated: %s\n", summary.violation.c_str());
     return 1;
@@ -188,6 +260,11 @@ int RunSim(const SimFlags& flags) {
   if (!app::CloseTrace(flags.traceFile, traceOut, error)) {
     std::fprintf(stderr, "gin-rummy sim: %s\n", error.c_str());
     return 1;
+  }
+  if (stoppedBy != 0) {
+    std::fprintf(stderr, "gin-rummy sim: stopped by %s at the end of a hand; the summary is of the "
+                 "games and hands played until then\n", SignalName(stoppedBy));
+    return 128 + stoppedBy;
   }
   return 0;
 }

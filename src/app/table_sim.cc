@@ -8,6 +8,7 @@
 #include "presentation/game_scene_content.h"
 #include "scoring/game_over_view.h"
 #include "scoring/setting.h"
+#include "shell/services/game_services.h"
 #include "table/autoplayer.h"
 #include "table/game_desk.h"
 #include "table/table_invariants.h"
@@ -82,8 +83,7 @@ std::string CheckHandPoints(const GameDesk& desk, const std::vector<int32_t>& sc
 
 }  // namespace
 
-SimSummary RunTableSim(const SimOptions& options) {
-  engine::HeadlessHost host;
+SimSummary RunTableSim(engine::HeadlessHost& host, const SimOptions& options) {
   engine::World& world = host.GetWorld();
   GameSceneOptions screen;
   screen.services = options.services;
@@ -107,6 +107,7 @@ SimSummary RunTableSim(const SimOptions& options) {
   const int32_t gamesBefore = Setting::Get(Setting::RecordGamePlayed);
   size_t listed = 0;  // hands on the sheet at the last look
   double handStarted = host.Time();
+  bool stopping = false;
   while (summary.games < options.games && summary.violation.empty()) {
     if (player.Act()) {
       host.Step();
@@ -124,6 +125,7 @@ SimSummary RunTableSim(const SimOptions& options) {
       if (summary.violation.empty()) summary.violation = CheckHandPoints(desk, sheet.scoreList);
       handStarted = host.Time();
       if (options.onHand) options.onHand(summary);
+      stopping = stopping || (options.stopAfterHand && options.stopAfterHand());
     } else if (host.Time() - handStarted > kLongestHandSeconds) {
       summary.violation = "no hand has ended for ten minutes of game time";
     }
@@ -140,8 +142,22 @@ SimSummary RunTableSim(const SimOptions& options) {
       }
       player.playAgain = summary.games < options.games;
     }
+    // Asked to stop, the run ends with the hand; with the last hand of a game, once the game counts.
+    if (stopping && (!atTarget || Setting::Get(Setting::RecordGamePlayed) - gamesBefore ==
+                                      summary.games))
+      break;
   }
   summary.gameSeconds = host.Time();
   summary.frames = world.Time().FrameCount();
   return summary;
+}
+
+SimSummary RunTableSimWithGameServices(const SimOptions& options, const ServiceFolders& folders) {
+  engine::HeadlessHost host;
+  host.EchoWarnings(true);
+  GameServices services(host.GetWorld(), folders, GameServices::AdClock::GameTime);
+  services.StartAndSettle();
+  SimOptions withServices = options;
+  withServices.services = services.ForTable();
+  return RunTableSim(host, withServices);
 }

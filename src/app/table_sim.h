@@ -13,7 +13,10 @@
 // - A hand counts when the sheet lists it, a game when the sheet stores it as played.
 // - The flow must never stick: nothing due with no move to make, a move the seat cannot make, or
 //   ten minutes of game time without a hand ending are faults.
-// - The run uses the store `Setting` is bound to.
+// - The run uses the store `Setting` is bound to, and the host and services it is given: the
+//   caller makes the services on the host's world (the game's own, started as a real game starts
+//   them, or a test's scripted doubles).
+// - Asked to stop, a run stops at the end of the hand under way and reports what it played.
 #pragma once
 
 #include <array>
@@ -22,7 +25,12 @@
 #include <iosfwd>
 #include <string>
 
+#include "shell/services/service_settings.h"
 #include "table/services.h"
+
+namespace engine {
+class HeadlessHost;
+}
 
 struct SimSummary {
   int games = 0;
@@ -60,6 +68,13 @@ struct SimOptions {
   std::ostream* trace = nullptr;
   // Called after every hand with the summary so far.
   std::function<void(const SimSummary&)> onHand;
+  // Asked after every hand; true ends the run there.
+  std::function<bool()> stopAfterHand;
 };
 
-SimSummary RunTableSim(const SimOptions& options);
+SimSummary RunTableSim(engine::HeadlessHost& host, const SimOptions& options);
+
+// The run with the game's own services, started as a real game starts them (their adverts spaced
+// by game time), reading their settings from `folders` and keeping the analytics in its data
+// folder; `options.services` is set here. Warnings of the run show on standard error.
+SimSummary RunTableSimWithGameServices(const SimOptions& options, const ServiceFolders& folders);

@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <string>
 
 #include "app/table_sim.h"
+#include "cards/start_scene_flags.h"
+#include "engine/headless_host.h"
 #include "engine/random.h"
 #include "engine/store.h"
 #include "scoring/setting.h"
@@ -13,20 +20,30 @@
 
 namespace {
 
+// One run on a host of its own, with scripted services: no advert interrupts it.
+struct SimRun {
+  explicit SimRun(uint32_t seed) {
+    Setting::UseStore(store);
+    engine::Random::Global().Seed(seed);
+    options.services = {&ads, &analytics};
+  }
+  SimSummary Play() { return RunTableSim(host, options); }
+
+  engine::MemoryStore store;
+  LocalAds ads{[] { return 0.0; }};  // never filled
+  RecordingAnalytics analytics;
+  engine::HeadlessHost host;
+  SimOptions options;
+};
+
 SimSummary Play(uint32_t seed, int games, int humanLevel, int computerLevel,
                 std::ostream* trace = nullptr) {
-  engine::MemoryStore store;
-  Setting::UseStore(store);
-  engine::Random::Global().Seed(seed);
-  LocalAds ads([] { return 0.0; });  // never filled: no advert interrupts the run
-  RecordingAnalytics analytics;
-  SimOptions options;
-  options.games = games;
-  options.humanLevel = humanLevel;
-  options.computerLevel = computerLevel;
-  options.services = {&ads, &analytics};
-  options.trace = trace;
-  return RunTableSim(options);
+  SimRun run(seed);
+  run.options.games = games;
+  run.options.humanLevel = humanLevel;
+  run.options.computerLevel = computerLevel;
+  run.options.trace = trace;
+  return run.Play();
 }
 
 TEST(Sim, WholeGamesStaySoundAndReplayFromTheirSeed) {
@@ -66,19 +83,68 @@ TEST(Sim, TheTraceIsOneTimedJsonObjectPerLine) {
 // A player of 200 hands who was never asked is due every stage of the rating prompt at the first
 // hand the seat wins: the run answers the dialog and plays on.
 TEST(Sim, ALongTimePlayersRunAnswersTheRatingPrompt) {
-  engine::MemoryStore record;
-  record.SetInt("hands_played", 200);
-  Setting::UseStore(record);
-  engine::Random::Global().Seed(6);
-  LocalAds ads([] { return 0.0; });
-  RecordingAnalytics analytics;
-  SimOptions options;
-  options.games = 2;
-  options.services = {&ads, &analytics};
-  const SimSummary summary = RunTableSim(options);
+  SimRun run(6);
+  run.store.SetInt("hands_played", 200);
+  run.options.games = 2;
+  const SimSummary summary = run.Play();
   EXPECT_EQ(summary.violation, "");
   EXPECT_EQ(summary.games, 2);
-  EXPECT_EQ(record.GetInt("have_show_rated3", 0), 1);
+  EXPECT_EQ(run.store.GetInt("have_show_rated3", 0), 1);
+}
+
+// A run asked to stop ends with the hand under way and has stored every hand it counts; a long
+// one keeps only a bounded history of what it played and heard.
+TEST(Sim, StopsAtTheEndOfAHandWhenAskedAndKeepsBoundedHistory) {
+  SimRun run(5);
+  run.options.games = 1000;
+  int asked = 0;
+  run.options.stopAfterHand = [&] { return ++asked == 40; };
+  const SimSummary summary = run.Play();
+  ASSERT_EQ(summary.violation, "");
+  EXPECT_EQ(summary.hands, 40);
+  EXPECT_GE(summary.games, 2);
+  EXPECT_EQ(Setting::Get(Setting::RecordHandsPlayed), summary.hands);
+  EXPECT_EQ(Setting::Get(Setting::RecordGamePlayed), summary.games);
+
+  const engine::RecordingAudio& audio = run.host.GetAudio();
+  EXPECT_GT(audio.CountOf("Sound/sendCard"), static_cast<int>(2 * audio.kKept));
+  EXPECT_LE(audio.Played().size(), 2 * audio.kKept);
+  EXPECT_LE(run.host.GetMusic().Calls().size(), 2 * engine::RecordingMusic::kKept);
+  EXPECT_LE(run.host.LogLines().size(), 2 * engine::HeadlessHost::kKeptLogLines);
+}
+
+// Played as `gin-rummy sim` plays it, the run has the game's own services started as a real game
+// starts them: the remote minimum of discards before a knock is in force, and the analytics go
+// to the run's data folder. (The player's services file there turns adverts off, which the
+// autoplayer leaves to a real player's seat.)
+TEST(Sim, WithTheGameServicesPlaysOnTheValuesAGameHasAndKeepsItsAnalyticsInItsFolder) {
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("gin_sim_services_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  std::ofstream(data / "services.json") << R"({"local_interstitial": {"fill": 0}})";
+  engine::MemoryStore store;
+  Setting::UseStore(store);
+  engine::Random::Global().Seed(7);
+  StartSceneFlags::minOutCount = 3;
+  SimOptions options;
+  options.games = 1;
+  int handsAtTwo = 0;
+  options.onHand = [&](const SimSummary&) { handsAtTwo += StartSceneFlags::minOutCount == 2; };
+  const SimSummary summary = RunTableSimWithGameServices(options, {data, GIN_CONFIG_FOLDER});
+  EXPECT_EQ(summary.violation, "");
+  EXPECT_EQ(handsAtTwo, summary.hands) << "the remote value, in force from the first hand";
+
+  std::ifstream events(data / "analytics.jsonl");
+  std::string first;
+  ASSERT_TRUE(std::getline(events, first));
+  EXPECT_EQ(nlohmann::json::parse(first)["event"], "login");
+  int levelEnds = 0;
+  for (std::string line; std::getline(events, line);)
+    levelEnds += nlohmann::json::parse(line)["event"] == "level_end";
+  EXPECT_EQ(levelEnds, summary.hands);
+  StartSceneFlags::minOutCount = 3;
+  std::filesystem::remove_all(data);
 }
 
 }  // namespace

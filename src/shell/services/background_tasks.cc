@@ -15,11 +15,34 @@ void BackgroundTasks::Start(std::function<void()> work, std::function<void()> do
 #ifdef __EMSCRIPTEN__
   deferred_.emplace_back(std::move(work), std::move(done));
 #else
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    running_ += 1;
+  }
   threads_.emplace_back([this, work = std::move(work), done = std::move(done)]() mutable {
     work();
-    Post(std::move(done));
+    std::lock_guard<std::mutex> lock(mutex_);
+    finished_.push_back(std::move(done));
+    running_ -= 1;
   });
 #endif
+}
+
+bool BackgroundTasks::Idle() {
+#ifdef __EMSCRIPTEN__
+  if (!deferred_.empty()) return false;
+#endif
+  std::lock_guard<std::mutex> lock(mutex_);
+  return running_ == 0 && finished_.empty();
+}
+
+void BackgroundTasks::RunUntilIdle() {
+  while (!Idle()) {
+    RunPending();
+#ifndef __EMSCRIPTEN__
+    std::this_thread::yield();
+#endif
+  }
 }
 
 void BackgroundTasks::RunPending() {

@@ -41,11 +41,18 @@ class BackgroundTasks {
   // Hands back every finished work's completion; called once per frame on the main thread.
   void RunPending();
 
+  // Hands back completions, waiting for work still running, until no work is left, the work that
+  // completions start included. Never from a frame: for a demo's start, before its first frame.
+  void RunUntilIdle();
+
  private:
   void Start(std::function<void()> work, std::function<void()> done);
 
+  bool Idle();
+
   std::mutex mutex_;
   std::vector<std::function<void()>> finished_;
+  int running_ = 0;  // work started and not yet handed back; guarded by mutex_
 #ifdef __EMSCRIPTEN__
   std::vector<std::pair<std::function<void()>, std::function<void()>>> deferred_;
 #else

@@ -1,5 +1,7 @@
 #include "shell/services/game_services.h"
 
+#include <chrono>
+
 #include "shell/services/ad_manager.h"
 #include "shell/services/data_manager.h"
 
@@ -25,7 +27,24 @@ engine::Node& GameServices::MakeNode(engine::World& world, BackgroundTasks& task
   return *node;
 }
 
-GameServices::GameServices(engine::World& world, const ServiceFolders& folders)
+namespace {
+
+// Where a demo's advert clock starts (2026-01-01 00:00 UTC): any fixed instant well past 0, the
+// time of "no advert yet", serves.
+constexpr std::chrono::seconds kDemoEpoch{1767225600};
+
+std::function<AdManager::TimePoint()> AdTimes(engine::World& world, GameServices::AdClock clock) {
+  if (clock == GameServices::AdClock::Wall) return {};
+  return [&world] {
+    return AdManager::TimePoint(kDemoEpoch) +
+           std::chrono::duration_cast<AdManager::TimePoint::duration>(
+               std::chrono::duration<double>(world.Time().Time()));
+  };
+}
+
+}  // namespace
+
+GameServices::GameServices(engine::World& world, const ServiceFolders& folders, AdClock adClock)
     : node_(MakeNode(world, tasks_)),
       settings_(ServiceSettings::Load(folders)),
       interstitial_(node_, settings_.interstitial),
@@ -43,7 +62,7 @@ GameServices::GameServices(engine::World& world, const ServiceFolders& folders)
        [owner](double seconds, std::function<void()> fn) {
          owner->Invoke("AdRetry", seconds, std::move(fn));
        },
-       {}, settings_.sdkKey, settings_.interstitialAdUnitId});
+       AdTimes(world, adClock), settings_.sdkKey, settings_.interstitialAdUnitId});
   current_ = this;
 }
 
@@ -58,6 +77,11 @@ void GameServices::StartOnce() {
   current_->started_ = true;
   AdManager::Instance().Init();
   current_->startup_.Start();
+}
+
+void GameServices::StartAndSettle() {
+  StartOnce();
+  tasks_.RunUntilIdle();
 }
 
 TableServices GameServices::ForTable() { return {&AdManager::Instance(), &events_}; }

@@ -10,6 +10,9 @@
 // - `StartOnce()` is what the start menu's first frame calls: the first call of a run initialises
 //   the adverts and starts the service start-up; later calls, or calls with no services made (a
 //   screen run alone in a test), do nothing.
+// - A demo, which opens no start menu, calls `StartAndSettle()` instead: the same start, then a
+//   wait until the start-up's file work is done and its values are in force, so a seeded demo
+//   plays the same on every run however fast the disk answers.
 // - Going, it disconnects the advert manager, which outlives it, so no advert is then ready.
 #pragma once
 
@@ -26,13 +29,20 @@
 
 class GameServices {
  public:
-  GameServices(engine::World& world, const ServiceFolders& folders);
+  // Which clock spaces the adverts: a game's own, the wall clock; a demo's, the world's game time
+  // from a fixed start, so a seeded demo shows its adverts at the same moments on every run and
+  // at every speed (at speed 1 the two agree).
+  enum class AdClock { Wall, GameTime };
+
+  GameServices(engine::World& world, const ServiceFolders& folders,
+               AdClock adClock = AdClock::Wall);
   GameServices(const GameServices&) = delete;
   GameServices& operator=(const GameServices&) = delete;
   ~GameServices();
 
   static GameServices* Current() { return current_; }
   static void StartOnce();
+  void StartAndSettle();
 
   // What the table is handed.
   TableServices ForTable();
