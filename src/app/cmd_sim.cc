@@ -223,7 +223,7 @@ int RunSim(const SimFlags& flags) {
   }
   if (failure || !std::filesystem::is_directory(folder)) {
     std::fprintf(stderr, "gin-rummy sim: cannot use %s as the data folder: %s\n",
-                 folder.string().c_str(),
+                 temporary ? "a temporary folder" : folder.string().c_str(),
                  failure ? failure.message().c_str() : "not a folder");
     return 1;
   }
