@@ -79,6 +79,26 @@ TEST_F(GameServicesTest, APlayersServicesFileLeavesTheShippedRemoteSettingsInFor
   EXPECT_EQ(StartSceneFlags::minOutCount, 2);
 }
 
+// A demo's start is done before its first frame, and its adverts follow the game's clock, so a
+// seeded demo plays the same however fast the disk and the machine are.
+TEST_F(GameServicesTest, ADemoStartsSettledAndSpacesItsAdvertsByGameTime) {
+  WriteSettings(kKey, kUnit);
+  Write("remote.json", R"({"ad_interval": 0.5, "min_out_count": 4})");
+  GameServices services(world(), {folder, folder}, GameServices::AdClock::GameTime);
+  services.StartAndSettle();
+  EXPECT_TRUE(host.Logged("Fetch completed.")) << "no frame has run";
+  EXPECT_EQ(StartSceneFlags::minOutCount, 4);
+  AdManager& ads = AdManager::Instance();
+  EXPECT_TRUE(ads.HasOverTime()) << "the first advert is never held back";
+  ads.RecordAdTime();
+  host.StepSeconds(29);
+  EXPECT_FALSE(ads.HasOverTime());
+  host.StepSeconds(2);
+  EXPECT_TRUE(ads.HasOverTime()) << "30 s of game time have passed";
+  ads.insterstitialAdCD = 1;
+  ads.lastTime = 0;
+}
+
 TEST_F(GameServicesTest, MalformedIdentifiersAreDroppedWithoutBeingWritten) {
   const std::string badKey = "not-a-key-secret-value";
   const std::string badUnit = "ABCDEF0123456789";
