@@ -1,6 +1,7 @@
 // The first touch on the canvas: buttons pressed by a touch that begins and ends on them, and
 // scroll views dragged by a touch that begins inside them; the mouse wheel scrolls the scroll view
-// a drag begun under the pointer would move.
+// a drag begun under the pointer would move. A touch the canvas takes is not the table's: the
+// table's ray cast asks here first.
 #include <cmath>
 
 #include "engine/world.h"
@@ -77,6 +78,11 @@ CanvasHit HitAt(CanvasRoot& canvas, Vec2 p) {
 
 Button* World::ButtonAt(Vec2 screenPixel) {
   return HitAt(*canvas_, camera_.ScreenToCanvasPoint(screenPixel)).button;
+}
+
+bool World::CanvasTakesTouch(Vec2 screenPixel) {
+  const CanvasHit hit = HitAt(*canvas_, camera_.ScreenToCanvasPoint(screenPixel));
+  return hit.image != nullptr || hit.anyScroll != nullptr;
 }
 
 void World::HandleCanvasInput() {

@@ -149,7 +149,12 @@ std::vector<Node*> World::FindAllWithTag(const std::string& tag) {
   return all;
 }
 
-RaycastHit World::Raycast(Vec2 screenPixel) { return Raycast(camera_.ScreenPointToRay(screenPixel)); }
+// The interface is drawn over the table, so what it takes never reaches the table below; every
+// touch of the table is tested here, taps and drags alike.
+RaycastHit World::Raycast(Vec2 screenPixel) {
+  if (CanvasTakesTouch(screenPixel)) return {};
+  return Raycast(camera_.ScreenPointToRay(screenPixel));
+}
 
 RaycastHit World::Raycast(const Ray& ray) {
   RaycastHit best;

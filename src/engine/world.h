@@ -88,7 +88,9 @@ class World {
   // The first active-or-not node with that tag under either root, or nullptr.
   Node* FindWithTag(const std::string& tag);
   std::vector<Node*> FindAllWithTag(const std::string& tag);
-  // The nearest enabled hit box on an active node along the camera ray through a screen pixel.
+  // What a touch at a screen pixel reaches on the table: the nearest enabled hit box on an active
+  // node along the camera ray through it, or none when the canvas takes that touch (an image that
+  // catches touches or a scroll view lies there: a dialog, its mask, a cover shields the table).
   RaycastHit Raycast(Vec2 screenPixel);
   RaycastHit Raycast(const Ray& ray);
   // The canvas button a touch at this screen pixel would press, or nullptr (no button there, or
@@ -123,6 +125,7 @@ class World {
   void TreeChanged() { ++treeVersion_; }
   void RunBehaviours();
   void HandleCanvasInput();
+  bool CanvasTakesTouch(Vec2 screenPixel);
   void RemoveDestroyed();
   void RemoveNow(Node& node);
   void DoLoadScene(const std::string& name);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas.h"
 #include "engine/headless_host.h"
 
 namespace {
@@ -59,6 +60,33 @@ TEST(Raycast, MissesOutsideTheBoxAndFollowsItsTurn) {
   EXPECT_EQ(world.Raycast(host.WorldToPixel({1.4f, 0, 0})).box, box);
   auto hit = world.Raycast(host.WorldToPixel({1.4f, 0, 0}));
   EXPECT_TRUE(engine::Near(hit.point, {1.4f, 0, 0}, 1e-3f));
+}
+
+// The interface is drawn over the table: where it takes a touch, the table is not reached.
+TEST(Raycast, WhatTheCanvasTakesAtThePixelHidesTheTable) {
+  HeadlessHost host;
+  engine::World& world = host.GetWorld();
+  HitBox* box = MakeCard(world.Root(), "card", {0, 0, 0}, 0);
+  auto* group = world.Canvas().AddChild<engine::Group>("group");
+  auto* panel = group->AddChild<engine::Image>("panel");
+  panel->SetSize({400, 400});
+  struct Row {
+    const char* name;
+    std::function<void()> change;
+    HitBox* expected;
+  } rows[] = {
+      {"a panel over the card", [] {}, nullptr},
+      {"a panel that lets touches through", [&] { panel->SetCatchesTouches(false); }, box},
+      {"a scroll view over the card",
+       [&] { group->AddChild<engine::ScrollView>()->SetSize({400, 400}); }, nullptr},
+      {"a group that blocks no input", [&] { group->SetBlocksInput(false); }, box},
+  };
+  const engine::Vec2 pixel = host.WorldToPixel({0, 0, 0});
+  for (const auto& r : rows) {
+    r.change();
+    EXPECT_EQ(world.Raycast(pixel).box, r.expected) << r.name;
+  }
+  EXPECT_EQ(world.Raycast(engine::Ray{{0, 0, -10}, {0, 0, 1}}).box, box) << "a ray is not a touch";
 }
 
 // Taps as the card does them: a touch that begins and ends on its own box.
