@@ -1,6 +1,7 @@
 // Touches of the table under a dialog: with the settings, the leave-game question or the rating
-// prompt open, a tap of the face-up card or of the stock and a drag of a card of the hand stop at
-// the dialog and leave the table as it was; the same touches, once it has closed, play as ever.
+// prompt open, a tap of the face-up card or of the stock, a drag of a card of the hand and a press
+// of the turn indicator's action face stop at the dialog and leave the table as it was; the same
+// touches, once it has closed, play as ever.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -34,19 +35,21 @@ engine::Vec3 PointOn(TableRig& rig, const Card& card) {
   return point;
 }
 
-// The same touch of `card` twice: under the open cover, where the table must not see it (no
-// `reached` event, the card stays put), then with the cover closed, where it must.
-void UnderCoverThenNot(TableRig& rig, DialogView& cover, Card& card, const json& reached,
-                       const std::function<void()>& touch) {
+// The same touch twice: under the open cover, where the table must not see it (no `reached`
+// event, the touched card if any stays put), then with the cover closed, where it must.
+void UnderCoverThenNot(TableRig& rig, DialogView& cover, const json& reached,
+                       const std::function<void()>& touch, const Card* card = nullptr) {
   cover.Show();
   rig.Run(0.5);
   ASSERT_TRUE(cover.IsDialogShow());
   const double covered = rig.host.Time();
-  const engine::Vec3 at = card.WorldPosition();
+  const engine::Vec3 at = card ? card->WorldPosition() : engine::Vec3{};
   touch();
   rig.Run(0.5);
   EXPECT_EQ(rig.Count(reached, covered), 0) << reached << " through the cover";
-  EXPECT_EQ(card.WorldPosition(), at) << "the card moved under the cover";
+  if (card) {
+    EXPECT_EQ(card->WorldPosition(), at) << "the card moved under the cover";
+  }
   cover.Hide();
   rig.Run(0.5);
   ASSERT_FALSE(cover.IsDialogShow());
@@ -67,15 +70,15 @@ TEST(CoveredTable, TouchesUnderADialogNeverReachTheTable) {
     Card* faceUp = rig.CardNamed("JS");
     ASSERT_TRUE(rig.RunUntil([&] { return rig.Tappable(faceUp); }, 6));
     const engine::Vec3 pile = PointOn(rig, *faceUp);
-    UnderCoverThenNot(rig, cover, *faceUp, {{"event", "input"}, {"name", "OnPassCardClick"}},
-                      [&] { rig.host.Tap(pile); });
+    UnderCoverThenNot(rig, cover, {{"event", "input"}, {"name", "OnPassCardClick"}},
+                      [&] { rig.host.Tap(pile); }, faceUp);
     ASSERT_TRUE(rig.RunUntil([&] { return human.isCanOut; }, 1));
 
     Card* king = rig.CardNamed("KD");
     const engine::Vec3 from = PointOn(rig, *king);
     const engine::Vec3 to = {from.x, rig.desk.playerHandPointY[GameDesk::Myself] + 3.0f, from.z};
-    UnderCoverThenNot(rig, cover, *king, {{"event", "input"}, {"name", "PickUp"}},
-                      [&] { rig.host.Drag(from, to, 3); });
+    UnderCoverThenNot(rig, cover, {{"event", "input"}, {"name", "PickUp"}},
+                      [&] { rig.host.Drag(from, to, 3); }, king);
     EXPECT_EQ(rig.desk.deskCards.back(), king) << "the drag with the cover closed discards";
 
     ASSERT_TRUE(rig.RunUntil([&] { return rig.TimeOf({{"name", "OutCard"}, {"seat", 1}}) >= 0; },
@@ -83,8 +86,24 @@ TEST(CoveredTable, TouchesUnderADialogNeverReachTheTable) {
     Card* stockTop = rig.desk.gameCards[static_cast<size_t>(rig.desk.deskRemain - 1)];
     ASSERT_TRUE(rig.RunUntil([&] { return rig.Tappable(stockTop); }, 2));
     const engine::Vec3 stock = PointOn(rig, *stockTop);
-    UnderCoverThenNot(rig, cover, *stockTop, {{"event", "input"}, {"name", "OnDeskCardClick"}},
-                      [&] { rig.host.Tap(stock); });
+    UnderCoverThenNot(rig, cover, {{"event", "input"}, {"name", "OnDeskCardClick"}},
+                      [&] { rig.host.Tap(stock); }, stockTop);
+  }
+}
+
+TEST(CoveredTable, TheTurnIndicatorsActionFaceUnderADialogIsNotPressed) {
+  for (const Cover& c : kCovers) {
+    SCOPED_TRACE(c.name);
+    TableRig rig;
+    rig.Arrange(kHumanKnocksWithLayOff);
+    rig.StartGame();
+    DialogView& cover = *c.dialog(rig.Scene());
+    engine::Button* knock = rig.table.controls.btnKnock;
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.Tappable(rig.CardNamed("8D")); }, 6));
+    rig.Tap(rig.CardNamed("8D"));
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.Pressable(knock); }, 5));
+    UnderCoverThenNot(rig, cover, {{"event", "input"}, {"name", "OnKnockBtn"}},
+                      [&] { rig.host.Press(*knock); });
   }
 }
 
