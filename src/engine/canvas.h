@@ -13,7 +13,8 @@
 //   input (`BlocksInput() == false`) or is not interactable lets no touch reach its buttons.
 // - A `Button` is pressed by a touch that begins and ends on it while it is interactable and
 //   active in the hierarchy; the touch hits the topmost image under it (labels do not catch
-//   touches), so a cover panel over a button keeps the button from being pressed.
+//   touches), so a cover panel over a button keeps the button from being pressed. Where an image
+//   that catches touches or a scroll view lies, the touch never reaches the table's hit boxes.
 // - A `ScrollView` clips its content to its own rectangle; a drag that begins inside it moves the
 //   content, never further than the content's edges, and so does the mouse wheel over it (a
 //   notch is 150 canvas units; a wheel turned away from the user shows what lies above).

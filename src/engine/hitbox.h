@@ -4,7 +4,8 @@
 // own space, so it turns and scales with it) can be hit only while `Enabled()` and active in the
 // hierarchy. `World::Raycast` returns the enabled box with the smallest distance along the ray;
 // a card's box centre carries a small depth offset (z = -order * 0.00001) so that of overlapping
-// cards the one drawn on top is nearer. A box of zero depth is a flat rectangle.
+// cards the one drawn on top is nearer. A box of zero depth is a flat rectangle. Cast from a
+// screen pixel, the ray meets nothing where the canvas takes the touch (it is drawn on top).
 #pragma once
 
 #include "engine/node.h"
