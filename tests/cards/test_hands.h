@@ -1,6 +1,6 @@
 // Hands written as text for the tests: "5S 6S 7S" gives the deck's cards in that order, and an
-// arrangement reads back as "5S 6S 7S | KH" (groups in order, "-" for an empty group). Also a
-// capture of the log lines written while it lives.
+// arrangement reads back as "5S 6S 7S | KH" (groups in order, "-" for an empty group). The
+// log's capture comes with it, as the card tests read what was logged.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 
 #include "cards/card_text.h"
 #include "cards/deck.h"
-#include "engine/log.h"
+#include "log_capture.h"
 
 inline std::vector<Card*> Hand(Deck& deck, const std::string& text) {
   std::vector<Card*> hand;
@@ -33,16 +33,3 @@ inline std::string GroupsText(const std::vector<std::vector<Card*>>& groups) {
   return text;
 }
 
-class LogCapture {
- public:
-  LogCapture() {
-    previous_ = engine::SetLogSink([this](const std::string& line) { lines.push_back(line); });
-  }
-  ~LogCapture() { engine::SetLogSink(previous_); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-  std::vector<std::string> lines;
-
- private:
-  engine::LogSink previous_;
-};

@@ -1,22 +1,26 @@
 // Intent: show that the player's values survive the game being killed at any moment. A child
 // process writes the store as fast as it can, telling the parent each value once its write has
-// returned; the parent kills it at a random moment and opens the store as the next run would.
-// The file must always read cleanly and hold at least every value acknowledged before the kill.
+// returned; the parent kills it after a chosen number of those and opens the store as the next
+// run would. The file must always read cleanly and hold at least every value acknowledged before
+// the kill.
+//
+// The test counts kills, not seconds: each kill waits for its writes to be acknowledged, however
+// slowly a loaded machine gets to them, and a short random pause after the last one lets the kill
+// fall anywhere within the write that follows. Whatever an assertion leaves behind (the child,
+// the log's sink, the folder) is put back by the guard that owns it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <random>
 #include <string>
-#include <vector>
 
-#include "engine/log.h"
 #include "engine/store.h"
+#include "log_capture.h"
 #include "scoring/setting.h"
 
 namespace {
@@ -26,6 +30,7 @@ namespace fs = std::filesystem;
 // The counter the child raises, and the statistics it rewrites with it, so every write
 // replaces a file of the game's real size.
 constexpr const char* kCounter = "hands_played";
+constexpr int kKills = 60;
 
 // Raises the counter from what the file holds, for ever; after each write, sends the value.
 [[noreturn]] void WriteUntilKilled(const fs::path& file, int ackEnd) {
@@ -40,61 +45,94 @@ constexpr const char* kCounter = "hands_played";
   }
 }
 
-TEST(StoreUnderKill, NoKillLosesAnAcknowledgedValueOrLeavesAnUnreadableFile) {
-  const fs::path dir = fs::temp_directory_path() / ("gin_store_kill_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const fs::path file = dir / "settings.txt";
-  std::vector<std::string> log;
-  const engine::LogSink previous =
-      engine::SetLogSink([&log](const std::string& line) { log.push_back(line); });
+// A folder of its own, gone with the test.
+struct ScratchFolder {
+  fs::path path = fs::temp_directory_path() / ("gin_store_kill_" + std::to_string(::getpid()));
+  ScratchFolder() {
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
 
-  std::mt19937 generator(90210);
-  std::uniform_int_distribution<int> pause(0, 4000);  // microseconds before the kill
-  int32_t acknowledged = 0;
-  int killsMidStream = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  for (int round = 0; round < 60 && std::chrono::steady_clock::now() < deadline; ++round) {
+// The writer and the pipe it acknowledges on; killed and reaped at the latest when this goes.
+class Writer {
+ public:
+  explicit Writer(const fs::path& file) {
     int ack[2];
-    ASSERT_EQ(::pipe(ack), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    if (::pipe(ack) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
       ::close(ack[0]);
       WriteUntilKilled(file, ack[1]);
     }
     ::close(ack[1]);
-    // Wait until the child has written at least once, so every kill lands among writes.
+    ack_ = ack[0];
+  }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+  ~Writer() {
+    if (pid_ > 0) Kill();
+    if (ack_ >= 0) ::close(ack_);
+  }
+  bool Started() const { return pid_ > 0 && ack_ >= 0; }
+
+  // The next acknowledged value, or 0 when the pipe has closed.
+  int32_t NextAck() {
     int32_t value = 0;
-    ASSERT_EQ(::read(ack[0], &value, sizeof value), static_cast<ssize_t>(sizeof value));
-    acknowledged = value;
+    return ::read(ack_, &value, sizeof value) == static_cast<ssize_t>(sizeof value) ? value : 0;
+  }
+  // Kills the writer and waits for it; true when the kill is what ended it.
+  bool Kill() {
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    const bool reaped = ::waitpid(pid_, &status, 0) == pid_;
+    pid_ = -1;
+    return reaped && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int ack_ = -1;
+};
+
+TEST(StoreUnderKill, NoKillLosesAnAcknowledgedValueOrLeavesAnUnreadableFile) {
+  const ScratchFolder dir;
+  const fs::path file = dir.path / "settings.txt";
+  const LogCapture log;
+
+  std::mt19937 generator(90210);
+  std::uniform_int_distribution<int> writesFirst(1, 3);
+  std::uniform_int_distribution<int> pause(0, 2000);  // microseconds after the last acknowledgement
+  for (int kill = 0; kill < kKills; ++kill) {
+    Writer writer(file);
+    ASSERT_TRUE(writer.Started());
+    int32_t acknowledged = 0;
+    for (int n = writesFirst(generator); n > 0; --n) {
+      acknowledged = writer.NextAck();
+      ASSERT_GT(acknowledged, 0) << "the writer stopped by itself before kill " << kill;
+    }
     const timespec nap{0, pause(generator) * 1000L};
     ::nanosleep(&nap, nullptr);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round;
-    for (ssize_t n; (n = ::read(ack[0], &value, sizeof value)) == sizeof value;) acknowledged = value;
-    ::close(ack[0]);
+    ASSERT_TRUE(writer.Kill()) << "the writer stopped by itself before kill " << kill;
+    for (int32_t value; (value = writer.NextAck()) != 0;) acknowledged = value;
 
     engine::FileStore reread(file);
-    ASSERT_TRUE(log.empty()) << "round " << round << ": " << log.front();
+    ASSERT_TRUE(log.lines.empty()) << "kill " << kill << ": " << log.lines.front();
     const int32_t stored = reread.GetInt(kCounter, 0);
     // The write under way when the kill came may or may not have landed; none before it is lost.
-    ASSERT_GE(stored, acknowledged) << "round " << round;
-    ASSERT_LE(stored, acknowledged + 1) << "round " << round;
+    ASSERT_GE(stored, acknowledged) << "kill " << kill;
+    ASSERT_LE(stored, acknowledged + 1) << "kill " << kill;
     for (const StoreKey& key : Setting::StatisticKeys)
-      ASSERT_TRUE(reread.HasKey(key.text)) << key.text << " was lost in round " << round;
-    if (stored > 1) ++killsMidStream;
+      ASSERT_TRUE(reread.HasKey(key.text)) << key.text << " was lost at kill " << kill;
   }
-  EXPECT_GT(killsMidStream, 10);
-  for (const auto& entry : fs::directory_iterator(dir)) {
+  for (const auto& entry : fs::directory_iterator(dir.path)) {
     const std::string name = entry.path().filename().string();
     EXPECT_EQ(name.find("corrupt"), std::string::npos) << name;
   }
-  engine::SetLogSink(previous);
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 
 }  // namespace
