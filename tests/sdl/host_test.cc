@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/canvas.h"
 #include "engine/sprite.h"
 #include "engine/store.h"
@@ -38,10 +40,11 @@ class HostTest : public ::testing::Test {
     host.reset();
   }
 
-  void AddRedCard() {
+  engine::Sprite* AddRedCard() {
     auto* card = world->Root().AddChild<engine::Sprite>("Card");
     card->SetPicture("red");
     card->SetSize({2, 2});
+    return card;
   }
 
   sdltest::TempFolder folder;
@@ -95,16 +98,21 @@ TEST_F(HostTest, QuitEventAsksThePlatformToQuit) {
   EXPECT_TRUE(host->platform().QuitRequested());
 }
 
+// The card turns from blue to red at the instant asked for, so a picture of any frame before it
+// shows blue. At speed 4 the instant falls within a tick, on a frame a tick would not draw.
 TEST_F(HostTest, ScreenshotIsTheFrameAtTheRequestedGameTime) {
   struct Case {
     float speed;
     double at;
   };
-  for (Case c : {Case{1, 0.5}, Case{2.5f, 0.5}, Case{1, 0}}) {
+  pictures.colours["blue"] = {0, 0, 255, 255};
+  for (Case c : {Case{1, 0.5}, Case{2.5f, 0.5}, Case{4, 0.5}, Case{1, 0}}) {
     SCOPED_TRACE("speed " + std::to_string(c.speed) + " at " + std::to_string(c.at));
     world = std::make_unique<engine::World>(host->MakeServices(store));
     host->Attach(*world);
-    AddRedCard();
+    engine::Sprite* card = AddRedCard();
+    card->SetPicture("blue");
+    card->Invoke("TurnRed", std::max(0.0, c.at - 1e-3), [card] { card->SetPicture("red"); });
     const double startTime = world->Time().Time();
     engine::sdl::LoopConfig loop;
     loop.speed = c.speed;

@@ -40,17 +40,18 @@ void FrameLoop::RunEngineFrames(float tickSeconds) {
   const int frames = std::max(1, static_cast<int>(std::ceil(config_.speed - 1e-4f)));
   const float frameSeconds = tickSeconds * config_.speed / frames;
   for (int i = 0; i < frames && !done_; ++i) {
-    // Only the frame that will be shown (or may be saved) needs drawing.
-    bool drawn = shooting || i == frames - 1;
+    // Only the frame that will be shown needs drawing (the one saved is drawn when it comes).
+    const bool drawn = i == frames - 1;
     world_.SetRenderer(drawn ? &host_.renderer() : nullptr);
     world_.RunOneFrame(frameSeconds);
-    if (shooting) TakeScreenshotIfDue();
+    if (shooting) TakeScreenshotIfDue(drawn);
   }
   world_.SetRenderer(&host_.renderer());
 }
 
-bool FrameLoop::TakeScreenshotIfDue() {
+bool FrameLoop::TakeScreenshotIfDue(bool drawn) {
   if (world_.Time().Time() < config_.screenshotAt - 1e-6) return false;
+  if (!drawn) host_.renderer().Render(world_.BuildDrawList());
   std::string error;
   if (host_.SaveScreenshot(config_.screenshotFile, &error)) {
     exitCode_ = 0;

@@ -11,8 +11,9 @@
 // - Pacing keeps to the platform's target frame rate (60 unless the game sets another) when vsync
 //   does not: a tick that finished early waits out the rest of its frame. A browser paces itself.
 // - Screenshot mode steps fixed frames of 1/60 s (times the speed) as fast as it can, so the same
-//   seed gives the same picture; the frame drawn when game time reaches the requested instant is
-//   saved and the loop ends (exit code 0, or 1 when the file cannot be written).
+//   seed gives the same picture; the frame at which game time reaches the requested instant is
+//   drawn and saved and the loop ends (exit code 0, or 1 when the file cannot be written). Other
+//   ticks draw only their last frame, as in play, so a higher speed draws fewer frames.
 #pragma once
 
 #include <cstdint>
@@ -42,7 +43,8 @@ class FrameLoop {
  private:
   float MeasureTick();
   void RunEngineFrames(float tickSeconds);
-  bool TakeScreenshotIfDue();
+  // `drawn`: whether this frame has been drawn already.
+  bool TakeScreenshotIfDue(bool drawn);
   void Pace();
 
   SdlHost& host_;
