@@ -7,6 +7,11 @@
 // Screenshots of the menu, a hand and the score sheet are checked for what they must show and left
 // for a human to look at.
 //
+// The page's clock is the game's frames (frame_clock.js): a loaded machine draws fewer frames a
+// second and the test takes longer, but every wait and every moment looked at is the same. What
+// comes and goes (a hand on the felt, the score sheet) is found through the game's trace, and the
+// game is held still while the test looks at it.
+//
 // Usage: node web/browser_test.js SITE_FOLDER SHOTS_FOLDER
 // (playwright-core must be on NODE_PATH; it drives /usr/bin/chromium, or $GIN_CHROMIUM.)
 'use strict';
@@ -15,6 +20,7 @@ const path = require('path');
 const { serve } = require('./serve');
 const { PHONE, DRAW_TIMEOUT_MS, launchBrowser, phoneContext, load, siteSize } = require('./phone');
 const { pictureFacts, pictureShares, pictureChange, percent } = require('./pictures');
+const { installFrameClock, holdAfter, release } = require('./frame_clock');
 
 const failures = [];
 function check(ok, what) {
@@ -37,9 +43,9 @@ async function waitForDrawing(page, shotFile) {
 
 const frameNumber = (page) => page.evaluate(() => Browser.mainLoop.currentFrameNumber);
 
-// A shared machine may run the page at a few frames a second, and the game's clock then runs slow
-// with it: waits are counted in the game's own frames, with a generous wall-clock limit on top.
-const WALL_LIMIT_MS = 300000;
+// A shared machine may run the page at a few frames a second: waits are counted in the game's own
+// frames, and the wall-clock limit on top only ends a run that has stopped for good.
+const WALL_LIMIT_MS = 900000;
 const waitFrames = (page, frames) => page.evaluate((count) => {
   const until = Browser.mainLoop.currentFrameNumber + count;
   return new Promise((resolve) => {
@@ -47,11 +53,13 @@ const waitFrames = (page, frames) => page.evaluate((count) => {
     poll();
   });
 }, frames);
-// Resolves once every write the game asked for has reached IndexedDB (a few frames are left for
-// the game to handle the touch that asked for one).
+// Resolves once every write the game has asked for has reached IndexedDB; waitSaved first leaves
+// a few frames for the game to handle the touch that asks for one.
+const waitPersisted = (page) =>
+  page.waitForFunction(() => !ginPersist.running && !ginPersist.again, null, { timeout: WALL_LIMIT_MS });
 async function waitSaved(page) {
   await waitFrames(page, 10);
-  await page.waitForFunction(() => !ginPersist.running && !ginPersist.again, null, { timeout: WALL_LIMIT_MS });
+  await waitPersisted(page);
 }
 const audioState = (page) =>
   page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
@@ -174,6 +182,7 @@ async function main() {
   const browser = await launchBrowser();
   try {
     const context = await phoneContext(browser);
+    await context.addInitScript(installFrameClock);
     const page = await context.newPage();
     const pageErrors = [];
     page.on('pageerror', (error) => pageErrors.push(error.stack || String(error)));
@@ -274,37 +283,37 @@ async function main() {
     }
 
     // A whole hand played by the game itself, seen on the way: a hand on the felt, then the score
-    // sheet over the dimmed table; its statistics are saved and there again after a reload.
+    // sheet over the dimmed table; its statistics are saved and there again after a reload. The
+    // game is held still at each of those moments while the test looks.
     const handsBefore = await storedNumber(page, 'hands_played');
-    await load(page, address + '?autoplay&speed=2&seed=3&trace=/trace.txt');
-    // Once the deal is over and the first turn has come, the human's cards lie on the felt.
-    await waitForTrace(page, '"name":"(AskPass|ActivePlayer)"', 3600);
-    await waitFrames(page, 30);
+    const speed = 4;
+    const hold = (pattern, seconds) => holdAfter(page, '/trace.txt', pattern, seconds, speed, WALL_LIMIT_MS);
+    await load(page, `${address}?autoplay&speed=${speed}&seed=3&trace=/trace.txt`);
+    // Half a second after the deal is over and the first turn has come, the human's cards lie on
+    // the felt.
+    check(await hold('"name":"(AskPass|ActivePlayer)"', 0.5), 'the game deals a hand by itself');
     const handShot = await page.screenshot({ path: path.join(shots, 'hand.png') });
     const hand = await pictureShares(page, handShot);
     const handCards = await pictureShares(page, handShot, 0.6, 0.9);
     check(hand.felt > 0.4 && handCards.white > 0.15,
       `a hand shows the felt (${percent(hand.felt)} of the screen) and the human's cards ` +
       `(${percent(handCards.white)} white card faces in the bottom band)`);
-    const ended = await waitForTrace(page, '"name":"GameEnd"', 60 * 60 * 5);
+    await release(page);
+    // The sheet comes with the hand's end (the trace's GameEnd) and has shown its last row two
+    // seconds later, before its Continue.
+    const ended = await hold('"name":"GameEnd"', 2);
     check(ended, 'the game plays a whole hand by itself to its end');
     if (ended) {
-      // The sheet comes in over a second or so and the demo leaves it up a while to be read: it
-      // is looked at until it shows whole, for as long as that may take on a slow machine.
-      const lastFrame = (await frameNumber(page)) + 300;
-      let screen, ribbon, rows, shows;
-      do {
-        const sheetShot = await page.screenshot({ path: path.join(shots, 'score-sheet.png') });
-        screen = await pictureShares(page, sheetShot);
-        ribbon = await pictureShares(page, sheetShot, 0.28, 0.35);
-        rows = await pictureShares(page, sheetShot, 0.42, 0.58);
-        shows = screen.felt < 0.1 && ribbon.bright > 0.15 && rows.white > 0.03;
-      } while (!shows && (await frameNumber(page)) < lastFrame);
-      check(shows,
+      const sheetShot = await page.screenshot({ path: path.join(shots, 'score-sheet.png') });
+      const screen = await pictureShares(page, sheetShot);
+      const ribbon = await pictureShares(page, sheetShot, 0.28, 0.35);
+      const rows = await pictureShares(page, sheetShot, 0.42, 0.58);
+      check(screen.felt < 0.1 && ribbon.bright > 0.15 && rows.white > 0.03,
         `the score sheet shows over the dimmed table (${percent(screen.felt)} of the felt still bright) with its ` +
         `result ribbon (${percent(ribbon.bright)} bright in its band) and the hand's rows ` +
         `(${percent(rows.white)} white cards and figures in theirs)`);
-      await waitSaved(page);
+      // The hand was counted when it was scored, before its sheet came.
+      await waitPersisted(page);
       const handsAfter = await storedNumber(page, 'hands_played');
       check(handsAfter === handsBefore + 1, `the hand is counted (hands played ${handsBefore}, then ${handsAfter})`);
       await load(page, address);
