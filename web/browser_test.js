@@ -287,7 +287,9 @@ async function main() {
     // game is held still at each of those moments while the test looks.
     const handsBefore = await storedNumber(page, 'hands_played');
     const speed = 4;
-    const hold = (pattern, seconds) => holdAfter(page, '/trace.txt', pattern, seconds, speed, WALL_LIMIT_MS);
+    // A hand seldom lasts two minutes of game time; five is a game that has stopped.
+    const hold = (pattern, seconds) =>
+      holdAfter(page, '/trace.txt', pattern, { seconds, withinSeconds: 300, speed, wallLimitMs: WALL_LIMIT_MS });
     await load(page, `${address}?autoplay&speed=${speed}&seed=3&trace=/trace.txt`);
     // Half a second after the deal is over and the first turn has come, the human's cards lie on
     // the felt.

@@ -45,15 +45,17 @@ function installFrameClock() {
     }
   }
 
-  // The one wait under way: a trace line to see, then so many frames more, then the hold.
+  // The one wait under way: a trace line to see within so many frames, then so many frames more,
+  // then the hold; `missed` once the line has not come in time.
   let wait = null;
   const clock = (window.ginClock = {
     held: false,
-    holdAfter(file, pattern, frames) {
+    missed: false,
+    holdAfter(file, pattern, frames, within) {
       traceRead = 0;
       traceTail = '';
-      wait = { file, pattern: new RegExp(pattern), frames, seen: false };
-      clock.held = false;
+      wait = { file, pattern: new RegExp(pattern), frames, within, seen: false };
+      clock.held = clock.missed = false;
     },
     release() {
       wait = null;
@@ -62,8 +64,16 @@ function installFrameClock() {
   });
   function afterFrame() {
     if (!wait) return;
-    if (!wait.seen) wait.seen = newTraceLines(wait.file).some((line) => wait.pattern.test(line));
-    else --wait.frames;
+    if (!wait.seen) {
+      wait.seen = newTraceLines(wait.file).some((line) => wait.pattern.test(line));
+      if (!wait.seen && --wait.within <= 0) {
+        wait = null;
+        clock.missed = true;
+        return;
+      }
+    } else {
+      --wait.frames;
+    }
     if (wait.seen && wait.frames <= 0) {
       wait = null;
       clock.held = true;
@@ -83,14 +93,14 @@ function installFrameClock() {
 }
 
 // Test side: holds the game `seconds` of game time (at the page's `speed`) after the trace's first
-// line matching `pattern` (ask before that line can come); resolves with whether the hold came
-// within `wallLimitMs`.
-async function holdAfter(page, trace, pattern, seconds, speed, wallLimitMs) {
-  const frames = Math.ceil((seconds * 60) / speed);
-  await page.evaluate(({ trace, pattern, frames }) => ginClock.holdAfter(trace, pattern, frames),
-    { trace, pattern, frames });
-  return page.waitForFunction(() => ginClock.held, null, { timeout: wallLimitMs, polling: 50 })
-    .then(() => true, () => false);
+// line matching `pattern`, which must come within `withinSeconds` of game time (ask before it can
+// come); resolves with whether the hold came, giving up after `wallLimitMs` in any case.
+async function holdAfter(page, trace, pattern, { seconds, withinSeconds, speed, wallLimitMs }) {
+  const frames = (s) => Math.ceil((s * 60) / speed);
+  await page.evaluate(({ trace, pattern, after, within }) => ginClock.holdAfter(trace, pattern, after, within),
+    { trace, pattern, after: frames(seconds), within: frames(withinSeconds) });
+  return page.waitForFunction(() => ginClock.held || ginClock.missed, null, { timeout: wallLimitMs, polling: 50 })
+    .then(() => page.evaluate(() => ginClock.held), () => false);
 }
 
 const release = (page) => page.evaluate(() => ginClock.release());
