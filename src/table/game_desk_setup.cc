@@ -5,6 +5,7 @@
 // screen is 10.8 world units wide, so its visible height is H x 10.8 / W.
 #include <cmath>
 
+#include "cards/shuffle.h"
 #include "engine/canvas.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -149,12 +150,7 @@ void GameDesk::RandCard() {
     testShuffle(gameCards);
     return;
   }
-  const int n = static_cast<int>(gameCards.size());
-  engine::Random& random = engine::Random::Global();
-  for (int k = 0; k < n; ++k) {
-    const int j = random.Range(0, n - k);
-    std::swap(gameCards[static_cast<size_t>(j)], gameCards[static_cast<size_t>(n - 1 - k)]);
-  }
+  ShuffleInPlace(std::span<Card*>(gameCards), engine::Random::Global());
 }
 
 void GameDesk::ResetCard() {
