@@ -1,0 +1,239 @@
+// The hand's rules: the deal, the offer, draws and discards, and the scored ending. Every question
+// about an arrangement goes to the cards library's own seat (`Player`), on cards of a scratch
+// deck that only this thread uses.
+#include "model/hand.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "cards/deck.h"
+#include "cards/player.h"
+
+namespace model {
+namespace {
+
+using cardmask::Bit;
+
+// The cards library's seats judge hands of card objects: a deck of them, found by bit, and one
+// seat for each side of a showdown.
+struct Scratch {
+  Deck deck;
+  std::array<Card*, kDeckSize> byBit{};
+  std::array<Player, kSeats> seats;
+  std::vector<Card*> cards;
+
+  Scratch() {
+    for (Card& card : deck.Cards()) byBit[static_cast<size_t>(cardmask::BitOf(card))] = &card;
+    cards.reserve(11);
+  }
+
+  // Arranges `hand` on seat `seat` of the scratch, which then holds its arrangement.
+  Player& Arrange(int32_t seat, CardMask hand) {
+    cards.clear();
+    for (CardMask left = hand; left != 0; left &= left - 1)
+      cards.push_back(byBit[static_cast<size_t>(cardmask::Lowest(left))]);
+    Player& player = seats[static_cast<size_t>(seat)];
+    player.GetBestCardSorting(cards);
+    return player;
+  }
+};
+
+Scratch& TheScratch() {
+  thread_local Scratch scratch;
+  return scratch;
+}
+
+CardMask MaskOf(const std::vector<std::vector<Card*>>& groups) {
+  CardMask mask = 0;
+  for (const std::vector<Card*>& group : groups) mask |= cardmask::Of(group);
+  return mask;
+}
+
+CardMask BitOf(CardId card) { return card == kNoCard ? 0 : Bit(card); }
+
+}  // namespace
+
+DeckOrder FreshDeck() {
+  DeckOrder order{};
+  size_t i = 0;
+  for (int32_t suit = 0; suit < 4; ++suit)
+    for (int32_t rank = 0; rank < 13; ++rank) order[i++] = static_cast<CardId>(4 * rank + suit);
+  return order;
+}
+
+void Hand::Deal(const DeckOrder& order, int32_t first) {
+  *this = Hand();
+  order_ = order;
+  stockCount_ = kDeckSize;
+  first_ = first;
+  for (int32_t pair = 0; pair < 10; ++pair) {
+    hands_[first] |= Bit(order_[--stockCount_]);
+    hands_[1 - first] |= Bit(order_[--stockCount_]);
+  }
+  pile_[pileSize_++] = order_[--stockCount_];
+  pileTakeable_ = true;
+  phase_ = Phase::Offer;
+  toAct_ = first;
+}
+
+ActionList Hand::LegalActions() const {
+  ActionList list;
+  const auto add = [&list](ActionKind kind, CardId card = kNoCard) {
+    list.items[static_cast<size_t>(list.size++)] = {kind, card};
+  };
+  switch (phase_) {
+    case Phase::Offer:
+      add(ActionKind::TakeOffer);
+      add(ActionKind::PassOffer);
+      break;
+    case Phase::Draw:
+      if (stockCount_ > 0) add(ActionKind::DrawStock);
+      if (pileTakeable_) add(ActionKind::TakePile);
+      break;
+    case Phase::Discard:
+      for (CardMask left = discardable_; left != 0; left &= left - 1)
+        add(ActionKind::Discard, static_cast<CardId>(cardmask::Lowest(left)));
+      if (endingOffered_ == Ending::Knock) add(ActionKind::Knock);
+      if (endingOffered_ == Ending::Gin) add(ActionKind::Gin);
+      if (endingOffered_ == Ending::BigGin) add(ActionKind::BigGin);
+      break;
+    case Phase::Ended:
+      break;
+  }
+  return list;
+}
+
+bool Hand::IsLegal(const Action& action) const {
+  switch (action.kind) {
+    case ActionKind::TakeOffer:
+    case ActionKind::PassOffer: return phase_ == Phase::Offer;
+    case ActionKind::DrawStock: return phase_ == Phase::Draw && stockCount_ > 0;
+    case ActionKind::TakePile: return phase_ == Phase::Draw && pileTakeable_;
+    case ActionKind::Discard:
+      return phase_ == Phase::Discard && cardmask::Has(discardable_, action.card);
+    case ActionKind::Knock: return phase_ == Phase::Discard && endingOffered_ == Ending::Knock;
+    case ActionKind::Gin: return phase_ == Phase::Discard && endingOffered_ == Ending::Gin;
+    case ActionKind::BigGin: return phase_ == Phase::Discard && endingOffered_ == Ending::BigGin;
+  }
+  return false;
+}
+
+bool Hand::Apply(const Action& action) {
+  if (!IsLegal(action)) return false;
+  const int32_t seat = toAct_;
+  switch (action.kind) {
+    case ActionKind::TakeOffer:
+    case ActionKind::TakePile: TakeTop(seat); break;
+    case ActionKind::PassOffer:
+      passed_[seat] = true;
+      if (seat == first_) {
+        toAct_ = 1 - seat;
+      } else {
+        pileTakeable_ = false;
+        BeginDraw(first_);
+      }
+      break;
+    case ActionKind::DrawStock:
+      hands_[seat] |= Bit(order_[--stockCount_]);
+      pileTakeable_ = false;
+      justTaken_ = kNoCard;
+      BeginDiscard(seat);
+      break;
+    case ActionKind::Discard:
+      Throw(seat, action.card);
+      pileTakeable_ = true;
+      BeginDraw(1 - seat);
+      break;
+    case ActionKind::Knock: End(Ending::Knock, seat); break;
+    case ActionKind::Gin: End(Ending::Gin, seat); break;
+    case ActionKind::BigGin: End(Ending::BigGin, seat); break;
+  }
+  return true;
+}
+
+void Hand::TakeTop(int32_t seat) {
+  const CardId card = pile_[--pileSize_];
+  hands_[seat] |= Bit(card);
+  tookFromPile_[seat] |= Bit(card);
+  justTaken_ = card;
+  pileTakeable_ = false;
+  BeginDiscard(seat);
+}
+
+void Hand::BeginDraw(int32_t seat) {
+  phase_ = Phase::Draw;
+  toAct_ = seat;
+  justTaken_ = kNoCard;
+  const bool drawn = seat == kHuman ? stockCount_ < 3 : stockCount_ == 0 && !pileTakeable_;
+  if (drawn) End(Ending::Drawn, -1);
+}
+
+void Hand::BeginDiscard(int32_t seat) {
+  phase_ = Phase::Discard;
+  toAct_ = seat;
+  const Player& player = TheScratch().Arrange(seat, hands_[seat]);
+  const CardMask last = player.bestSortList[player.bestSortList.size() - 1];
+  const bool lastIsMeld = cardmask::IsSuit(last) || cardmask::IsRank(last);
+  discardable_ = lastIsMeld ? 0 : last & ~BitOf(justTaken_);
+  deadwood_ = player.curDeadwook;
+  endingOffered_ = player.CanBigGin()                ? Ending::BigGin
+                   : player.CanGin()                 ? Ending::Gin
+                   : player.CanKnock(kKnockLimit)    ? Ending::Knock
+                                                     : Ending::None;
+  const Card* biggest = player.GetBiggestDeadwook();
+  biggestDeadwood_ = biggest == nullptr ? kNoCard : static_cast<CardId>(cardmask::BitOf(*biggest));
+}
+
+void Hand::Throw(int32_t seat, CardId card) {
+  hands_[seat] &= ~Bit(card);
+  pile_[pileSize_++] = card;
+  threw_[seat] |= Bit(card);
+  outCount_[seat] += 1;
+  justTaken_ = kNoCard;
+}
+
+void Hand::End(Ending ending, int32_t ender) {
+  if (ending == Ending::Knock || ending == Ending::Gin) Throw(ender, biggestDeadwood_);
+  phase_ = Phase::Ended;
+  pileTakeable_ = false;
+  discardable_ = 0;
+  endingOffered_ = Ending::None;
+
+  HandResult result;
+  result.ending = ending;
+  result.ender = ender;
+  // Seat 0 of the scratch arranges the ender (or the human, for a drawn hand).
+  const int32_t knocker = ender < 0 ? kHuman : ender;
+  const int32_t defender = 1 - knocker;
+  Scratch& scratch = TheScratch();
+  const Player& knockerSeat = scratch.Arrange(0, hands_[knocker]);
+  Player& defenderSeat = scratch.Arrange(1, hands_[defender]);
+  if (ending == Ending::Knock) {
+    const auto laidOff = knockerSeat.CheckLayOff(defenderSeat.GetDeadwoodCard());
+    defenderSeat.RemoveDeadwood(laidOff);
+    result.laidOff = MaskOf(laidOff);
+  }
+  result.deadwood[knocker] = knockerSeat.curDeadwook;
+  result.deadwood[defender] = defenderSeat.curDeadwook;
+  if (ending != Ending::Drawn) {
+    const int32_t knockerDeadwood = result.deadwood[knocker];
+    const int32_t defenderDeadwood = result.deadwood[defender];
+    result.winner = knocker;
+    bool undercut = false;
+    if (ending == Ending::Knock) {
+      result.points = std::abs(defenderDeadwood - knockerDeadwood);
+      undercut = defenderDeadwood <= knockerDeadwood;
+      if (undercut) result.winner = defender;
+    } else {
+      result.points = defenderDeadwood;
+    }
+    result.bouns = ending == Ending::BigGin ? ScoreSheet::BIGGIN
+                   : ending == Ending::Gin  ? ScoreSheet::GIN
+                   : undercut               ? ScoreSheet::UNDERCUT
+                                            : ScoreSheet::NO;
+    result.points += ScoreSheet::BounsPoints(result.bouns);
+  }
+  result_ = result;
+}
+
+}  // namespace model
