@@ -69,6 +69,13 @@ class Player {
 
   // Evaluates cardList (the seat's hand, distinct cards) and publishes myCard and curDeadwook.
   void GetBestCardSorting(const std::vector<Card*>& cardList);
+  // The same search on a hand given as a mask, for callers that hold no card objects: leaves the
+  // arrangement in bestSortList (its last entry the deadwood group) and returns its deadwood;
+  // publishes nothing. Untimed: the log of a slow evaluation is the table's, whose frame waits on
+  // it, not a playout's, which calls this millions of times.
+  int32_t ArrangeMask(CardMask list);
+  // The deadwood of an arrangement whose last group is `last`: 0 when that group is a meld.
+  static int32_t DeadwoodOf(CardMask last);
 
   // The computer's decisions; all of them read the published arrangement.
   // Prospect of the last group of `list` (the deadwood group) minus its points.
@@ -81,6 +88,9 @@ class Player {
   bool CanBigGin() const { return curDeadwook == 0; }
   bool CanGin() const;
   bool CanKnock(int32_t baseDeadwook) const;
+  // The same tests on an arrangement given by its last group and its deadwood.
+  static bool CanGinWith(CardMask last, int32_t deadwood);
+  static bool CanKnockWith(CardMask last, int32_t deadwood, int32_t baseDeadwook);
   bool NeedKnock(int32_t baseDeadwook) const;
 
   std::vector<Card*> handCard;
@@ -151,6 +161,8 @@ class Player {
   // ---- The showdown (player_showdown.cc), read from myCard, whose last group is the deadwood.
   // The deadwood card of the highest rank (the higher suit on a tie); nullptr when there is none.
   Card* GetBiggestDeadwook() const;
+  // The same of a group given as a mask: its highest bit; -1 for none.
+  static int32_t BiggestDeadwoodBit(CardMask last);
   // Lays the hand open: melds as columns, the deadwood fanned from the right edge.
   void ShowCard();
   // A copy of the deadwood group; empty when the last group is a meld.

@@ -1,6 +1,7 @@
 // The computer's decisions: which card to take, which to discard, and when to end the hand.
 // Each reads the arrangement of the last evaluation and works on the deadwood group as a mask,
 // which stands for the sorted copy the rule describes.
+#include <algorithm>
 #include <string>
 
 #include "cards/player.h"
@@ -85,15 +86,22 @@ Card* Player::GetOutCard() const {
 }
 
 bool Player::CanGin() const {
-  return !myCard.empty() && curDeadwook <= 10 && myCard.back().size() == 1;
+  return !myCard.empty() && CanGinWith(cardmask::Of(myCard.back()), curDeadwook);
+}
+
+bool Player::CanGinWith(CardMask last, int32_t deadwood) {
+  return deadwood <= 10 && cardmask::Count(last) == 1;
 }
 
 bool Player::CanKnock(int32_t baseDeadwook) const {
-  if (myCard.empty()) return false;
-  for (const Card* d : myCard.back()) {
-    if (curDeadwook - d->GetDeadwook() <= baseDeadwook) return true;
-  }
-  return false;
+  return !myCard.empty() && CanKnockWith(cardmask::Of(myCard.back()), curDeadwook, baseDeadwook);
+}
+
+bool Player::CanKnockWith(CardMask last, int32_t deadwood, int32_t baseDeadwook) {
+  // Throwing the card of the highest value leaves the least.
+  if (last == 0) return false;
+  const int32_t rank = BiggestDeadwoodBit(last) / 4 + 1;
+  return deadwood - std::min(rank, 10) <= baseDeadwook;
 }
 
 bool Player::NeedKnock(int32_t /*baseDeadwook*/) const {

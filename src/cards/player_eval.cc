@@ -139,9 +139,20 @@ int32_t Player::GetMinDeadwookCards(CardMask list, int32_t points) {
   return result;
 }
 
-void Player::GetBestCardSorting(const std::vector<Card*>& cardList) {
+int32_t Player::DeadwoodOf(CardMask last) {
+  return cardmask::IsSuit(last) || cardmask::IsRank(last) ? 0 : Points(last);
+}
+
+int32_t Player::ArrangeMask(CardMask list) {
   stackList.clear();
   bestSortList.clear();
+  bestSortList.push_back(list);
+  minDeadwook = Points(list);
+  GetMinDeadwookCards(list, minDeadwook);
+  return DeadwoodOf(bestSortList[bestSortList.size() - 1]);
+}
+
+void Player::GetBestCardSorting(const std::vector<Card*>& cardList) {
   CardMask list = 0;
   for (Card* card : cardList) {
     const int32_t k = BitOf(*card);
@@ -149,10 +160,10 @@ void Player::GetBestCardSorting(const std::vector<Card*>& cardList) {
     byBit_[k] = card;
     list |= Bit(k);
   }
-  bestSortList.push_back(list);
   const int64_t start = NowMilliseconds();
-  minDeadwook = Points(list);
-  GetMinDeadwookCards(list, minDeadwook);
+  curDeadwook = ArrangeMask(list);
+  const int64_t milliseconds = NowMilliseconds() - start;
+  if (milliseconds > 50) engine::Log("Duration = " + std::to_string(milliseconds));
 
   // Groups no longer needed are kept aside with their storage, so that publishing allocates
   // nothing once the seat has seen a few hands.
@@ -175,9 +186,4 @@ void Player::GetBestCardSorting(const std::vector<Card*>& cardList) {
       group.push_back(byBit_[Lowest(left)]);
     }
   }
-  const CardMask last = bestSortList[bestSortList.size() - 1];
-  curDeadwook = cardmask::IsSuit(last) || cardmask::IsRank(last) ? 0 : Points(last);
-
-  const int64_t milliseconds = NowMilliseconds() - start;
-  if (milliseconds > 50) engine::Log("Duration = " + std::to_string(milliseconds));
 }

@@ -15,6 +15,7 @@
 //   card straight to its place.
 // - A card that fits two melds is listed under both; laid out, it ends in the later column, and
 //   it is taken out of the defender's deadwood once.
+#include <bit>
 #include <string>
 
 #include "cards/hand_layout.h"
@@ -77,12 +78,16 @@ float Player::ColumnBaseY() const {
 
 Card* Player::GetBiggestDeadwook() const {
   if (myCard.empty()) return nullptr;
-  Card* biggest = nullptr;
-  const std::vector<Card*>& deadwood = myCard.back();
-  for (auto it = deadwood.rbegin(); it != deadwood.rend(); ++it) {
-    if (biggest == nullptr || (*it)->value > biggest->value) biggest = *it;
+  const int32_t bit = BiggestDeadwoodBit(cardmask::Of(myCard.back()));
+  for (Card* card : myCard.back()) {
+    if (cardmask::BitOf(*card) == bit) return card;
   }
-  return biggest;
+  return nullptr;
+}
+
+int32_t Player::BiggestDeadwoodBit(CardMask last) {
+  // Bits ascend by rank, then suit: the highest is the highest rank, the higher suit on a tie.
+  return last == 0 ? -1 : 63 - std::countl_zero(last);
 }
 
 void Player::ShowCard() {

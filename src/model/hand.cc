@@ -1,6 +1,6 @@
 // The hand's rules: the deal, the offer, draws and discards, and the scored ending. Every question
-// about an arrangement goes to the cards library's own seat (`Player`), on cards of a scratch
-// deck that only this thread uses.
+// about an arrangement goes to the cards library's own seat (`Player`): the turns on masks, the
+// showdown on cards of a scratch deck that only this thread uses.
 #include "model/hand.h"
 
 #include <cstdlib>
@@ -171,17 +171,18 @@ void Hand::BeginDraw(int32_t seat) {
 void Hand::BeginDiscard(int32_t seat) {
   phase_ = Phase::Discard;
   toAct_ = seat;
-  const Player& player = TheScratch().Arrange(seat, hands_[seat]);
+  // Asked every turn, so on masks alone: no card object is touched.
+  Player& player = TheScratch().seats[0];
+  deadwood_ = player.ArrangeMask(hands_[seat]);
   const CardMask last = player.bestSortList[player.bestSortList.size() - 1];
-  const bool lastIsMeld = cardmask::IsSuit(last) || cardmask::IsRank(last);
-  discardable_ = lastIsMeld ? 0 : last & ~BitOf(justTaken_);
-  deadwood_ = player.curDeadwook;
-  endingOffered_ = player.CanBigGin()                ? Ending::BigGin
-                   : player.CanGin()                 ? Ending::Gin
-                   : player.CanKnock(kKnockLimit)    ? Ending::Knock
-                                                     : Ending::None;
-  const Card* biggest = player.GetBiggestDeadwook();
-  biggestDeadwood_ = biggest == nullptr ? kNoCard : static_cast<CardId>(cardmask::BitOf(*biggest));
+  // No deadwood means the last group is a meld (or empty): nothing may be thrown.
+  discardable_ = deadwood_ == 0 ? 0 : last & ~BitOf(justTaken_);
+  // Big gin when nothing is left over, as the seat's CanBigGin.
+  endingOffered_ = deadwood_ == 0                                          ? Ending::BigGin
+                   : Player::CanGinWith(last, deadwood_)                   ? Ending::Gin
+                   : Player::CanKnockWith(last, deadwood_, kKnockLimit)    ? Ending::Knock
+                                                                           : Ending::None;
+  biggestDeadwood_ = static_cast<CardId>(Player::BiggestDeadwoodBit(last));
 }
 
 void Hand::Throw(int32_t seat, CardId card) {
