@@ -86,10 +86,7 @@ TEST(HandEnd, EveryEndingByEitherSeat) {
     SCOPED_TRACE(c.name);
     KnockAtOnce knockAtOnce;
     TableRig rig;
-    rig.Arrange(c.deal);
-    rig.Run(0.1);
-    rig.desk.first = c.ender;
-    rig.StartGame();
+    StartArranged(rig, c.deal, c.ender);
     const double t0 = EndTheHand(rig, c);
     ASSERT_GE(t0, 0);
     FinishHand(rig);

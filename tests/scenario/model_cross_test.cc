@@ -74,10 +74,7 @@ TEST(ModelCross, EveryEndingScoresAsTheTableScoresIt) {
     SCOPED_TRACE(c.name);
     KnockAtOnce knockAtOnce;
     TableRig rig;
-    rig.Arrange(c.deal);
-    rig.Run(0.1);
-    rig.desk.first = c.ender;
-    rig.StartGame();
+    StartArranged(rig, c.deal, c.ender);
     ASSERT_TRUE(rig.RunUntil([&] { return Dealt(rig); }, 10));
     model::Hand hand = ModelOfDeal(rig.desk);
 

@@ -25,6 +25,14 @@ class KnockAtOnce {
   int32_t saved_;
 };
 
+// Starts the game with `deal` as its first deal, the seat `first` dealt and offered first.
+inline void StartArranged(TableRig& rig, const Deal& deal, int first) {
+  rig.Arrange(deal);
+  rig.Run(0.1);
+  rig.desk.first = first;
+  rig.StartGame();
+}
+
 // Waits for the face-up card to be offered to the human, taps it, waits for `control` and presses
 // it; returns the time its handler (`handler`) was reached.
 inline double TakeFaceUpAndPress(TableRig& rig, engine::Button* control, const char* handler) {
