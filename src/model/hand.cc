@@ -228,11 +228,11 @@ void Hand::End(Ending ending, int32_t ender) {
     } else {
       result.points = defenderDeadwood;
     }
-    result.bouns = ending == Ending::BigGin ? ScoreSheet::BIGGIN
-                   : ending == Ending::Gin  ? ScoreSheet::GIN
-                   : undercut               ? ScoreSheet::UNDERCUT
-                                            : ScoreSheet::NO;
-    result.points += ScoreSheet::BounsPoints(result.bouns);
+    result.bouns = ending == Ending::BigGin ? HandBonus::BIGGIN
+                   : ending == Ending::Gin  ? HandBonus::GIN
+                   : undercut               ? HandBonus::UNDERCUT
+                                            : HandBonus::NO;
+    result.points += HandBonus::BounsPoints(result.bouns);
   }
   result_ = result;
 }

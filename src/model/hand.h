@@ -19,7 +19,7 @@
 //   only one ending is ever offered. Knock and gin throw the biggest deadwood card first; big gin
 //   throws nothing.
 // - The ending is scored by the showdown of the cards library (lay-off onto the knocker's melds
-//   after a knock, none after gin) and the bonuses of the score sheet (`ScoreSheet::BounsPoints`).
+//   after a knock, none after gin) and the hand bonuses (`HandBonus::BounsPoints`).
 // - The state is plain values: copying a Hand forks it. Arrangements are worked out by a
 //   per-thread scratch seat, never kept between calls but as the figures the next action needs.
 #pragma once
@@ -28,7 +28,7 @@
 #include <cstdint>
 
 #include "cards/card_mask.h"
-#include "table/score_sheet.h"
+#include "cards/hand_bonus.h"
 
 namespace model {
 
@@ -76,7 +76,7 @@ struct HandResult {
   int32_t winner = -1;
   // What the winner adds to its game points, bonus included.
   int32_t points = 0;
-  ScoreSheet::BOUNS bouns = ScoreSheet::NO;
+  HandBonus::BOUNS bouns = HandBonus::NO;
   // Each seat's deadwood as scored: after the knocker's throw and the defender's lay-off.
   std::array<int32_t, kSeats> deadwood{};
   // The defender's cards laid off onto the knocker's melds.

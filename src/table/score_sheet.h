@@ -15,17 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "cards/hand_bonus.h"
+
 class Card;
 
-class ScoreSheet {
+// The bonus kinds and their points (`BOUNS`, `BounsPoints`) come from the rules below the table.
+class ScoreSheet : public HandBonus {
  public:
-  enum BOUNS : int32_t { NO = 0, GIN = 1, UNDERCUT = 2, BIGGIN = 3 };
   static const char* BounsName(BOUNS bouns);  // "NO", "GIN", "UNDERCUT", "BIGGIN"
-  // The points a hand's bonus adds, the one reckoning of the table's points and the sheet's
-  // figures: 25 for gin and for an undercut, 31 for big gin (not 30), none for any other kind.
-  static constexpr int32_t BounsPoints(BOUNS bouns) {
-    return bouns == GIN || bouns == UNDERCUT ? 25 : bouns == BIGGIN ? 31 : 0;
-  }
 
   virtual ~ScoreSheet() = default;
 

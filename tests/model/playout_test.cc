@@ -77,7 +77,7 @@ TEST(Playout, RandomGamesKeepEveryRule) {
         EXPECT_GE(result.points, 0);
         expected[static_cast<size_t>(result.winner)] += result.points;
         expectedFirst = 1 - result.winner;
-        const bool undercut = result.bouns == ScoreSheet::UNDERCUT;
+        const bool undercut = result.bouns == HandBonus::UNDERCUT;
         EXPECT_EQ(result.winner == result.ender, !undercut);
         if (result.ending == Ending::Knock && !undercut) {
           EXPECT_LE(result.deadwood[result.ender], model::kKnockLimit);
