@@ -40,6 +40,17 @@ class Setting {
   static constexpr StoreKey HaveShowRated2{"have_show_rated2", 0};
   static constexpr StoreKey HaveShowRated3{"have_show_rated3", 0};
 
+  // The player's choices in the settings: the computer's level (an `opponent::Level` value,
+  // Adaptive by default), the hint control, the card faces and the comforts of play.
+  static constexpr StoreKey ComputerLevel{"computer_level", 0};
+  static constexpr StoreKey IsHintOn{"is_hint_on", 1};
+  static constexpr StoreKey IsFourColourDeck{"is_four_colour_deck", 0};
+  static constexpr StoreKey IsLargeIndices{"is_large_indices", 0};
+  // 0 normal, 1 fast.
+  static constexpr StoreKey GameSpeed{"game_speed", 0};
+  static constexpr StoreKey IsReducedMotion{"is_reduced_motion", 0};
+  static constexpr StoreKey IsLeftHanded{"is_left_handed", 0};
+
   // Lifetime statistics.
   static constexpr StoreKey RecordHighScore{"high_score", 0};
   static constexpr StoreKey RecordGamePlayed{"games_played", 0};
