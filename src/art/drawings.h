@@ -7,6 +7,7 @@
 #pragma once
 
 #include "art/canvas.h"
+#include "art/picture_names.h"
 #include "art/suits.h"
 
 namespace art {
@@ -16,12 +17,13 @@ inline constexpr float kCardDesignW = 250, kCardDesignH = 342, kCardRadius = 16;
 
 // ---- cards (card_face.cc, card_court.cc, card_back.cc)
 void DrawCardBlank(Canvas& c);  // the cream card, in the card's design units
-void DrawCardFace(Canvas& c, int value, Suit suit);
-void DrawCourtPanel(Canvas& c, int value, Suit suit);  // J, Q, K: the framed centre
+void DrawCardFace(Canvas& c, int value, Suit suit, FaceStyle style = {});
+// J, Q, K: the framed, double-ended figure of the centre.
+void DrawCourtPanel(Canvas& c, int value, Suit suit, FaceStyle style = {});
 void DrawCardBack(Canvas& c);
 // A face in the card's design units through the current transform, for pictures that show
 // cards (the logo, the interstitial).
-void PaintCardFace(Canvas& c, int value, Suit suit);
+void PaintCardFace(Canvas& c, int value, Suit suit, FaceStyle style = {});
 void DrawCardShadow(Canvas& c);
 void DrawMeldMarker(Canvas& c, int index);
 

@@ -19,12 +19,25 @@ namespace art {
 // Back of every card: a cream border round a deep red field with a gold lattice and a rosette;
 // the same turned by a half turn (the opponent's cards lie turned). 250 x 342.
 inline constexpr const char* kCardBack = "card/back";
-// A face: "card/face/" + rank (A 2 3 4 5 6 7 8 9 T J Q K) + suit (S H C D). Big rank and suit in
-// the top-left corner (readable in the left 30% of the card that shows in a fanned hand) and
-// mirrored bottom-right; pips for 2..10, a framed court panel with J, Q or K, one large ace pip.
-// 250 x 342. `value` 1..13 and `color` 1..4 (spade, heart, club, diamond) as cards number them.
-inline std::string CardFace(int value, int color) {
-  return std::string("card/face/") + "A23456789TJQK"[(value - 1) % 13] + "SHCD"[(color - 1) % 4];
+// How a deck's faces are drawn: the four-colour deck (clubs green, diamonds blue) and the large
+// corner indices for small screens, each chosen in the settings.
+struct FaceStyle {
+  bool fourColour = false;
+  bool largeIndex = false;
+  bool operator==(const FaceStyle&) const = default;
+};
+inline constexpr FaceStyle kFaceStyles[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+
+// A face: "card/face/" + rank (A 2 3 4 5 6 7 8 9 T J Q K) + suit (S H C D), then "-4" for the
+// four-colour deck and "-L" for large indices. Rank and suit in the top-left corner (readable in
+// the left strip of the card that shows in a fanned hand and the top strip in a showdown column)
+// and mirrored bottom-right; the pips of 2..10 in the standard pattern inside the field between
+// the two indices, never beside one; a double-ended drawn figure for J, Q and K; one large pip
+// for the ace. 250 x 342. `value` 1..13 and `color` 1..4 (spade, heart, club, diamond) as cards
+// number them.
+inline std::string CardFace(int value, int color, FaceStyle style = {}) {
+  return std::string("card/face/") + "A23456789TJQK"[(value - 1) % 13] + "SHCD"[(color - 1) % 4] +
+         (style.fourColour ? "-4" : "") + (style.largeIndex ? "-L" : "");
 }
 // Soft drop shadow of a card: a dark rounded rectangle of the card's size, blurred out to the
 // picture's edge. 270 x 362 (0.1 world units of blur round the card on every side).
@@ -198,8 +211,10 @@ inline constexpr PictureEntry kFixedPictures[] = {
 // hammer frames) spelled out.
 template <class Visit>
 void ForEachPicture(Visit visit) {
-  for (int color = 1; color <= 4; ++color)
-    for (int value = 1; value <= 13; ++value) visit(CardFace(value, color), 250.0f, 342.0f);
+  for (const FaceStyle& style : kFaceStyles)
+    for (int color = 1; color <= 4; ++color)
+      for (int value = 1; value <= 13; ++value)
+        visit(CardFace(value, color, style), 250.0f, 342.0f);
   for (int i = 1; i <= 3; ++i) visit(CardFlag(i), 50.0f, 50.0f);
   for (int i = 0; i < kHammerFrames; ++i) visit(HammerFrame(i), 260.0f, 260.0f);
   for (const PictureEntry& entry : kFixedPictures)

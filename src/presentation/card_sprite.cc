@@ -28,7 +28,13 @@ constexpr Vec3 kFlipped{0, 180, 0};
 
 }  // namespace
 
-std::string CardSprite::FacePicture(const Card& card) { return "card/face/" + CardName(card); }
+std::string CardSprite::FacePicture(const Card& card, art::FaceStyle style) {
+  return art::CardFace(card.value, card.color, style);
+}
+
+void CardSprite::ShowFaceStyle(art::FaceStyle style) {
+  if (card_ != nullptr) front->SetPicture(FacePicture(*card_, style));
+}
 
 std::string CardSprite::FlagPicture(int flagIndex) {
   return "card/flag" + std::to_string(flagIndex);
@@ -48,7 +54,7 @@ CardSprite::CardSprite(Card* card) : Behaviour(CardName(*card)), card_(card) {
   back->SetPicture(kBackPicture);
   back->SetSize(kCardSize);
   front = body->AddChild<engine::Sprite>("front");
-  front->SetPicture(FacePicture(*card));
+  front->SetPicture(FacePicture(*card, {}));
   front->SetSize(kCardSize);
   front->SetLocalEuler(kFlipped);
   flag = front->AddChild<engine::Sprite>("flag");

@@ -21,13 +21,15 @@
 //
 // Picture names, which the art code provides:
 //   "card/back"                 the back of every card
-//   "card/face/AS".."card/face/KD"  a face: rank A 2..9 T J Q K, then suit S H C D
+//   "card/face/AS".."card/face/KD"  a face: rank A 2..9 T J Q K, then suit S H C D, in the
+//                               deck's face style (art::CardFace)
 //   "card/shadow"               the drop shadow (drawn from both sides, it turns with the card)
 //   "card/flag1".."card/flag3"  the markers of the first, second and third meld
 #pragma once
 
 #include <string>
 
+#include "art/picture_names.h"
 #include "cards/card.h"
 #include "cards/card_view.h"
 #include "engine/hitbox.h"
@@ -39,7 +41,7 @@ class CardSprite : public engine::Behaviour, public CardView {
  public:
   static constexpr const char* kBackPicture = "card/back";
   static constexpr const char* kShadowPicture = "card/shadow";
-  static std::string FacePicture(const Card& card);  // "card/face/" + rank + suit
+  static std::string FacePicture(const Card& card, art::FaceStyle style);
   static std::string FlagPicture(int flagIndex);     // "card/flag1" .. "card/flag3"
 
   // The colour of a face that was just taken and may not be picked yet.
@@ -51,6 +53,8 @@ class CardSprite : public engine::Behaviour, public CardView {
   ~CardSprite() override;
 
   Card* GetCard() const { return card_; }
+  // Shows the face drawn in `style` (the four-colour deck, the large indices).
+  void ShowFaceStyle(art::FaceStyle style);
   // Forgets the card (it is going away first); the sprite then reports no taps.
   void ForgetCard() { card_ = nullptr; }
 

@@ -22,3 +22,9 @@ CardSprite* CardTable::SpriteAt(int index) const {
 }
 
 CardSprite* CardTable::SpriteOf(const Card& card) { return dynamic_cast<CardSprite*>(card.view); }
+
+void CardTable::ShowFaceStyle(art::FaceStyle style) {
+  for (int i = 0; i < Deck::kSize; ++i) {
+    if (CardSprite* sprite = SpriteAt(i)) sprite->ShowFaceStyle(style);
+  }
+}

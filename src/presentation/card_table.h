@@ -26,6 +26,8 @@ class CardTable {
   Card& CardAt(int index) { return deck_.Cards()[static_cast<size_t>(index)]; }
   // nullptr once the sprite has left the scene.
   CardSprite* SpriteAt(int index) const;
+  // Every card still on the table shows its face drawn in `style`.
+  void ShowFaceStyle(art::FaceStyle style);
   // The sprite that shows `card`, or nullptr when it shows on none.
   static CardSprite* SpriteOf(const Card& card);
 

@@ -4,6 +4,8 @@
 #include <numbers>
 
 #include "engine/world.h"
+#include "presentation/card_table.h"
+#include "scoring/game_over_view.h"
 #include "scoring/setting.h"
 #include "shell/dialog.h"
 #include "shell/services/data_manager.h"
@@ -66,6 +68,13 @@ void GameScene::SetButtonsOn(bool on) {
 }
 
 void GameScene::OnSetting() { settingDlg->Show(); }
+
+void GameScene::ApplyFaceStyle() {
+  const art::FaceStyle style{Setting::Get(Setting::IsFourColourDeck) != 0,
+                             Setting::Get(Setting::IsLargeIndices) != 0};
+  if (cardTable != nullptr) cardTable->ShowFaceStyle(style);
+  if (scoreSheet != nullptr) scoreSheet->faceStyle = style;
+}
 
 bool GameScene::HandUnderWay() const {
   const auto waiting = [](const engine::Button* b) { return b && b->ActiveInHierarchy(); };

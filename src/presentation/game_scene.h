@@ -42,7 +42,9 @@
 #include "table/table_trace.h"
 
 class Dialog;
+class CardTable;
 class GameDesk;
+class GameOverView;
 
 class GameScene : public BaseScene, public GameScreen {
  public:
@@ -80,6 +82,9 @@ class GameScene : public BaseScene, public GameScreen {
   void OnRateClose();
 
   void OnSceneOut() override;
+  // The cards on the table and on the score sheet take the face style stored in the settings
+  // (the four-colour deck, the large indices): at the start and whenever the settings change.
+  void ApplyFaceStyle();
 
   // ---- set up with the screen's content
   TurnButton* turnBtn = nullptr;
@@ -105,6 +110,8 @@ class GameScene : public BaseScene, public GameScreen {
   Dialog* exitGameDlg = nullptr;
   engine::Button* btnContinue = nullptr;
   engine::Button* btnNewGame = nullptr;
+  CardTable* cardTable = nullptr;
+  GameOverView* scoreSheet = nullptr;
   // Where rating events go; may be null (nothing is sent).
   Analytics* analytics = nullptr;
 

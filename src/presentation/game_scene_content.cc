@@ -148,6 +148,9 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
 
   GameOverView* sheet = BuildGameOverView(canvas, scene);
   c.gameOverView = sheet;
+  scene->cardTable = cards->table.get();
+  scene->scoreSheet = sheet;
+  scene->ApplyFaceStyle();
   scene->btnContinue = sheet->btnContinue;
   scene->btnNewGame = sheet->btnNewGame;
   GameDialogs dialogs = BuildGameDialogs(canvas, *scene);

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "art/picture_names.h"
 #include "engine/canvas.h"
 #include "engine/coroutine.h"
 #include "table/current_screen.h"
@@ -85,7 +86,8 @@ class GameOverView : public engine::Group, public ScoreSheet {
   Border* borderUp = nullptr;
   Border* borderDown = nullptr;
   // Card face pictures, index (suit - 1) * 13 + (rank - 1).
-  std::array<std::string, 52> cardSprite;
+  // How the sheet's cards are drawn: the deck's face style, as on the table.
+  art::FaceStyle faceStyle;
   engine::Image* cardPreb = nullptr;
   engine::Label* textPreb = nullptr;
   engine::RectNode* scrollContent = nullptr;

@@ -86,9 +86,6 @@ void BuildHandView(GameOverView& v, engine::RectNode& sheet) {
   v.cardPreb = Add<engine::Image>(hand, "cardPreb", {0, 0}, kCardSize);
   v.cardPreb->SetCatchesTouches(false);
   v.cardPreb->SetActive(false);
-  for (int color = 1; color <= 4; ++color)
-    for (int value = 1; value <= 13; ++value)
-      v.cardSprite[static_cast<size_t>((color - 1) * 13 + value - 1)] = art::CardFace(value, color);
 }
 
 void BuildGameView(GameOverView& v, engine::RectNode& sheet) {

@@ -51,11 +51,12 @@ TEST(Pictures, EveryNameDrawsAtEverySizeItIsAskedFor) {
       EXPECT_GT(shown, 0) << name << " at " << size[0] << "x" << size[1] << " shows nothing";
     }
   });
-  EXPECT_EQ(count, 52 + 3 + art::kHammerFrames + static_cast<int>(std::size(art::kFixedPictures)));
+  EXPECT_EQ(count, 52 * static_cast<int>(std::size(art::kFaceStyles)) + 3 + art::kHammerFrames + static_cast<int>(std::size(art::kFixedPictures)));
 }
 
 TEST(Pictures, UnknownNamesAndEmptySizesDrawNothing) {
   EXPECT_FALSE(art::KnowsPicture("card/face/XS"));
+  EXPECT_FALSE(art::KnowsPicture("card/face/AS-9"));
   EXPECT_FALSE(art::KnowsPicture("card/face/"));
   EXPECT_TRUE(Draw("no/such/picture", 40, 40).rgba.empty());
   EXPECT_TRUE(Draw(art::kCardBack, 0, 40).rgba.empty());
@@ -89,33 +90,74 @@ std::string CornerStrip(const Image& face) {
 }
 
 TEST(Pictures, EveryFaceShowsItsOwnCornerInAFannedHand) {
-  std::set<std::string> corners, wholes;
-  for (int color = 1; color <= 4; ++color)
-    for (int value = 1; value <= 13; ++value) {
-      const Image face = Draw(art::CardFace(value, color), 125, 171);
-      corners.insert(CornerStrip(face));
-      wholes.insert(Bytes(face));
-    }
-  EXPECT_EQ(corners.size(), 52u);
-  EXPECT_EQ(wholes.size(), 52u);
+  for (const art::FaceStyle& style : art::kFaceStyles) {
+    std::set<std::string> corners, wholes;
+    for (int color = 1; color <= 4; ++color)
+      for (int value = 1; value <= 13; ++value) {
+        const Image face = Draw(art::CardFace(value, color, style), 125, 171);
+        corners.insert(CornerStrip(face));
+        wholes.insert(Bytes(face));
+      }
+    EXPECT_EQ(corners.size(), 52u) << art::CardFace(1, 1, style);
+    EXPECT_EQ(wholes.size(), 52u) << art::CardFace(1, 1, style);
+  }
 }
 
-TEST(Pictures, RedSuitsAreRedAndBlackSuitsDark) {
-  // The ink of the corner index: red on hearts and diamonds, near-black on spades and clubs.
-  for (int color = 1; color <= 4; ++color)
-    for (int value = 1; value <= 13; ++value) {
-      const Image face = Draw(art::CardFace(value, color), 250, 342);
-      int red = 0, dark = 0;
-      for (int y = 0; y < 120; ++y)
-        for (int x = 0; x < 70; ++x) {
-          const Px p = At(face, x, y);
-          if (p.a < 250) continue;
-          red += p.r > 180 && p.g < 80 && p.b < 90;
-          dark += p.r + p.g + p.b < 120;
+enum class Ink { Red, Dark, Green, Blue };
+Ink InkOf(const Px& p) {
+  if (p.r > 180 && p.g < 80 && p.b < 90) return Ink::Red;
+  if (p.g > 100 && p.r < 60 && p.b < 100) return Ink::Green;
+  if (p.b > 150 && p.r < 60 && p.g < 130) return Ink::Blue;
+  return p.r + p.g + p.b < 120 ? Ink::Dark : static_cast<Ink>(-1);
+}
+
+TEST(Pictures, EachSuitIsInkedInItsDecksColour) {
+  // The ink of the corner index: red on hearts and diamonds, near-black on spades and clubs; the
+  // four-colour deck gives clubs green and diamonds blue.
+  const Ink twoColours[] = {Ink::Dark, Ink::Red, Ink::Dark, Ink::Red};
+  const Ink fourColours[] = {Ink::Dark, Ink::Red, Ink::Green, Ink::Blue};
+  for (const art::FaceStyle& style : art::kFaceStyles)
+    for (int color = 1; color <= 4; ++color)
+      for (int value = 1; value <= 13; ++value) {
+        const std::string name = art::CardFace(value, color, style);
+        const Image face = Draw(name, 250, 342);
+        const Ink expected = (style.fourColour ? fourColours : twoColours)[color - 1];
+        int inks[4] = {};
+        for (int y = 0; y < 120; ++y)
+          for (int x = 0; x < 70; ++x) {
+            const Px p = At(face, x, y);
+            const int ink = static_cast<int>(InkOf(p));
+            if (p.a >= 250 && ink >= 0 && ink < 4) ++inks[ink];
+          }
+        for (int ink = 0; ink < 4; ++ink) {
+          if (ink == static_cast<int>(expected))
+            EXPECT_GT(inks[ink], 300) << name;
+          else
+            EXPECT_EQ(inks[ink], 0) << name << " shows ink " << ink;
         }
-      const bool isRed = color == 2 || color == 4;
-      EXPECT_GT(isRed ? red : dark, 300) << art::CardFace(value, color);
-      EXPECT_EQ(isRed ? dark : red, 0) << art::CardFace(value, color);
+      }
+}
+
+TEST(Pictures, NoPipStandsLevelWithACornerIndex) {
+  // Beside each index (the rows it spans, from its column to the far edge) the card is blank on
+  // every number card, so the pips never read as part of an index.
+  struct Case {
+    art::FaceStyle style;
+    int indexRight, indexBottom;
+  };
+  const Case cases[] = {{{false, false}, 66, 92}, {{true, true}, 80, 112}};
+  for (const Case& k : cases)
+    for (int value = 2; value <= 10; ++value) {
+      const std::string name = art::CardFace(value, 1, k.style);
+      const Image face = Draw(name, 250, 342);
+      int inked = 0;
+      for (int y = 6; y < k.indexBottom; ++y)
+        for (int x = k.indexRight; x < 242; ++x) {
+          // Top rows beside the top index, and the bottom rows beside the turned one.
+          inked += At(face, x, y).r < 200;
+          inked += At(face, 249 - x, 341 - y).r < 200;
+        }
+      EXPECT_EQ(inked, 0) << name;
     }
 }
 

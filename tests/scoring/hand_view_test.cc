@@ -73,8 +73,8 @@ TEST_F(SheetTest, DeadwoodCardsAreLaidInTheirRowsAndReplacedByTheNextHand) {
     EXPECT_FLOAT_EQ(card->LocalPosition().y, sheet->textYou->LocalPosition().y);
     EXPECT_EQ(card->Alpha(), 0) << "hidden until the reveal";
   }
-  EXPECT_EQ(sheet->cardYou[0]->Picture(), sheet->cardSprite[13 + 2]) << "three of hearts";
-  EXPECT_EQ(sheet->cardYou[2]->Picture(), sheet->cardSprite[13 + 12]) << "king of hearts";
+  EXPECT_EQ(sheet->cardYou[0]->Picture(), "card/face/3H");
+  EXPECT_EQ(sheet->cardYou[2]->Picture(), "card/face/KH");
   Settle();
   EXPECT_EQ(sheet->cardYou[1]->Alpha(), 1) << "shown by the reveal";
 
@@ -82,6 +82,7 @@ TEST_F(SheetTest, DeadwoodCardsAreLaidInTheirRowsAndReplacedByTheNextHand) {
   for (engine::Image* card : sheet->cardYou) old.push_back(card->weak_from_this());
   sheet->HandHide();
   Settle();
+  sheet->faceStyle = {true, true};
   sheet->HandEnd(0, {}, Cards(Card::Diamond, {1, 10}), 0, 11, ScoreSheet::GIN);
   host.Step();
   for (const auto& card : old) EXPECT_TRUE(card.expired()) << "the last hand's cards are gone";
@@ -89,7 +90,7 @@ TEST_F(SheetTest, DeadwoodCardsAreLaidInTheirRowsAndReplacedByTheNextHand) {
   ASSERT_EQ(sheet->cardOpponent.size(), 2u);
   EXPECT_FLOAT_EQ(sheet->cardOpponent[1]->LocalPosition().y,
                   sheet->textOpponentName->LocalPosition().y);
-  EXPECT_EQ(sheet->cardOpponent[0]->Picture(), sheet->cardSprite[39]) << "ace of diamonds";
+  EXPECT_EQ(sheet->cardOpponent[0]->Picture(), "card/face/AD-4-L") << "in the deck's face style";
 }
 
 TEST_F(SheetTest, ContinueShowsWhenTheRevealEnds) {
