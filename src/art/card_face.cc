@@ -36,9 +36,9 @@ constexpr PipField FieldFor(const IndexLayout& index, float pipSize) {
   return {125 - 39, 125, 125 + 39, top, kH - top, pipSize};
 }
 
+constexpr const char* kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+
 void DrawIndex(Canvas& c, int value, Suit suit, const IndexLayout& index, bool fourColour) {
-  static const char* const kRanks[] = {"A", "2", "3", "4", "5", "6", "7",
-                                       "8", "9", "10", "J", "Q", "K"};
   TextStyle style;
   style.fit = TextFit::Ink;
   style.fill = SuitInk(suit, fourColour);
@@ -107,6 +107,15 @@ void DrawCardBlank(Canvas& c) {
   const float rim = c.AtLeastPixels(2.2f, 1.0f);
   c.Fill(Path().AddRoundRect(card, kCardRadius).AddRoundRect(card.Inset(rim), kCardRadius - rim),
          Hex(0x8f8878), FillRule::EvenOdd);
+}
+
+void DrawCardThumb(Canvas& c, int value, Suit suit, FaceStyle style) {
+  c.UseDesignSize(kW, kH);
+  DrawCardBlank(c);
+  // Large indices reach further still: the whole shown part is the index.
+  const float grow = style.largeIndex ? 1.12f : 1.0f;
+  DrawIndex(c, value, suit, {{10, 10, 140 * grow, 150 * grow}, {80 * grow, 250 * grow}, 110 * grow, 0},
+            style.fourColour);
 }
 
 void DrawCardFace(Canvas& c, int value, Suit suit, FaceStyle style) {

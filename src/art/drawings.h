@@ -18,6 +18,8 @@ inline constexpr float kCardDesignW = 250, kCardDesignH = 342, kCardRadius = 16;
 // ---- cards (card_face.cc, card_court.cc, card_back.cc)
 void DrawCardBlank(Canvas& c);  // the cream card, in the card's design units
 void DrawCardFace(Canvas& c, int value, Suit suit, FaceStyle style = {});
+// The score sheet's small card: rank over suit, large, in the part that shows.
+void DrawCardThumb(Canvas& c, int value, Suit suit, FaceStyle style = {});
 // J, Q, K: the framed, double-ended figure of the centre.
 void DrawCourtPanel(Canvas& c, int value, Suit suit, FaceStyle style = {});
 void DrawCardBack(Canvas& c);

@@ -39,6 +39,12 @@ inline std::string CardFace(int value, int color, FaceStyle style = {}) {
   return std::string("card/face/") + "A23456789TJQK"[(value - 1) % 13] + "SHCD"[(color - 1) % 4] +
          (style.fourColour ? "-4" : "") + (style.largeIndex ? "-L" : "");
 }
+// A card as the score sheet lists it, small and overlapping its neighbour: the rank and under it
+// the suit, large in the left 60% that stays in view, so both read on a phone's narrowest screen.
+// "card/thumb/" + rank + suit and the face style's ending, as CardFace. 250 x 342.
+inline std::string CardThumb(int value, int color, FaceStyle style = {}) {
+  return "card/thumb/" + CardFace(value, color, style).substr(10);
+}
 // Soft drop shadow of a card: a dark rounded rectangle of the card's size, blurred out to the
 // picture's edge. 270 x 362 (0.1 world units of blur round the card on every side).
 inline constexpr const char* kCardShadow = "card/shadow";
@@ -214,7 +220,8 @@ void ForEachPicture(Visit visit) {
   for (const FaceStyle& style : kFaceStyles)
     for (int color = 1; color <= 4; ++color)
       for (int value = 1; value <= 13; ++value)
-        visit(CardFace(value, color, style), 250.0f, 342.0f);
+        for (const std::string& name : {CardFace(value, color, style), CardThumb(value, color, style)})
+          visit(name, 250.0f, 342.0f);
   for (int i = 1; i <= 3; ++i) visit(CardFlag(i), 50.0f, 50.0f);
   for (int i = 0; i < kHammerFrames; ++i) visit(HammerFrame(i), 260.0f, 260.0f);
   for (const PictureEntry& entry : kFixedPictures)

@@ -16,10 +16,14 @@ std::map<std::string, Draw> MakeCatalogue() {
   std::map<std::string, Draw> m;
   for (const FaceStyle& style : kFaceStyles)
     for (int color = 1; color <= 4; ++color)
-      for (int value = 1; value <= 13; ++value)
+      for (int value = 1; value <= 13; ++value) {
         m[CardFace(value, color, style)] = [=](Canvas& c) {
           DrawCardFace(c, value, static_cast<Suit>(color), style);
         };
+        m[CardThumb(value, color, style)] = [=](Canvas& c) {
+          DrawCardThumb(c, value, static_cast<Suit>(color), style);
+        };
+      }
   for (int i = 1; i <= 3; ++i) m[CardFlag(i)] = [=](Canvas& c) { DrawMeldMarker(c, i); };
   for (int i = 0; i < kHammerFrames; ++i) m[HammerFrame(i)] = [=](Canvas& c) { DrawHammer(c, i); };
   m[kCardBack] = DrawCardBack;

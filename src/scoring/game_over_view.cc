@@ -77,7 +77,7 @@ engine::Image* GameOverView::AddCard(engine::Vec3 pos, int32_t color, int32_t va
   image->SetActive(true);
   image->SetLocalPosition(pos);
   image->SetLocalScale(1.0f);
-  image->SetPicture(art::CardFace(value, color, faceStyle));
+  image->SetPicture(art::CardThumb(value, color, faceStyle));
   image->SetColor(engine::Color::Clear());
   return image;
 }

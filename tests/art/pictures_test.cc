@@ -51,7 +51,7 @@ TEST(Pictures, EveryNameDrawsAtEverySizeItIsAskedFor) {
       EXPECT_GT(shown, 0) << name << " at " << size[0] << "x" << size[1] << " shows nothing";
     }
   });
-  EXPECT_EQ(count, 52 * static_cast<int>(std::size(art::kFaceStyles)) + 3 + art::kHammerFrames + static_cast<int>(std::size(art::kFixedPictures)));
+  EXPECT_EQ(count, 2 * 52 * static_cast<int>(std::size(art::kFaceStyles)) + 3 + art::kHammerFrames + static_cast<int>(std::size(art::kFixedPictures)));
 }
 
 TEST(Pictures, UnknownNamesAndEmptySizesDrawNothing) {

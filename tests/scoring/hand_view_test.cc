@@ -73,8 +73,8 @@ TEST_F(SheetTest, DeadwoodCardsAreLaidInTheirRowsAndReplacedByTheNextHand) {
     EXPECT_FLOAT_EQ(card->LocalPosition().y, sheet->textYou->LocalPosition().y);
     EXPECT_EQ(card->Alpha(), 0) << "hidden until the reveal";
   }
-  EXPECT_EQ(sheet->cardYou[0]->Picture(), "card/face/3H");
-  EXPECT_EQ(sheet->cardYou[2]->Picture(), "card/face/KH");
+  EXPECT_EQ(sheet->cardYou[0]->Picture(), "card/thumb/3H");
+  EXPECT_EQ(sheet->cardYou[2]->Picture(), "card/thumb/KH");
   Settle();
   EXPECT_EQ(sheet->cardYou[1]->Alpha(), 1) << "shown by the reveal";
 
@@ -90,7 +90,7 @@ TEST_F(SheetTest, DeadwoodCardsAreLaidInTheirRowsAndReplacedByTheNextHand) {
   ASSERT_EQ(sheet->cardOpponent.size(), 2u);
   EXPECT_FLOAT_EQ(sheet->cardOpponent[1]->LocalPosition().y,
                   sheet->textOpponentName->LocalPosition().y);
-  EXPECT_EQ(sheet->cardOpponent[0]->Picture(), "card/face/AD-4-L") << "in the deck's face style";
+  EXPECT_EQ(sheet->cardOpponent[0]->Picture(), "card/thumb/AD-4-L") << "in the deck's face style";
 }
 
 TEST_F(SheetTest, ContinueShowsWhenTheRevealEnds) {
