@@ -15,7 +15,7 @@
 #include "engine/sdl/sdl_host.h"
 #include "engine/store.h"
 #include "presentation/game_scene_content.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/event_log.h"
 #include "shell/services/service_settings.h"

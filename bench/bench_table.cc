@@ -13,7 +13,7 @@
 #include "app/table_sim.h"
 #include "engine/random.h"
 #include "engine/store.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "engine/sdl/sdl_host.h"
 #include "presentation/game_scene_content.h"
 #include "scoring/record_scene_content.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 #include "shell/player_activity.h"
 #include "shell/services/game_services.h"
 #include "shell/shell_screens.h"

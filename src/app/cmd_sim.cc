@@ -36,7 +36,7 @@
 #include "engine/random.h"
 #include "engine/sdl/sdl_platform.h"
 #include "engine/store.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 
 namespace {
 

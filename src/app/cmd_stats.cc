@@ -18,7 +18,7 @@
 #include "app/command.h"
 #include "app/data_folder.h"
 #include "engine/store.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 #include "scoring/statistics.h"
 
 namespace {

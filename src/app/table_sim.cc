@@ -7,7 +7,7 @@
 #include "presentation/game_scene.h"
 #include "presentation/game_scene_content.h"
 #include "scoring/game_over_view.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 #include "shell/services/game_services.h"
 #include "table/autoplayer.h"
 #include "table/game_desk.h"

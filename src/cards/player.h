@@ -30,7 +30,7 @@
 #include "cards/card.h"
 #include "cards/card_mask.h"
 #include "engine/math.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 
 namespace engine {
 class Node;

@@ -20,8 +20,8 @@
 
 #include "cards/hand_layout.h"
 #include "cards/player.h"
+#include "cards/screen_size.h"
 #include "engine/log.h"
-#include "scoring/setting.h"
 
 using handlayout::IsMeld;
 using handlayout::kLeftX;
@@ -39,7 +39,7 @@ constexpr float kLayOffTween = 0.4f;
 
 // Screen height in pixels for a screen 1080 pixels wide: tall screens get longer columns and
 // wider card steps.
-float ScreenRatio() { return Setting::GetScreenHeight() * 1080.0f / Setting::GetScreenWidth(); }
+float ScreenRatio() { return ScreenSize::Height() * 1080.0f / ScreenSize::Width(); }
 int32_t ColumnCapacity() { return ScreenRatio() < 1900 ? 3 : 4; }
 float ShowStep() { return ScreenRatio() < 1700 ? 0.8f : 1.0f; }
 float LayOffStep() { return ScreenRatio() < 1700 ? 0.9f : 1.0f; }

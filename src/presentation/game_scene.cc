@@ -5,8 +5,8 @@
 
 #include "engine/world.h"
 #include "presentation/card_table.h"
+#include "records/setting.h"
 #include "scoring/game_over_view.h"
-#include "scoring/setting.h"
 #include "shell/dialog.h"
 #include "shell/services/data_manager.h"
 #include "table/game_desk.h"

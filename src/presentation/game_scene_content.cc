@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "art/picture_names.h"
+#include "cards/screen_size.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
 #include "presentation/card_table.h"
@@ -13,7 +14,6 @@
 #include "presentation/game_scene_overlay.h"
 #include "presentation/indicator_content.h"
 #include "scoring/game_over_view_content.h"
-#include "scoring/setting.h"
 #include "shell/dialog.h"
 #include "shell/widgets.h"
 #include "table/game_desk.h"
@@ -61,7 +61,7 @@ void AddFelt(engine::World& world, float gameHeight) {
 
 GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& options) {
   engine::Platform& platform = world.GetPlatform();
-  Setting::SetScreenSize(static_cast<float>(platform.ScreenWidth()),
+  ScreenSize::Set(static_cast<float>(platform.ScreenWidth()),
                          static_cast<float>(platform.ScreenHeight()));
   engine::CanvasRoot& canvas = world.Canvas();
   GameSceneParts parts;

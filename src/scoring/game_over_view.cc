@@ -7,7 +7,7 @@
 #include "cards/card.h"
 #include "engine/tween.h"
 #include "scoring/score_figures.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 
 namespace {
 

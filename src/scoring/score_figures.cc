@@ -1,7 +1,7 @@
 #include "scoring/score_figures.h"
 
-#include "scoring/record_rules.h"
-#include "scoring/setting.h"
+#include "records/record_rules.h"
+#include "records/setting.h"
 #include "table/game_desk.h"
 
 namespace scoring {
@@ -81,7 +81,7 @@ void StoreFinalResult(FinalResult result, int32_t youTotal) {
     Setting::Set(Setting::RecordHighScore, youTotal);
   int32_t streak = 1;
   if (Setting::Get(Setting::RecordIsStreakWin) == 1) {
-    streak = CountedOnce(Setting::Get(Setting::RecordWinStreak));
+    streak = records::CountedOnce(Setting::Get(Setting::RecordWinStreak));
   } else {
     Setting::Set(Setting::RecordIsStreakWin, 1);
   }

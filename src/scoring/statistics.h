@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <string>
 
-#include "scoring/record_rules.h"
-#include "scoring/setting.h"
+#include "records/record_rules.h"
+#include "records/setting.h"
 
 namespace scoring {
 

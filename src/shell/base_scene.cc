@@ -2,7 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 #include "shell/bgm.h"
 #include "shell/dialog.h"
 #include "shell/player_activity.h"

@@ -2,7 +2,7 @@
 
 #include "art/sound_names.h"
 #include "engine/world.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 
 namespace {
 bool MusicOn() { return Setting::Get(Setting::IsMusicOn) > 0; }

@@ -2,7 +2,7 @@
 
 #include "art/picture_names.h"
 #include "engine/world.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 #include "shell/base_scene.h"
 #include "shell/dialogs.h"
 #include "shell/services/data_manager.h"

@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
+#include "cards/screen_size.h"
 #include "engine/canvas.h"
 #include "engine/tween.h"
 #include "engine/world.h"
-#include "scoring/setting.h"
 #include "table/game_desk.h"
 #include "table/trace.h"
 
@@ -166,7 +166,7 @@ void GameDesk::PlayAction(int32_t playerId, Action action) {
 }
 
 void GameDesk::ShowBadgeFrame(engine::Image& frame, engine::Image& image, Action action) {
-  const bool tallScreen = Setting::GetScreenHeight() * 1080 / Setting::GetScreenWidth() >= 1800;
+  const bool tallScreen = ScreenSize::Height() * 1080 / ScreenSize::Width() >= 1800;
   if (action != LayOff && !tallScreen) {
     // The frame opens and closes vertically around its badge. A lay-off badge shown before on this
     // screen left the frame clear and the badge faded out: both are made whole again first, or

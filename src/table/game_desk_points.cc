@@ -10,7 +10,7 @@
 
 #include "engine/canvas.h"
 #include "engine/tween.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 #include "table/game_desk.h"
 #include "table/trace.h"
 

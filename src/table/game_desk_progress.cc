@@ -11,8 +11,8 @@
 // cancels the prompt on its way leaves the stage to come again.
 #include <iterator>
 
-#include "scoring/record_rules.h"
-#include "scoring/setting.h"
+#include "records/record_rules.h"
+#include "records/setting.h"
 #include "table/game_desk.h"
 #include "table/trace.h"
 
@@ -38,9 +38,9 @@ void GameDesk::GameEnd() {
   analytics.LogEvent("hand_count", handsPlayed);
   analytics.LogEvent("game_count", gamesPlayed);
   analytics.LogEvent("hand_win_percent",
-                     scoring::WinRatio(Setting::Get(Setting::RecordHandsWon), handsPlayed));
+                     records::WinRatio(Setting::Get(Setting::RecordHandsWon), handsPlayed));
   analytics.LogEvent("game_win_percent",
-                     scoring::WinRatio(Setting::Get(Setting::RecordGameWon), gamesPlayed));
+                     records::WinRatio(Setting::Get(Setting::RecordGameWon), gamesPlayed));
 }
 
 ScoreSheet::BOUNS GameDesk::HandBouns() const {

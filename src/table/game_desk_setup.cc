@@ -5,12 +5,13 @@
 // screen is 10.8 world units wide, so its visible height is H x 10.8 / W.
 #include <cmath>
 
+#include "cards/screen_size.h"
 #include "cards/shuffle.h"
 #include "engine/canvas.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 #include "table/game_desk.h"
 #include "table/trace.h"
 
@@ -45,13 +46,13 @@ GameDesk::GameDesk(const TableContent& content, const TableServices& tableServic
 GameDesk::~GameDesk() = default;
 
 float GameDesk::GetGameHeight() const {
-  return Setting::GetScreenHeight() * 10.8f / Setting::GetScreenWidth();
+  return ScreenSize::Height() * 10.8f / ScreenSize::Width();
 }
 
 float GameDesk::GetGameCenterY() const { return Layout().centerY; }
 
 TableLayout GameDesk::Layout() const {
-  return LayOutTable({Setting::GetScreenWidth(), Setting::GetScreenHeight(),
+  return LayOutTable({ScreenSize::Width(), ScreenSize::Height(),
                       screen->GetSafeInsetTop(), screen->GetSafeInsetBottom()});
 }
 

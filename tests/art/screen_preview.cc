@@ -24,7 +24,7 @@
 #include "presentation/game_scene.h"
 #include "presentation/game_scene_content.h"
 #include "scoring/game_over_view_content.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/event_log.h"
 #include "shell/services/local_interstitial.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "cards/player.h"
+#include "cards/screen_size.h"
 #include "engine/log.h"
 #include "fake_card_view.h"
-#include "scoring/setting.h"
 #include "test_hands.h"
 
 namespace {
@@ -25,8 +25,8 @@ struct Showdown : ::testing::Test {
   ViewedDeck cards;
   Player knocker, defender;
 
-  void SetUp() override { Setting::SetScreenSize(1080, 1800); }
-  void TearDown() override { Setting::SetScreenSize(1080, 1920); }
+  void SetUp() override { ScreenSize::Set(1080, 1800); }
+  void TearDown() override { ScreenSize::Set(1080, 1920); }
   void Seat(Player& seat, int32_t id, const char* hand) {
     seat.id = id;
     seat.handPostionY = HandLine(id);
@@ -127,7 +127,7 @@ class Show : public Showdown, public ::testing::WithParamInterface<ShowCase> {};
 
 TEST_P(Show, LaysTheMeldsOutAsColumnsAndFansTheDeadwood) {
   const ShowCase& c = GetParam();
-  Setting::SetScreenSize(c.width, c.height);
+  ScreenSize::Set(c.width, c.height);
   Seat(knocker, c.seat, kShownHand);
   for (Card* card : knocker.handCard) {
     card->SetFlag(1);
@@ -205,7 +205,7 @@ class Insert : public Showdown, public ::testing::WithParamInterface<InsertCase>
 
 TEST_P(Insert, PutsTheLaidOffCardsIntoTheKnockersColumns) {
   const InsertCase& c = GetParam();
-  Setting::SetScreenSize(c.width, c.height);
+  ScreenSize::Set(c.width, c.height);
   Seat(knocker, c.seat, c.knocker);
   Seat(defender, 1 - c.seat, c.defender);
   knocker.InsertDeadwood(knocker.CheckLayOff(defender.GetDeadwoodCard()));

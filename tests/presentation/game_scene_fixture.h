@@ -8,7 +8,7 @@
 #include "engine/headless_host.h"
 #include "presentation/game_scene.h"
 #include "presentation/game_scene_content.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 #include "shell/player_activity.h"
 #include "shell/services/ad_manager.h"
 #include "table/game_desk.h"

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "engine/random.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 #include "table/autoplayer.h"
 #include "table/table_invariants.h"
 #include "table_rig.h"

@@ -21,7 +21,7 @@
 
 #include "engine/store.h"
 #include "log_capture.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 
 namespace {
 

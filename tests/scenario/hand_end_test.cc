@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "scenario_play.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/headless_host.h"
 #include "engine/random.h"
 #include "engine/store.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 #include "scripted_services.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "scoring/setting.h"
+#include "records/setting.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "engine/headless_host.h"
 #include "presentation/border.h"
 #include "scoring/game_over_view_content.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 #include "store_binding.h"
 #include "table/game_desk.h"
 

@@ -17,7 +17,7 @@
 #include "scoring/game_over_view_content.h"
 #include "scoring/record_scene.h"
 #include "scoring/record_scene_content.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 
 namespace {
 

@@ -31,7 +31,7 @@ TEST(WinRatio, RoundsInSinglePrecisionWithHalvesToEvenAndStaysWithin0To100) {
       {"fewer than none won", -5, 4, 0},
       {"played below zero", 3, -2, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(scoring::WinRatio(c.won, c.played), c.percent) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(records::WinRatio(c.won, c.played), c.percent) << c.name;
 }
 
 TEST_F(StatisticsTest, AFreshRecordShowsZeroEverywhere) {

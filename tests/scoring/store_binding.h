@@ -1,7 +1,7 @@
 // Binds a store to the settings for the life of one test and puts the previous one back after.
 #pragma once
 
-#include "scoring/setting.h"
+#include "records/setting.h"
 
 class StoreBinding {
  public:

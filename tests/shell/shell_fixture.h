@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/headless_host.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 #include "shell/base_scene.h"
 #include "shell/services/ad_manager.h"
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "scoring/setting.h"
+#include "records/setting.h"
 #include "table_rig.h"
 
 namespace {

@@ -4,12 +4,15 @@
 
 #include "cards/start_scene_flags.h"
 #include "engine/log.h"
-#include "scoring/setting.h"
 #include "shell/services/ad_manager.h"
 #include "shell/services/event_log.h"
 #include "shell/services/service_flags.h"
 
 namespace {
+
+// Names of the remote settings, as the remote configuration knows them.
+constexpr const char* kAdInterval = "ad_interval";
+constexpr const char* kMinOutCount = "min_out_count";
 
 template <class T>
 std::string Text(T value) {
@@ -44,8 +47,8 @@ void ServiceStartup::DependenciesChecked(DependencyStatus status) {
     return;
   }
   p_.analytics.LogLogin();
-  p_.remote.SetDefaults({{Setting::AdInterval, kRemoteAdInterval},
-                         {Setting::MinOutCount, kRemoteMinOutCount}});
+  p_.remote.SetDefaults({{kAdInterval, kRemoteAdInterval},
+                         {kMinOutCount, kRemoteMinOutCount}});
   p_.remote.FetchAsync(0, [this](const FetchTask& task) { FetchComplete(task); });
   ServiceFlags::isServiceEnable = true;
 }
@@ -71,8 +74,8 @@ void ServiceStartup::Activated() {
   engine::Log("Remote data loaded and ready for use. Last fetch time " +
               p_.remote.LastFetchTime() + ".");
   p_.remote.FetchAndActivateAsync();
-  ApplyAdInterval(p_.remote.GetValue(Setting::AdInterval));
-  ApplyMinOutCount(p_.remote.GetValue(Setting::MinOutCount));
+  ApplyAdInterval(p_.remote.GetValue(kAdInterval));
+  ApplyMinOutCount(p_.remote.GetValue(kMinOutCount));
   engine::Log("ad cd = " + Text(p_.ads.insterstitialAdCD));
   engine::Log("MinOut = " + Text(StartSceneFlags::minOutCount));
   engine::Log("Fetch completed.");
@@ -80,23 +83,23 @@ void ServiceStartup::Activated() {
 
 void ServiceStartup::ApplyAdInterval(const nlohmann::json& value) {
   const std::string kept = Text(p_.ads.insterstitialAdCD);
-  if (!value.is_number()) return Reject(Setting::AdInterval, "is not a number", kept);
+  if (!value.is_number()) return Reject(kAdInterval, "is not a number", kept);
   const double minutes = value.get<double>();
-  if (minutes < 0) return Reject(Setting::AdInterval, "is negative", kept);
-  if (minutes > kMaxAdIntervalMinutes) return Reject(Setting::AdInterval, "is over a day", kept);
+  if (minutes < 0) return Reject(kAdInterval, "is negative", kept);
+  if (minutes > kMaxAdIntervalMinutes) return Reject(kAdInterval, "is over a day", kept);
   p_.ads.insterstitialAdCD = static_cast<float>(minutes);
 }
 
 void ServiceStartup::ApplyMinOutCount(const nlohmann::json& value) {
   const std::string kept = Text(StartSceneFlags::minOutCount);
   if (!value.is_number_integer()) {
-    return Reject(Setting::MinOutCount, "is not a whole number", kept);
+    return Reject(kMinOutCount, "is not a whole number", kept);
   }
   if (!value.is_number_unsigned() && value.get<int64_t>() < 0) {
-    return Reject(Setting::MinOutCount, "is negative", kept);
+    return Reject(kMinOutCount, "is negative", kept);
   }
   if (value.get<uint64_t>() > kMaxMinOutCount) {
-    return Reject(Setting::MinOutCount, "is past any hand's discards", kept);
+    return Reject(kMinOutCount, "is past any hand's discards", kept);
   }
   StartSceneFlags::minOutCount = static_cast<int32_t>(value.get<uint64_t>());
 }

@@ -17,7 +17,7 @@
 
 #include "engine/store.h"
 
-namespace scoring {
+namespace records {
 
 // Whole percent of `won` in `played`; 0 when nothing was played.
 int32_t WinRatio(int32_t won, int32_t played);
@@ -28,4 +28,4 @@ int32_t CountedOnce(int32_t count);
 // Writes the nearest true record into `store` where the one it holds cannot be true.
 void MakeRecordTrue(engine::Store& store);
 
-}  // namespace scoring
+}  // namespace records

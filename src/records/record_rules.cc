@@ -1,4 +1,4 @@
-#include "scoring/record_rules.h"
+#include "records/record_rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/log.h"
-#include "scoring/setting.h"
+#include "records/setting.h"
 
-namespace scoring {
+namespace records {
 namespace {
 
 // A part of the record and the whole it is counted within.
@@ -61,4 +61,4 @@ void MakeRecordTrue(engine::Store& store) {
   }
 }
 
-}  // namespace scoring
+}  // namespace records

@@ -1,13 +1,11 @@
-#include "scoring/setting.h"
+#include "records/setting.h"
 
-#include "scoring/record_rules.h"
+#include "records/record_rules.h"
 
 namespace {
 struct Binding {
   engine::MemoryStore fallback;
   engine::Store* store = &fallback;
-  float screenWidth = 1080.0f;
-  float screenHeight = 1920.0f;
 };
 
 Binding& Bound() {
@@ -21,21 +19,12 @@ int32_t Setting::Get(const StoreKey& key) { return Store().GetInt(key.text, key.
 void Setting::Set(const StoreKey& key, int32_t value) { Store().SetInt(key.text, value); }
 
 void Setting::AddRecordInfo(const StoreKey& key) {
-  Store().SetInt(key.text, scoring::CountedOnce(Store().GetInt(key.text, 0)));
+  Store().SetInt(key.text, records::CountedOnce(Store().GetInt(key.text, 0)));
 }
-
-float Setting::GetScreenWidth() { return Bound().screenWidth; }
-
-float Setting::GetScreenHeight() { return Bound().screenHeight; }
 
 void Setting::UseStore(engine::Store& store) {
   Bound().store = &store;
-  scoring::MakeRecordTrue(store);
+  records::MakeRecordTrue(store);
 }
 
 engine::Store& Setting::Store() { return *Bound().store; }
-
-void Setting::SetScreenSize(float width, float height) {
-  Bound().screenWidth = width;
-  Bound().screenHeight = height;
-}

@@ -1,5 +1,5 @@
-// Intent: one home for the game's fixed tuning constants and for the key of every value kept
-// between runs, each key with the default that every read of it uses.
+// Intent: one home for the computer's strength levels and for the key of every value kept between
+// runs, each key with the default that every read of it uses.
 //
 // Rules kept:
 // - The store holds signed 32-bit integers by key and every read names a default; reading through
@@ -8,7 +8,7 @@
 //   screen; AddRecordInfo is the one way to count, and a count stops at the 32-bit top.
 // - A store is read as a true record from the moment it is bound (record_rules.h).
 // - Until UseStore binds the program's store, a store in memory serves, so code never meets a
-//   missing store. Until SetScreenSize is called the screen is taken as 1080 x 1920 pixels.
+//   missing store.
 // Main thread only.
 #pragma once
 
@@ -71,23 +71,14 @@ class Setting {
       RecordHandsPlayed,  RecordHandsWon,   RecordGins,             RecordBigGins,
       RecordUndercuts,    RecordLongestWinStreak, RecordWinStreak,  RecordIsStreakWin};
 
-  // Names of remote settings, not store keys.
-  static constexpr const char* AdInterval = "ad_interval";
-  static constexpr const char* MinOutCount = "min_out_count";
-
   // Reads `key` with its own default.
   static int32_t Get(const StoreKey& key);
   static void Set(const StoreKey& key, int32_t value);
   // Adds 1 to the integer under `key`, read with default 0, unless it stands at the 32-bit top.
   static void AddRecordInfo(const StoreKey& key);
 
-  // The device screen in pixels.
-  static float GetScreenWidth();
-  static float GetScreenHeight();
-
   // Binds the program's store, putting right a record in it that cannot be true; it must outlive
   // every later use of Setting.
   static void UseStore(engine::Store& store);
   static engine::Store& Store();
-  static void SetScreenSize(float width, float height);
 };
