@@ -1,4 +1,3 @@
 # Drawing the pictures: all 52 faces at the sizes the window asks for, the felt, the whole set.
 gin_add_bench(bench_art
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_art.cc ${PROJECT_SOURCE_DIR}/src/app/game_pictures.cc
-  LIBS gin_art gin_sdl)
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_art.cc LIBS gin_app_parts)

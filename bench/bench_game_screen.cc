@@ -14,11 +14,11 @@
 #include "engine/random.h"
 #include "engine/sdl/sdl_host.h"
 #include "engine/store.h"
-#include "presentation/game_scene_content.h"
+#include "game_screen/game_scene_content.h"
 #include "records/setting.h"
-#include "shell/services/ad_manager.h"
-#include "shell/services/event_log.h"
-#include "shell/services/service_settings.h"
+#include "services/ad_manager.h"
+#include "services/event_log.h"
+#include "services/service_settings.h"
 #include "table/autoplayer.h"
 
 namespace {

@@ -10,12 +10,12 @@
 
 #include "cards/start_scene_flags.h"
 #include "engine/log.h"
-#include "shell/services/ad_manager.h"
-#include "shell/services/background_tasks.h"
-#include "shell/services/event_log.h"
-#include "shell/services/local_remote_config.h"
-#include "shell/services/service_settings.h"
-#include "shell/services/service_startup.h"
+#include "services/ad_manager.h"
+#include "services/background_tasks.h"
+#include "services/event_log.h"
+#include "services/local_remote_config.h"
+#include "services/service_settings.h"
+#include "services/service_startup.h"
 #include "scratch_folder.h"
 
 namespace fs = std::filesystem;

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "engine/headless_host.h"
-#include "presentation/game_scene.h"
-#include "presentation/game_scene_content.h"
+#include "game_screen/game_scene.h"
+#include "game_screen/game_scene_content.h"
 #include "scoring/game_over_view.h"
 #include "records/setting.h"
-#include "shell/services/game_services.h"
+#include "services/game_services.h"
 #include "table/autoplayer.h"
 #include "table/game_desk.h"
 #include "table/table_invariants.h"

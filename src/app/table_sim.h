@@ -25,7 +25,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "shell/services/service_settings.h"
+#include "services/service_settings.h"
 #include "table/services.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "scoring/delete_dialog.h"
 
 #include "art/picture_names.h"
-#include "shell/base_scene.h"
-#include "shell/dialogs.h"
-#include "shell/widgets.h"
+#include "ui/base_scene.h"
+#include "ui/dialogs.h"
+#include "ui/widgets.h"
 
 namespace {
 constexpr engine::Vec2 kBox{900, 620};

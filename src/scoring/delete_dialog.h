@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/dialog.h"
+#include "ui/dialog.h"
 
 class DeleteDialog : public Dialog {
  public:

@@ -6,7 +6,7 @@
 #include "engine/scroll_bar.h"
 #include "presentation/border.h"
 #include "presentation/indicator_content.h"
-#include "shell/fit_height.h"
+#include "ui/fit_height.h"
 
 namespace {
 

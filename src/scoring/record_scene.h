@@ -14,7 +14,7 @@
 
 #include "scoring/delete_dialog.h"
 #include "scoring/statistics.h"
-#include "shell/base_scene.h"
+#include "ui/base_scene.h"
 
 class RecordScene : public BaseScene {
  public:

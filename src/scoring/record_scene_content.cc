@@ -3,7 +3,7 @@
 #include "art/picture_names.h"
 #include "engine/world.h"
 #include "scoring/record_scene.h"
-#include "shell/widgets.h"
+#include "ui/widgets.h"
 
 namespace {
 

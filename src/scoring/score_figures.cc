@@ -2,7 +2,6 @@
 
 #include "records/record_rules.h"
 #include "records/setting.h"
-#include "table/game_desk.h"
 
 namespace scoring {
 
@@ -29,7 +28,7 @@ HandFigures FigureHand(int32_t player, int32_t youScore, int32_t opponentScore,
   f.OtherScore = opponentScore;
   f.myScore = youScore;
   f.isDrawGame = player == -1;
-  f.isWin = player == GameDesk::Myself;
+  f.isWin = player == ScoreSheet::Myself;
   if (f.isWin) {
     f.myScore = -f.myScore;
   } else {
@@ -54,7 +53,7 @@ GameFigures FigureGame(const std::vector<int32_t>& scoreList, int32_t reachPlaye
       g.boxBounsOpponent += kBoxBouns;
     }
   }
-  if (reachPlayer == GameDesk::Myself) {
+  if (reachPlayer == ScoreSheet::Myself) {
     g.gameBounsYou = g.handsOpponent == 0 ? kShutoutGameBouns : kGameBouns;
   } else {
     g.gameBounsOpponent = g.handsYou == 0 ? kShutoutGameBouns : kGameBouns;

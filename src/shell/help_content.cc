@@ -7,7 +7,7 @@
 #include "shell/help_scene.h"
 #include "shell/help_text.h"
 #include "shell/shell_screens.h"
-#include "shell/widgets.h"
+#include "ui/widgets.h"
 
 namespace shell {
 

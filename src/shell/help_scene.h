@@ -6,7 +6,7 @@
 // a finger and under the mouse wheel.
 #pragma once
 
-#include "shell/base_scene.h"
+#include "ui/base_scene.h"
 
 class HelpScene : public BaseScene {
  public:

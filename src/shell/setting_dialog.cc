@@ -3,10 +3,10 @@
 #include "art/picture_names.h"
 #include "engine/world.h"
 #include "records/setting.h"
-#include "shell/base_scene.h"
-#include "shell/dialogs.h"
-#include "shell/services/data_manager.h"
-#include "shell/widgets.h"
+#include "ui/base_scene.h"
+#include "ui/dialogs.h"
+#include "services/data_manager.h"
+#include "ui/widgets.h"
 
 SettingDialog::SettingDialog(std::string name) : Dialog(std::move(name)) {}
 

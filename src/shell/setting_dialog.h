@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/dialog.h"
-#include "shell/switch_button.h"
+#include "ui/dialog.h"
+#include "ui/switch_button.h"
 
 class SettingDialog : public Dialog {
  public:

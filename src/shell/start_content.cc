@@ -1,11 +1,11 @@
 // The start menu's content: background, title, the column of menu buttons, the settings gear,
 // contact and rate at the foot, the strip over the home bar, and the two dialogs on top.
 #include "art/picture_names.h"
-#include "shell/dialogs.h"
-#include "shell/fit_height.h"
+#include "ui/dialogs.h"
+#include "ui/fit_height.h"
 #include "shell/shell_screens.h"
 #include "shell/start_scene.h"
-#include "shell/widgets.h"
+#include "ui/widgets.h"
 
 namespace shell {
 

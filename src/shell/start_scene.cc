@@ -2,9 +2,9 @@
 
 #include "engine/world.h"
 #include "shell/contact_link.h"
-#include "shell/services/ad_manager.h"
-#include "shell/services/data_manager.h"
-#include "shell/services/game_services.h"
+#include "services/ad_manager.h"
+#include "services/data_manager.h"
+#include "services/game_services.h"
 
 StartScene::StartScene() : BaseScene("StartScene") {}
 

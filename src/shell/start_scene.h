@@ -20,9 +20,9 @@
 #include <array>
 
 #include "cards/start_scene_flags.h"
-#include "shell/base_scene.h"
-#include "shell/dialog.h"
-#include "shell/services/service_flags.h"
+#include "ui/base_scene.h"
+#include "ui/dialog.h"
+#include "services/service_flags.h"
 #include "shell/setting_dialog.h"
 #include "table/services.h"
 

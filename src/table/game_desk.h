@@ -41,7 +41,7 @@ class GameDesk : public engine::Behaviour {
  public:
   enum Action : int32_t { Pass = 0, Knock = 1, Gin = 2, BigGin = 3, LayOff = 4 };
 
-  static constexpr int32_t Myself = 0;
+  static constexpr int32_t Myself = ScoreSheet::Myself;
   static constexpr int32_t Opponent = 1;
   // The game points a seat must reach to end the game.
   static constexpr int32_t TargetScore = 100;

@@ -2,8 +2,8 @@
 //
 // Rules kept:
 // - `HandEnd` records the hand in the sheet's list of hand results and opens the hand view; its
-//   Continue control then reaches the table's `OnBtnContinue`. `player` is the hand's winner or
-//   -1 for a drawn hand; a seat's card list is empty when it holds no deadwood.
+//   Continue control then reaches the table's `OnBtnContinue`. `player` is the hand's winner
+//   (`Myself` for the human) or -1 for a drawn hand; a seat's card list is empty when it holds no deadwood.
 // - `HandHide()` closes the hand view within 0.55 s. `GameEnd(player)` opens the game view with
 //   the totals and stores the statistics of the finished game; its New game control reaches the
 //   table's `OnBtnPlayAgain`. `GameEndHide()` closes it and empties the list.
@@ -23,6 +23,8 @@ class Card;
 class ScoreSheet : public HandBonus {
  public:
   static const char* BounsName(BOUNS bouns);  // "NO", "GIN", "UNDERCUT", "BIGGIN"
+  // The human's seat as the table numbers the seats, which the sheet's figures are told from.
+  static constexpr int32_t Myself = 0;
 
   virtual ~ScoreSheet() = default;
 

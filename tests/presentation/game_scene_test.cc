@@ -8,8 +8,8 @@
 
 #include "art/sound_names.h"
 #include "game_scene_fixture.h"
-#include "shell/dialog.h"
-#include "shell/services/data_manager.h"
+#include "ui/dialog.h"
+#include "services/data_manager.h"
 
 namespace {
 

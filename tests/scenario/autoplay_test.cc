@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "scenario_play.h"
-#include "shell/services/local_interstitial.h"
+#include "services/local_interstitial.h"
 #include "table/autoplayer.h"
 
 namespace {

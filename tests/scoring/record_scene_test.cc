@@ -8,7 +8,7 @@
 #include "engine/headless_host.h"
 #include "scoring/record_scene.h"
 #include "scoring/record_scene_content.h"
-#include "shell/services/ad_manager.h"
+#include "services/ad_manager.h"
 #include "store_binding.h"
 
 namespace {

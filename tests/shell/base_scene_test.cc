@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "art/sound_names.h"
-#include "shell/bgm.h"
-#include "shell/player_activity.h"
+#include "ui/bgm.h"
+#include "ui/player_activity.h"
 #include "shell_fixture.h"
 
 namespace shell_test {

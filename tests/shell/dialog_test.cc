@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/drawlist.h"
-#include "shell/dialogs.h"
-#include "shell/services/data_manager.h"
+#include "ui/dialogs.h"
+#include "services/data_manager.h"
 #include "shell/setting_dialog.h"
 #include "shell_fixture.h"
 

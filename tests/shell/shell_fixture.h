@@ -8,8 +8,8 @@
 
 #include "engine/headless_host.h"
 #include "records/setting.h"
-#include "shell/base_scene.h"
-#include "shell/services/ad_manager.h"
+#include "ui/base_scene.h"
+#include "services/ad_manager.h"
 
 namespace shell_test {
 

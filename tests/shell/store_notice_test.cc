@@ -1,7 +1,7 @@
 // The notice that the record cannot be saved, as a player sees it over the screens: shown with
 // the store's reason, above whatever the screen lays out, across a screen load, gone after a while,
 // never in the way of a touch.
-#include "shell/store_notice.h"
+#include "ui/store_notice.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

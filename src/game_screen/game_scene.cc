@@ -1,0 +1,118 @@
+#include "game_screen/game_scene.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/world.h"
+#include "presentation/card_table.h"
+#include "records/setting.h"
+#include "scoring/game_over_view.h"
+#include "services/data_manager.h"
+#include "table/game_desk.h"
+#include "ui/dialog.h"
+
+GameScene::GameScene() : BaseScene("GameScene") {}
+
+void GameScene::Start() {
+  engine::World& world = *GetWorld();
+  engine::Camera& camera = world.GetCamera();
+  const float toCanvas = engine::kCanvasWidth / static_cast<float>(camera.PixelWidth());
+  const float halfHeight = static_cast<float>(camera.PixelHeight()) * toCanvas * 0.5f;
+  camera.SetFieldOfView(2 * std::atan(halfHeight / 1000) * 180 / std::numbers::pi_v<float>);
+  camera.SetPosition({0, 0, -kCameraDistance});
+
+  if (Trace* trace = Trace::Current())
+    tableTrace_ = std::make_unique<TableTrace>(*trace, world, *myDesk, *this);
+  InitBGM();
+  SwitchBGMMode(BGMModeGame);
+  maskPanel->SetActive(true);
+  SetMaskScale(0);
+  turnBtn->action = [this] { EnableBtns(); };
+  imageFrameTop->SetSize({engine::kCanvasWidth, GetSafeInsetTop() * toCanvas});
+  imageFrameBottom->SetSize({engine::kCanvasWidth, GetSafeInsetBottom() * toCanvas});
+  SceneOut();
+}
+
+void GameScene::Update() {
+  const engine::Input& input = GetWorld()->GetInput();
+  if (input.GetKeyDown(engine::Key::Num1)) ShowGinAnim();
+  if (input.GetKeyDown(engine::Key::Num2)) ShowUndercutAnim();
+  if (input.GetKeyDown(engine::Key::Num3)) ShowBigGinAnim();
+  if (BackKeyDown() && !BackToOpenDialog()) exitGameDlg->Show();
+}
+
+void GameScene::OnSceneOut() {
+  dealt_ = true;
+  myDesk->GameBegin();
+}
+
+void GameScene::OnPlayerTurn(int32_t playerID) {
+  turnBtn->TurnToState(playerID == GameDesk::Myself ? TurnButton::Your : TurnButton::Enemy);
+}
+
+void GameScene::OnPlayerTurn(int32_t playerID, float delay) {
+  if (playerID == GameDesk::Myself) {
+    Invoke("TurnToYour", delay, [this] { TurnToYour(); });
+  } else {
+    Invoke("TurnToEnemy", delay, [this] { TurnToEnemy(); });
+  }
+}
+
+void GameScene::OnActionPass(int32_t playerID) {
+  turnBtn->TurnToState(playerID == GameDesk::Myself ? TurnButton::Pass : TurnButton::Enemy);
+}
+
+void GameScene::SetButtonsOn(bool on) {
+  for (engine::Button* button : {btnPass, btnKnock, btnGin, btnBigGin})
+    button->SetInteractable(on);
+}
+
+void GameScene::OnSetting() { settingDlg->Show(); }
+
+void GameScene::ApplyFaceStyle() {
+  const art::FaceStyle style{Setting::Get(Setting::IsFourColourDeck) != 0,
+                             Setting::Get(Setting::IsLargeIndices) != 0};
+  if (cardTable != nullptr) cardTable->ShowFaceStyle(style);
+  if (scoreSheet != nullptr) scoreSheet->faceStyle = style;
+}
+
+bool GameScene::HandUnderWay() const {
+  const auto waiting = [](const engine::Button* b) { return b && b->ActiveInHierarchy(); };
+  return dealt_ && !waiting(btnContinue) && !waiting(btnNewGame);
+}
+
+void GameScene::OnExitGame() {
+  if (HandUnderWay()) {
+    exitGameDlg->Show();
+    return;
+  }
+  SceneIn(StartScene);
+  PlaySound("btn");
+}
+
+void GameScene::SendEvent(const char* name) {
+  if (analytics) analytics->LogEvent(name);
+}
+
+void GameScene::ShowRateDialog() {
+  rateDialog->Show();
+  SendEvent("rate_begin");
+}
+
+void GameScene::OnRateFiveStars() {
+  Setting::Set(Setting::HaveRated, 1);
+  if (!DataManager::rateLinkAndroid.empty())
+    GetWorld()->GetPlatform().OpenURL(DataManager::rateLinkAndroid);
+  rateDialog->Hide();
+  SendEvent("rate_5");
+}
+
+void GameScene::OnRateOneFourStars() {
+  rateDialog->Hide();
+  SendEvent("rate_1_4");
+}
+
+void GameScene::OnRateClose() {
+  rateDialog->Hide();
+  SendEvent("rate_end");
+}

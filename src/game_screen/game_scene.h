@@ -1,0 +1,131 @@
+// Intent: the controller of the game screen: it sets the screen up, hands over to the table once
+// the screen has come in, and is the table's display for everything that is not a card or a
+// counter: the turn indicator and its action controls, the banners after a gin, an undercut or a
+// big gin, the settings button, the exit control and the rating dialog.
+//
+// Rules kept:
+// - First frame: the camera's vertical field of view is 2 atan(h / 1000) with h half the screen's
+//   height in canvas units, so from 10 units in front the table is 10.8 units wide at any aspect;
+//   the screen starts covered, the indicator's `action` becomes `EnableBtns`, the safe-area frames
+//   take the insets' height, then `SceneOut()`; when the cover has opened the table deals.
+// - Every request of the table becomes one `TurnToState`; the indicator decides whether it turns.
+//   `OnPlayerTurn(seat, delay)` is a delayed call by name that a later request never cancels.
+// - `DisableBtns()` switches off the press handling of the four action controls (they stay
+//   drawn) until `EnableBtns()`, which the indicator calls when it has turned onto an action.
+// - A banner shows its title and caption (+31 for big gin only, +25 otherwise), runs the 2.7 s
+//   timeline of `ShowFinalAnim` and plays its sound. A banner asked for while another runs starts
+//   beside it; nothing is stopped, and both rise into the banner's one resting place.
+// - Rating: five stars stores `HaveRated` and opens the store page; every answer closes the
+//   dialog and sends its event (only while analytics is enabled).
+// - Developer keys 1, 2, 3 (main row) show the gin, undercut and big gin banners.
+// - The back key answers an open dialog; with none open it asks whether to leave the game
+//   (`exitGameDlg`, whose Yes goes to the menu). The exit control asks the same while a hand is
+//   under way (dealt, and the score sheet not waiting on Continue or New game); otherwise it
+//   leaves at once.
+// - The game's own music track plays on this screen (while music is switched on).
+// - With a trace of the run (`Trace::Current()`), the table is attached to it from the first
+//   frame for as long as the screen lives. The controller is the first node of the world's tree,
+//   so the attachment goes before the table and the cards it watches.
+// Main thread only. The banner's timeline is in game_scene_banner.cc.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/canvas.h"
+#include "presentation/turn_button.h"
+#include "ui/base_scene.h"
+#include "table/game_screen.h"
+#include "table/services.h"
+#include "table/table_trace.h"
+
+class Dialog;
+class CardTable;
+class GameDesk;
+class GameOverView;
+
+class GameScene : public BaseScene, public GameScreen {
+ public:
+  // The camera stands this far in front of the table.
+  static constexpr float kCameraDistance = 10;
+  static constexpr float kBannerSeconds = 2.7f;
+
+  GameScene();
+
+  // ---- the table's display
+  void OnPlayerTurn(int32_t playerID) override;
+  void OnPlayerTurn(int32_t playerID, float delay) override;
+  void TurnToYour() override { turnBtn->TurnToState(TurnButton::Your); }
+  void TurnToEnemy() override { turnBtn->TurnToState(TurnButton::Enemy); }
+  void OnActionPass(int32_t playerID) override;
+  void OnActionKnock() override { turnBtn->TurnToState(TurnButton::Knock); }
+  void OnActionGin() override { turnBtn->TurnToState(TurnButton::Gin); }
+  void OnActionBigGin() override { turnBtn->TurnToState(TurnButton::BigGin); }
+  void DisableBtns() override { SetButtonsOn(false); }
+  void EnableBtns() { SetButtonsOn(true); }
+
+  void ShowGinAnim() override;
+  void ShowUndercutAnim() override;
+  void ShowBigGinAnim() override;
+  void ShowFinalAnim();
+
+  // ---- the screen's own controls
+  void OnSetting();
+  void OnExitGame();
+  // Dealt, and the score sheet is not waiting on its Continue or New game.
+  bool HandUnderWay() const;
+  void ShowRateDialog();
+  void OnRateFiveStars();
+  void OnRateOneFourStars();
+  void OnRateClose();
+
+  void OnSceneOut() override;
+  // The cards on the table and on the score sheet take the face style stored in the settings
+  // (the four-colour deck, the large indices): at the start and whenever the settings change.
+  void ApplyFaceStyle();
+
+  // ---- set up with the screen's content
+  TurnButton* turnBtn = nullptr;
+  GameDesk* myDesk = nullptr;
+  engine::Image* imageGin = nullptr;
+  engine::Image* imageBigGin = nullptr;
+  engine::Image* imageUndercut = nullptr;
+  engine::Image* imageLineLeft = nullptr;
+  engine::Image* imageLineRight = nullptr;
+  engine::Image* imagePlus25 = nullptr;
+  engine::Image* imagePlus31 = nullptr;
+  engine::Image* imageMask = nullptr;
+  engine::Group* finalMedal = nullptr;
+  engine::Group* finalBanner = nullptr;
+  engine::Group* finalLine = nullptr;
+  engine::Button* btnPass = nullptr;
+  engine::Button* btnKnock = nullptr;
+  engine::Button* btnGin = nullptr;
+  engine::Button* btnBigGin = nullptr;
+  engine::Image* imageFrameTop = nullptr;
+  engine::Image* imageFrameBottom = nullptr;
+  // The question "leave this game?" and the score sheet's two ways on.
+  Dialog* exitGameDlg = nullptr;
+  engine::Button* btnContinue = nullptr;
+  engine::Button* btnNewGame = nullptr;
+  CardTable* cardTable = nullptr;
+  GameOverView* scoreSheet = nullptr;
+  // Where rating events go; may be null (nothing is sent).
+  Analytics* analytics = nullptr;
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  void SetButtonsOn(bool on);
+  void ShowBanner(engine::Image& title, engine::Image& caption, const char* sound);
+  void SendEvent(const char* name);
+
+  std::unique_ptr<TableTrace> tableTrace_;
+  bool dealt_ = false;
+  // Where the banner rests, taken at the first banner, before anything has moved it.
+  std::optional<engine::Vec3> bannerRest_;
+};

@@ -1,0 +1,184 @@
+// The game screen's layout. Canvas heights follow the screen: `bottom` is the canvas's lower edge
+// inside the safe area, so the rows of labels and controls keep clear of a home bar; the table's
+// own rows (hands, stock, pile) are placed by the table from the same insets.
+#include "game_screen/game_scene_content.h"
+
+#include <memory>
+
+#include "art/picture_names.h"
+#include "cards/screen_size.h"
+#include "engine/sprite.h"
+#include "engine/world.h"
+#include "presentation/card_table.h"
+#include "game_screen/game_scene.h"
+#include "game_screen/game_scene_overlay.h"
+#include "presentation/indicator_content.h"
+#include "scoring/game_over_view_content.h"
+#include "ui/dialog.h"
+#include "ui/widgets.h"
+#include "table/game_desk.h"
+#include "table/table_layout.h"
+
+namespace {
+
+// The 52 cards and their deck live as long as the screen's tree.
+class TableCards : public engine::Node {
+ public:
+  TableCards() : engine::Node("Cards") {}
+  std::unique_ptr<CardTable> table;
+};
+
+constexpr engine::Vec2 kPlate{300, 88};
+// The number's well in a label plate: the right 36% of the picture.
+constexpr float kWellX = kPlate.x / 2 - kPlate.x * 0.18f;
+
+// A plate with its word and the label in its well that the table writes.
+engine::Label* AddPlateLabel(engine::RectNode& parent, const std::string& name,
+                             const char* picture, engine::Vec2 at) {
+  engine::Image* plate = AddDecor(parent, name + "/plate", picture, kPlate, at);
+  engine::Label* label =
+      shell::AddCaption(*plate, name, "0", {kWellX, 0}, {kPlate.x * 0.36f, 70}, 44,
+                        DeadwoodFrame::kTextColor);
+  label->SetBold(true);
+  return label;
+}
+
+engine::Image* AddBadge(engine::RectNode& parent, const std::string& name, engine::Image*& image) {
+  engine::Image* frame = AddDecor(parent, name, art::kBadgeFrame, {420, 150});
+  frame->SetActive(false);
+  image = AddDecor(*frame, name + "/image", art::kBadgePass, {330, 110});
+  return frame;
+}
+
+void AddFelt(engine::World& world, float gameHeight) {
+  auto* felt = world.Root().AddChild<engine::Sprite>("felt");
+  felt->SetPicture(art::kFelt);
+  felt->SetSize({10.8f, gameHeight});
+  felt->SetOrder(-1000);
+}
+
+}  // namespace
+
+GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& options) {
+  engine::Platform& platform = world.GetPlatform();
+  ScreenSize::Set(static_cast<float>(platform.ScreenWidth()),
+                         static_cast<float>(platform.ScreenHeight()));
+  engine::CanvasRoot& canvas = world.Canvas();
+  GameSceneParts parts;
+  // First in the tree: whatever the controller holds of the table goes before the table.
+  auto* scene = world.Root().AddChild<GameScene>();
+  parts.scene = scene;
+  scene->analytics = options.analytics;
+
+  const float toCanvas = engine::kCanvasWidth / static_cast<float>(platform.ScreenWidth());
+  const float halfHeight = static_cast<float>(platform.ScreenHeight()) * toCanvas / 2;
+  const float bottom = -halfHeight + scene->GetSafeInsetBottom() * toCanvas;
+  AddFelt(world, halfHeight * 2 / engine::kCanvasUnitsPerWorldUnit);
+
+  auto* cards = world.Root().AddChild<TableCards>();
+  cards->table = std::make_unique<CardTable>(*cards);
+  for (Card& card : cards->table->GetDeck().Cards()) parts.cards.push_back(&card);
+
+  TableContent c;
+  c.gameCards = parts.cards;
+  c.scene = scene;
+  c.screen = scene;
+
+  // Labels, all below the player's hand, where neither seat's cards ever lie (at the showdown
+  // the computer's melds reach far down the table): the player's deadwood, and under it both
+  // seats' points, each named, between the exit and settings controls. The whole bar scales
+  // about the safe lower edge, so a short screen draws it smaller in the same arrangement.
+  const TableLayout layout =
+      LayOutTable({static_cast<float>(platform.ScreenWidth()),
+                   static_cast<float>(platform.ScreenHeight()), scene->GetSafeInsetTop(),
+                   scene->GetSafeInsetBottom()});
+  auto* labels = canvas.AddChild<engine::RectNode>("Labels");
+  labels->SetLocalScale(layout.barScale);
+  labels->SetAnchoredPosition({0, bottom * (1 - layout.barScale)});
+  scene->textDeadwook = AddPlateLabel(*labels, "textDeadwook", art::kDeadwoodLabel,
+                                      {0, bottom + tablebar::kDeadwoodRow});
+  const float pointsRow = bottom + tablebar::kPointsRow, namesRow = bottom + tablebar::kNamesRow;
+  shell::AddCaption(*labels, "textMyselfName", "You", {-185, namesRow}, {300, 50}, 34,
+                    shell::kLightInk);
+  scene->textMyselfPoint =
+      AddPlateLabel(*labels, "textMyselfPoint", art::kPointsLabel, {-185, pointsRow});
+  c.textOppponentName = shell::AddCaption(*labels, "textOppponentName", "", {185, namesRow},
+                                          {300, 50}, 34, shell::kLightInk);
+  scene->textOpponentPoint =
+      AddPlateLabel(*labels, "textOpponentPoint", art::kPointsLabel, {185, pointsRow});
+  shell::AddPictureButton(*labels, "btnExit", art::kIconBack, "", {-470, pointsRow}, {100, 100},
+                          [scene] { scene->OnExitGame(); });
+  shell::AddPictureButton(*labels, "btnSetting", art::kIconSettings, "", {470, pointsRow},
+                          {100, 100}, [scene] { scene->OnSetting(); });
+
+  auto* remain = AddDecor(canvas, "remainCounter", art::kStockCounter, {90, 90});
+  remain->SetLocalScale(0.0f);
+  c.remainCounter = remain;
+  c.textRemain = shell::AddCaption(*remain, "textRemain", "", {0, 0}, {90, 60}, 40,
+                                   shell::kLightInk);
+  c.textRemain->SetBold(true);
+
+  c.actionFrameMyself = AddBadge(canvas, "actionFrameMyself", c.imageActionSelf);
+  c.actionFrameOpponent = AddBadge(canvas, "actionFrameOpponent", c.imageActionOpponent);
+  c.spriteKnock = art::kBadgeKnock;
+  c.spritePass = art::kBadgePass;
+  c.spriteGin = art::kBadgeGin;
+  c.spriteBigGin = art::kBadgeBigGin;
+  c.spriteLayOff = art::kBadgeLayOff;
+
+  // The counters and the mask share one parent, so the merge can order them.
+  auto* counters = canvas.AddChild<engine::RectNode>("Deadwood");
+  c.deadwoodFrameSelf = BuildDeadwoodFrame(*counters, "deadwoodFrameSelf");
+  c.deadwoodFrameOpponent = BuildDeadwoodFrame(*counters, "deadwoodFrameOpponent");
+  c.deadwoodMask = AddDecor(*counters, "deadwoodMask", art::kDeadwoodFrame, {100, 100});
+  c.deadwoodMask->SetActive(false);
+
+  TurnButton* turnBtn = BuildTurnButton(canvas);
+  scene->turnBtn = turnBtn;
+  scene->btnPass = turnBtn->imagePass;
+  scene->btnKnock = turnBtn->imageKnock;
+  scene->btnGin = turnBtn->imageGin;
+  scene->btnBigGin = turnBtn->imageBigGin;
+
+  Hammer* hammer = BuildHammer(canvas);
+  c.animHammer = hammer;
+
+  BuildBanner(canvas, *scene);
+  BuildSafeFrames(canvas, *scene);
+
+  GameOverView* sheet = BuildGameOverView(canvas, scene);
+  c.gameOverView = sheet;
+  scene->cardTable = cards->table.get();
+  scene->scoreSheet = sheet;
+  scene->ApplyFaceStyle();
+  scene->btnContinue = sheet->btnContinue;
+  scene->btnNewGame = sheet->btnNewGame;
+  GameDialogs dialogs = BuildGameDialogs(canvas, *scene);
+  c.newGameDlg = dialogs.newGame;
+  c.exitGameDlg = dialogs.exitGame;
+  scene->SetBaseContent(BuildBaseContent(canvas));
+
+  GameDesk* desk = world.Root().AddChild<GameDesk>(c, options.services);
+  scene->myDesk = desk;
+  parts.desk = desk;
+  const float centerY = desk->GetGameCenterY() * engine::kCanvasUnitsPerWorldUnit;
+  turnBtn->SetAnchoredPosition({0, centerY});
+  hammer->SetAnchoredPosition({desk->outCardPositionX * engine::kCanvasUnitsPerWorldUnit,
+                               centerY + 90});
+  scene->btnPass->SetOnClick([desk] { desk->OnPassBtn(); });
+  scene->btnKnock->SetOnClick([desk] { desk->OnKnockBtn(); });
+  scene->btnGin->SetOnClick([desk] { desk->OnGinBtn(); });
+  scene->btnBigGin->SetOnClick([desk] { desk->OnBigGinBtn(); });
+  sheet->btnContinue->SetOnClick([desk] { desk->OnBtnContinue(); });
+  sheet->btnNewGame->SetOnClick([desk] { desk->OnBtnPlayAgain(); });
+
+  parts.controls = {scene->btnPass,  scene->btnKnock,    scene->btnGin,
+                    scene->btnBigGin, sheet->btnContinue, sheet->btnNewGame};
+  if (options.onBuilt) options.onBuilt(parts);
+  return parts;
+}
+
+void RegisterGameScreen(engine::World& world, const GameSceneOptions& options) {
+  world.RegisterScene(kGameSceneName,
+                      [&options](engine::World& w) { BuildGameScene(w, options); });
+}

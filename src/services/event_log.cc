@@ -1,0 +1,61 @@
+#include "services/event_log.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "engine/log.h"
+#include "services/service_flags.h"
+
+EventLog::EventLog(std::filesystem::path file,
+                   std::function<std::chrono::system_clock::time_point()> now,
+                   std::uintmax_t maxBytes)
+    : file_(std::move(file)), now_(std::move(now)), maxBytes_(maxBytes) {
+  if (!now_) now_ = [] { return std::chrono::system_clock::now(); };
+  std::error_code missing;
+  const std::uintmax_t size = std::filesystem::file_size(file_, missing);
+  if (!missing) size_ = size;
+}
+
+bool EventLog::IsEnabled() const { return ServiceFlags::isServiceEnable.load(); }
+
+bool EventLog::CanWrite(const std::filesystem::path& file) {
+  std::error_code ignored;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+  std::ofstream out(file, std::ios::app);
+  return static_cast<bool>(out);
+}
+
+void EventLog::Send(const std::string& name, const nlohmann::json& value) {
+  if (IsEnabled()) Write(name, value);
+}
+
+void EventLog::Write(const std::string& name, const nlohmann::json& value) {
+  nlohmann::json line = {
+      {"time", std::chrono::duration<double>(now_().time_since_epoch()).count()},
+      {"event", name}};
+  if (!value.is_null()) line["params"] = {{ParameterValue, value}};
+  // A name that is not valid UTF-8 is written with replacement characters, never thrown on.
+  const std::string text =
+      line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+  MakeRoomFor(text.size());
+  std::ofstream out(file_, std::ios::app);
+  out << text;
+  out.flush();
+  if (out) {
+    size_ += text.size();
+  } else if (!reportedFailure_) {
+    reportedFailure_ = true;
+    engine::Log("analytics: events cannot be written to the data folder");
+  }
+}
+
+void EventLog::MakeRoomFor(std::uintmax_t incoming) {
+  if (size_ == 0 || size_ + incoming <= maxBytes_) return;
+  std::filesystem::path older = file_;
+  older += ".1";
+  std::error_code failed;
+  std::filesystem::rename(file_, older, failed);
+  // Kept bounded even where it cannot be moved: the older events go first.
+  if (failed) std::filesystem::remove(file_, failed);
+  size_ = 0;
+}

@@ -1,0 +1,51 @@
+// The game screen as the game builds it, on the headless host: the real controller, content,
+// indicators and table, with recording analytics and local adverts. `HoldTable()` keeps the
+// table from dealing, so a test drives the controller alone.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/headless_host.h"
+#include "game_screen/game_scene.h"
+#include "game_screen/game_scene_content.h"
+#include "records/setting.h"
+#include "ui/player_activity.h"
+#include "services/ad_manager.h"
+#include "table/game_desk.h"
+#include "scripted_services.h"
+
+class GameSceneRig {
+ public:
+  explicit GameSceneRig(int width = 1080, int height = 2340, int insetTop = 0,
+                         int insetBottom = 0)
+      : host(width, height), activity(insetTop, insetBottom), ads([this] { return host.Time(); }) {
+    Setting::UseStore(host.GetStore());
+    PlayerActivity::SetCurrent(&activity);
+    options.services = {&ads, &analytics};
+    options.analytics = &analytics;
+    parts = BuildGameScene(host.GetWorld(), options);
+  }
+  ~GameSceneRig() {
+    PlayerActivity::SetCurrent(nullptr);
+    AdManager::Instance().onAdClose = nullptr;
+  }
+
+  GameScene& Scene() { return *parts.scene; }
+  // Runs the first frame and takes the cover away without its opening's end: the screen can be
+  // pressed and the table waits for ever.
+  void HoldTable() {
+    host.Step();
+    engine::KillTweens(*Scene().maskImage);
+    Scene().maskPanel->SetActive(false);
+  }
+  int SoundsOf(const std::string& name) {
+    return host.GetAudio().CountOf("Sound/" + name);
+  }
+
+  engine::HeadlessHost host;
+  DesktopActivity activity;
+  LocalAds ads;
+  RecordingAnalytics analytics;
+  GameSceneOptions options;
+  GameSceneParts parts;
+};

@@ -1,0 +1,2 @@
+#pragma once
+#include "r_own.h"
