@@ -104,7 +104,11 @@ bool Player::CanKnockWith(CardMask last, int32_t deadwood, int32_t baseDeadwook)
   return deadwood - std::min(rank, 10) <= baseDeadwook;
 }
 
-bool Player::NeedKnock(int32_t /*baseDeadwook*/) const {
+bool Player::NeedKnock(int32_t baseDeadwook) const {
+  return NeedKnock(baseDeadwook, StartSceneFlags::minOutCount);
+}
+
+bool Player::NeedKnock(int32_t /*baseDeadwook*/, int32_t minOutCount) const {
   // Level1, and any value that is no level, knocks at the limit of 10; the longer the hand lasts,
   // the lower the deadwood the two strongest levels wait for.
   int32_t threshold = 10;
@@ -117,6 +121,6 @@ bool Player::NeedKnock(int32_t /*baseDeadwook*/) const {
   } else if (AIMode == Setting::Level5) {
     threshold = outCount < 4 ? 10 : outCount < 6 ? 8 : outCount <= 8 ? 5 : 2;
   }
-  if (outCount <= StartSceneFlags::minOutCount) return false;
+  if (outCount <= minOutCount) return false;
   return CanKnock(threshold);
 }

@@ -76,31 +76,52 @@ void Hand::Deal(const DeckOrder& order, int32_t first) {
   toAct_ = first;
 }
 
-ActionList Hand::LegalActions() const {
+TurnEnd TurnEndOf(CardMask hand, CardId justTaken) {
+  // Asked every turn, so on masks alone: no card object is touched.
+  Player& player = TheScratch().seats[0];
+  TurnEnd turnEnd;
+  turnEnd.deadwood = player.ArrangeMask(hand);
+  const CardMask last = player.bestSortList[player.bestSortList.size() - 1];
+  // No deadwood means the last group is a meld (or empty): nothing may be thrown.
+  turnEnd.discardable = turnEnd.deadwood == 0 ? 0 : last & ~BitOf(justTaken);
+  // Big gin when nothing is left over, as the seat's CanBigGin.
+  turnEnd.ending = turnEnd.deadwood == 0                                        ? Ending::BigGin
+                   : Player::CanGinWith(last, turnEnd.deadwood)                 ? Ending::Gin
+                   : Player::CanKnockWith(last, turnEnd.deadwood, kKnockLimit)  ? Ending::Knock
+                                                                                : Ending::None;
+  turnEnd.biggestDeadwood = static_cast<CardId>(Player::BiggestDeadwoodBit(last));
+  return turnEnd;
+}
+
+ActionList ActionsOf(Phase phase, bool stockLeft, bool pileTakeable, const TurnEnd& turnEnd) {
   ActionList list;
   const auto add = [&list](ActionKind kind, CardId card = kNoCard) {
     list.items[static_cast<size_t>(list.size++)] = {kind, card};
   };
-  switch (phase_) {
+  switch (phase) {
     case Phase::Offer:
       add(ActionKind::TakeOffer);
       add(ActionKind::PassOffer);
       break;
     case Phase::Draw:
-      if (stockCount_ > 0) add(ActionKind::DrawStock);
-      if (pileTakeable_) add(ActionKind::TakePile);
+      if (stockLeft) add(ActionKind::DrawStock);
+      if (pileTakeable) add(ActionKind::TakePile);
       break;
     case Phase::Discard:
-      for (CardMask left = discardable_; left != 0; left &= left - 1)
+      for (CardMask left = turnEnd.discardable; left != 0; left &= left - 1)
         add(ActionKind::Discard, static_cast<CardId>(cardmask::Lowest(left)));
-      if (endingOffered_ == Ending::Knock) add(ActionKind::Knock);
-      if (endingOffered_ == Ending::Gin) add(ActionKind::Gin);
-      if (endingOffered_ == Ending::BigGin) add(ActionKind::BigGin);
+      if (turnEnd.ending == Ending::Knock) add(ActionKind::Knock);
+      if (turnEnd.ending == Ending::Gin) add(ActionKind::Gin);
+      if (turnEnd.ending == Ending::BigGin) add(ActionKind::BigGin);
       break;
     case Phase::Ended:
       break;
   }
   return list;
+}
+
+ActionList Hand::LegalActions() const {
+  return ActionsOf(phase_, stockCount_ > 0, pileTakeable_, turnEnd_);
 }
 
 bool Hand::IsLegal(const Action& action) const {
@@ -110,10 +131,10 @@ bool Hand::IsLegal(const Action& action) const {
     case ActionKind::DrawStock: return phase_ == Phase::Draw && stockCount_ > 0;
     case ActionKind::TakePile: return phase_ == Phase::Draw && pileTakeable_;
     case ActionKind::Discard:
-      return phase_ == Phase::Discard && cardmask::Has(discardable_, action.card);
-    case ActionKind::Knock: return phase_ == Phase::Discard && endingOffered_ == Ending::Knock;
-    case ActionKind::Gin: return phase_ == Phase::Discard && endingOffered_ == Ending::Gin;
-    case ActionKind::BigGin: return phase_ == Phase::Discard && endingOffered_ == Ending::BigGin;
+      return phase_ == Phase::Discard && cardmask::Has(turnEnd_.discardable, action.card);
+    case ActionKind::Knock: return phase_ == Phase::Discard && turnEnd_.ending == Ending::Knock;
+    case ActionKind::Gin: return phase_ == Phase::Discard && turnEnd_.ending == Ending::Gin;
+    case ActionKind::BigGin: return phase_ == Phase::Discard && turnEnd_.ending == Ending::BigGin;
   }
   return false;
 }
@@ -171,18 +192,7 @@ void Hand::BeginDraw(int32_t seat) {
 void Hand::BeginDiscard(int32_t seat) {
   phase_ = Phase::Discard;
   toAct_ = seat;
-  // Asked every turn, so on masks alone: no card object is touched.
-  Player& player = TheScratch().seats[0];
-  deadwood_ = player.ArrangeMask(hands_[seat]);
-  const CardMask last = player.bestSortList[player.bestSortList.size() - 1];
-  // No deadwood means the last group is a meld (or empty): nothing may be thrown.
-  discardable_ = deadwood_ == 0 ? 0 : last & ~BitOf(justTaken_);
-  // Big gin when nothing is left over, as the seat's CanBigGin.
-  endingOffered_ = deadwood_ == 0                                          ? Ending::BigGin
-                   : Player::CanGinWith(last, deadwood_)                   ? Ending::Gin
-                   : Player::CanKnockWith(last, deadwood_, kKnockLimit)    ? Ending::Knock
-                                                                           : Ending::None;
-  biggestDeadwood_ = static_cast<CardId>(Player::BiggestDeadwoodBit(last));
+  turnEnd_ = TurnEndOf(hands_[seat], justTaken_);
 }
 
 void Hand::Throw(int32_t seat, CardId card) {
@@ -194,11 +204,11 @@ void Hand::Throw(int32_t seat, CardId card) {
 }
 
 void Hand::End(Ending ending, int32_t ender) {
-  if (ending == Ending::Knock || ending == Ending::Gin) Throw(ender, biggestDeadwood_);
+  if (ending == Ending::Knock || ending == Ending::Gin) Throw(ender, turnEnd_.biggestDeadwood);
   phase_ = Phase::Ended;
   pileTakeable_ = false;
-  discardable_ = 0;
-  endingOffered_ = Ending::None;
+  turnEnd_.discardable = 0;
+  turnEnd_.ending = Ending::None;
 
   HandResult result;
   result.ending = ending;

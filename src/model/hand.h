@@ -68,6 +68,20 @@ struct ActionList {
 
 enum class Ending : uint8_t { None, Knock, Gin, BigGin, Drawn };
 
+// What a seat holding `hand` may do at the end of its turn, having taken `justTaken` from the
+// pile this turn (or kNoCard): the cards it may throw, its deadwood, the one ending offered, and
+// the card a knock or gin throws.
+struct TurnEnd {
+  CardMask discardable = 0;
+  int32_t deadwood = 0;
+  Ending ending = Ending::None;
+  CardId biggestDeadwood = kNoCard;
+};
+TurnEnd TurnEndOf(CardMask hand, CardId justTaken);
+
+// The actions open in `phase` to the seat to act, given what that phase turns on.
+ActionList ActionsOf(Phase phase, bool stockLeft, bool pileTakeable, const TurnEnd& turnEnd);
+
 struct HandResult {
   Ending ending = Ending::None;
   // The seat that knocked or went gin or big gin; -1 for a drawn hand.
@@ -110,10 +124,10 @@ class Hand {
   // Discards made by the seat in this hand (the computer's knock waits on it).
   int32_t outCount(int32_t seat) const { return outCount_[seat]; }
   // In the discard phase: the cards the seat may throw, and the seat's deadwood as it holds.
-  CardMask discardable() const { return discardable_; }
-  int32_t deadwood() const { return deadwood_; }
+  CardMask discardable() const { return turnEnd_.discardable; }
+  int32_t deadwood() const { return turnEnd_.deadwood; }
   // In the discard phase: the ending offered to the seat, or Ending::None.
-  Ending endingOffered() const { return endingOffered_; }
+  Ending endingOffered() const { return turnEnd_.ending; }
   const HandResult& result() const { return result_; }
 
   ActionList LegalActions() const;
@@ -143,10 +157,7 @@ class Hand {
   bool pileTakeable_ = false;
   CardId justTaken_ = kNoCard;
   // The seat's arrangement as the discard phase needs it.
-  CardMask discardable_ = 0;
-  int32_t deadwood_ = 0;
-  CardId biggestDeadwood_ = kNoCard;
-  Ending endingOffered_ = Ending::None;
+  TurnEnd turnEnd_;
   HandResult result_;
 };
 

@@ -22,6 +22,7 @@ SeatView ViewOf(const Hand& hand, int32_t seat) {
     view.tookFromPile[s] = hand.tookFromPile(s);
     view.threw[s] = hand.threw(s);
     view.passedFirstCard[s] = hand.passedFirstCard(s);
+    view.outCount[s] = hand.outCount(s);
   }
   view.stockCount = hand.stockCount();
   view.otherCount = cardmask::Count(hand.handOf(1 - seat));
@@ -29,6 +30,13 @@ SeatView ViewOf(const Hand& hand, int32_t seat) {
   view.toAct = hand.toAct();
   view.phase = hand.phase();
   return view;
+}
+
+ActionList LegalActions(const SeatView& view) {
+  if (view.toAct != view.seat) return ActionList();
+  const TurnEnd turnEnd =
+      view.phase == Phase::Discard ? TurnEndOf(view.own, view.justTaken) : TurnEnd();
+  return ActionsOf(view.phase, view.stockCount > 0, view.pileTakeable, turnEnd);
 }
 
 }  // namespace model

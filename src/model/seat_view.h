@@ -3,8 +3,8 @@
 // of the stock.
 //
 // Rules kept: the view holds the seat's own cards, the pile in order, every card each seat took
-// from the pile or threw, which seats passed on the face-up card, the stock's size, the other
-// seat's number of cards, and whose turn and what phase it is. Two hands that differ only in
+// from the pile or threw, which seats passed on the face-up card, each seat's number of discards, the
+// stock's size, the other seat's number of cards, and whose turn and what phase it is. Two hands that differ only in
 // what the seat cannot see give equal views.
 #pragma once
 
@@ -26,6 +26,8 @@ struct SeatView {
   std::array<CardMask, kSeats> tookFromPile{};
   std::array<CardMask, kSeats> threw{};
   std::array<bool, kSeats> passedFirstCard{};
+  // Discards each seat made in this hand, counted apart from `threw`: a card may be thrown twice.
+  std::array<int32_t, kSeats> outCount{};
   int32_t stockCount = 0;
   int32_t otherCount = 0;
   int32_t first = kHuman;
@@ -38,5 +40,9 @@ struct SeatView {
 };
 
 SeatView ViewOf(const Hand& hand, int32_t seat);
+
+// The actions open to the view's seat when it is the one to act (none otherwise), worked out from
+// its own cards alone: the same list the hand gives.
+ActionList LegalActions(const SeatView& view);
 
 }  // namespace model

@@ -45,7 +45,11 @@ const char* LevelName(Level level) {
 std::string StrengthName(const Strength& strength) {
   std::string name = LevelName(strength.level);
   if (strength.level == Level::Adaptive) {
-    name += " " + std::to_string(strength.band.aiScore) + ":" + std::to_string(strength.band.aiMode);
+    // Appended piece by piece: g++ 12 warns (-Wrestrict) on a temporary built from " " + ....
+    name += ' ';
+    name += std::to_string(strength.band.aiScore);
+    name += ':';
+    name += std::to_string(strength.band.aiMode);
   }
   return name;
 }

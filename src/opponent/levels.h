@@ -1,0 +1,25 @@
+// Intent: the fixed levels Easy, Medium and Hard as one greedy player set apart by how much of the
+// view it reads and how carefully it weighs a choice, so the three stay far apart in strength
+// and each stays easy to explain.
+//
+// Rules kept:
+// - Easy plays like a beginner: it weighs only the deadwood in hand, takes a pile card only when
+//   it makes a meld with cards not yet melded (and overlooks one now and then), sometimes throws
+//   the second-best card, and knocks the moment it may.
+// - Medium is sound and greedy: it weighs the draws to come, takes a pile card that ends in a meld
+//   once the melds are arranged again, and knocks the moment it may.
+// - Hard also remembers every card seen: it counts on drawing only unseen cards, avoids throwing
+//   what the other seat is collecting, takes a pile card whenever the hand is better for it, and
+//   knocks from its first turn while a knock is unlikely to be undercut.
+// - Every level always goes big gin or gin when it may, and never throws a card of its melds.
+// - Chance enters only through `seed`.
+#pragma once
+
+#include "opponent/opponent.h"
+
+namespace opponent {
+
+model::Action ChooseAtLevel(const model::SeatView& view, const GameSituation& game, Level level,
+                            uint64_t seed);
+
+}  // namespace opponent
