@@ -17,8 +17,6 @@ enum class Pickup : uint8_t {
   Loose,
   // A card that ends in a meld after the melds are arranged again.
   Melds,
-  // Whenever the hand after the best discard is worth more than a draw from the stock.
-  Value,
 };
 
 enum class KnockWhen : uint8_t { AtOnce, Sound };
@@ -53,8 +51,8 @@ Style StyleOf(Level level) {
       style.remembers = true;
       style.drawWeight = 1;
       style.ginBonus = 4;
-      style.dangerWeight = 4;
-      style.pickup = Pickup::Value;
+      style.dangerWeight = 2;
+      style.pickup = Pickup::Melds;
       style.knock = KnockWhen::Sound;
       break;
   }
@@ -153,21 +151,15 @@ class LevelPlayer {
       }
       case Pickup::Melds: {
         const model::TurnEnd taken = model::TurnEndOf(hand, card);
+        // Big gin at once; a card that could only be thrown again at once is no help.
+        if (taken.deadwood == 0 || taken.discardable == 0) {
+          takes = taken.deadwood == 0;
+          break;
+        }
         const Throw thrown = BestThrow(hand, taken.discardable, false);
         const CardMask after = hand & ~Bit(thrown.card);
         const Shape shape = ShapeOf(after);
-        takes = taken.deadwood == 0 ||
-                (!Has(shape.loose, card) && shape.deadwood < ShapeOf(view_.own).deadwood);
-        break;
-      }
-      case Pickup::Value: {
-        const model::TurnEnd taken = model::TurnEndOf(hand, card);
-        if (taken.deadwood == 0 || taken.discardable == 0) return true;
-        const Throw thrown = BestThrow(hand, taken.discardable, false);
-        const Shape now = ShapeOf(view_.own);
-        const double gain = DrawGain(view_.own, now, reading_.live, style_.ginBonus);
-        const double fromStock = now.deadwood - (1 + style_.drawWeight) * gain;
-        takes = thrown.cost < fromStock;
+        takes = !Has(shape.loose, card) && shape.deadwood < ShapeOf(view_.own).deadwood;
         break;
       }
     }
@@ -177,9 +169,11 @@ class LevelPlayer {
   // A knock now leaves `deadwood`; is it worth ending the hand on?
   bool Knocks(int32_t deadwood) const {
     if (style_.knock == KnockWhen::AtOnce) return true;
-    // The other seat's deadwood falls as the hand goes on, and with it the knock that is safe.
+    // The other seat's deadwood falls as the hand goes on, and with it the knock that is safe:
+    // early a knock at the limit is rarely undercut; late the other hand is close to done, and
+    // only gin pays.
     const int32_t turns = view_.outCount[static_cast<size_t>(1 - view_.seat)];
-    const int32_t limit = turns <= 2 ? 10 : turns <= 5 ? 8 : turns <= 8 ? 6 : 4;
+    const int32_t limit = turns <= 2 ? 10 : turns <= 4 ? 6 : turns <= 8 ? 2 : 0;
     return deadwood <= limit;
   }
 

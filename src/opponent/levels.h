@@ -8,9 +8,10 @@
 //   the second-best card, and knocks the moment it may.
 // - Medium is sound and greedy: it weighs the draws to come, takes a pile card that ends in a meld
 //   once the melds are arranged again, and knocks the moment it may.
-// - Hard also remembers every card seen: it counts on drawing only unseen cards, avoids throwing
-//   what the other seat is collecting, takes a pile card whenever the hand is better for it, and
-//   knocks from its first turn while a knock is unlikely to be undercut.
+// - Hard plays as Medium but weighs the draws to come in full and remembers every card seen: it
+//   counts on drawing only unseen cards and avoids throwing what the other seat is collecting.
+//   It knocks from its first turn while a knock is unlikely to be undercut: at the limit early,
+//   lower as the other seat's discards mount, and late in the hand it plays for gin.
 // - Every level always goes big gin or gin when it may, and never throws a card of its melds.
 // - Chance enters only through `seed`.
 #pragma once

@@ -77,6 +77,10 @@ flag_case "--speed" --speed "$arg"
 flag_case "unexpected argument" sim "$arg" "$arg"
 flag_case '\x1b' "$esc"
 flag_case '\x1b' pictures --sheet "$dir/s.png" --only "$esc"
+flag_case "from 1 to 1000000" arena --levels Hard,Easy --games 0
+flag_case "from 1 to 1024" arena --levels Hard,Easy --jobs 0
+flag_case "two strengths as A,B" arena --levels Hard
+flag_case '\x1b' arena --levels "Hard,$esc"
 
 # A trace that cannot be written fails the run.
 "$bin" sim --games 1 --seed 3 --trace /dev/full >"$dir/out" 2>"$dir/err"; rc=$?
