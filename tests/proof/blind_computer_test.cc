@@ -7,6 +7,10 @@
 //
 // The copies are separate processes, so a position is replayed exactly as it stood, the table's
 // timers, routines and the random source included, without the table having to be copyable.
+//
+// Every strength of `opponent::Choose` is held to the same on the model of a hand, which forks by
+// copying: at each of its decisions the hand is dealt again with the cards the seat has not seen
+// shuffled among themselves, played again to the same moment, and asked the same question.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +22,8 @@
 
 #include "cards/card_text.h"
 #include "engine/random.h"
+#include "model/seat_view.h"
+#include "opponent/opponent.h"
 #include "table/autoplayer.h"
 #include "table_rig.h"
 
@@ -225,6 +231,73 @@ TEST(BlindComputer, NoDecisionChangesWhenTheHiddenCardsAreDealtAgain) {
     EXPECT_GT(game.checked[static_cast<int>(Moment::Offer)], 0);
     EXPECT_GT(game.checked[static_cast<int>(Moment::Draw)], 10);
     EXPECT_GT(game.checked[static_cast<int>(Moment::Discard)], 10);
+  }
+}
+
+// The deck of `hand` as it was dealt from `order`, with the cards of `hidden` shuffled among
+// themselves; the same deck when none of `hidden` moves.
+model::DeckOrder Reshuffled(const model::DeckOrder& order, CardMask hidden, std::mt19937& generator) {
+  std::vector<model::CardId> cards;
+  for (CardMask left = hidden; left != 0; left &= left - 1)
+    cards.push_back(static_cast<model::CardId>(cardmask::Lowest(left)));
+  std::vector<model::CardId> shuffled = cards;
+  std::shuffle(shuffled.begin(), shuffled.end(), generator);
+  model::DeckOrder changed = order;
+  for (model::CardId& card : changed) {
+    const auto at = std::find(cards.begin(), cards.end(), card);
+    if (at != cards.end()) card = shuffled[static_cast<size_t>(at - cards.begin())];
+  }
+  return changed;
+}
+
+// Deals `order` and plays `actions` on it; false when one of them is not legal there (the other
+// seat, holding other cards, could not have played so).
+bool Replayed(const model::DeckOrder& order, int32_t first, const std::vector<model::Action>& actions,
+              model::Hand& hand) {
+  hand.Deal(order, first);
+  for (const model::Action& action : actions)
+    if (!hand.Apply(action)) return false;
+  return true;
+}
+
+TEST(BlindComputer, EveryStrengthChoosesTheSameWhenTheHiddenCardsAreDealtAgain) {
+  using opponent::Level;
+  const opponent::Strength strengths[] = {{Level::Easy, {}},   {Level::Medium, {}},
+                                          {Level::Hard, {}},   {Level::Expert, {}},
+                                          {Level::Adaptive, {0, 0}}, {Level::Adaptive, {8, 8}}};
+  std::mt19937 generator(5);
+  for (const opponent::Strength& strength : strengths) {
+    SCOPED_TRACE(opponent::StrengthName(strength));
+    int checked = 0;
+    for (int32_t deal = 0; deal < 2; ++deal) {
+      model::DeckOrder order = model::FreshDeck();
+      std::shuffle(order.begin(), order.end(), generator);
+      const int32_t first = deal % 2;
+      model::Hand hand;
+      hand.Deal(order, first);
+      std::vector<model::Action> actions;
+      while (hand.phase() != model::Phase::Ended) {
+        const int32_t seat = hand.toAct();
+        const model::SeatView view = model::ViewOf(hand, seat);
+        const uint64_t seed = actions.size();
+        const model::Action choice = opponent::Choose(view, {}, strength, seed);
+        // What the seat cannot see: the stock and the other hand but the cards it saw go there.
+        CardMask hidden = view.Unseen();
+        model::Hand copy;
+        for (int attempt = 0; attempt < 10; ++attempt) {
+          if (!Replayed(Reshuffled(order, hidden, generator), first, actions, copy)) continue;
+          const model::SeatView copied = model::ViewOf(copy, seat);
+          ASSERT_EQ(copied, view) << "the view shows a hidden card";
+          EXPECT_EQ(opponent::Choose(copied, {}, strength, seed), choice)
+              << "decision " << actions.size() << " changed with the hidden cards dealt again";
+          checked += copy.handOf(1 - seat) != hand.handOf(1 - seat) ? 1 : 0;
+          break;
+        }
+        ASSERT_TRUE(hand.Apply(choice));
+        actions.push_back(choice);
+      }
+    }
+    EXPECT_GT(checked, 20) << "too few decisions were asked again with another hand opposite";
   }
 }
 

@@ -1,0 +1,150 @@
+// Adaptive through `Choose` against the table itself: whole games on the headless table, the
+// autoplayer in the human's seat (one game to a table: the rig builds no screen after it); at every
+// decision of the computer, `Choose` at the table's band,
+// asked with the computer's view of the table as it stands, must name what the table then does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "cards/start_scene_flags.h"
+#include "engine/random.h"
+#include "model/seat_view.h"
+#include "opponent/opponent.h"
+#include "table/autoplayer.h"
+#include "table_rig.h"
+
+namespace {
+
+using model::Action;
+using model::ActionKind;
+
+model::CardId IdOf(const Card* card) { return static_cast<model::CardId>(cardmask::BitOf(*card)); }
+
+// The computer's view of the table at a moment it decides.
+model::SeatView ComputerView(const GameDesk& desk, model::Phase phase) {
+  const Player& computer = *desk.players[GameDesk::Opponent];
+  model::SeatView view;
+  view.seat = view.toAct = model::kComputer;
+  view.phase = phase;
+  view.own = cardmask::Of(computer.handCard);
+  for (const Card* card : computer.handCard)
+    if (card->isJustGet) view.justTaken = IdOf(card);
+  for (const Card* card : desk.deskCards) view.pile[static_cast<size_t>(view.pileSize++)] = IdOf(card);
+  view.pileTakeable = desk.lastDeskCard != nullptr;
+  view.outCount[model::kComputer] = computer.outCount;
+  view.stockCount = desk.deskRemain;
+  view.otherCount = static_cast<int32_t>(desk.players[GameDesk::Myself]->handCard.size());
+  return view;
+}
+
+class CrossGame {
+ public:
+  explicit CrossGame(uint32_t seed, opponent::Band band) : band_(band) {
+    engine::Seed(seed);
+    rig_.host.Step();  // the table's set-up chooses the computer's strength; set ours after it
+    Player& computer = *rig_.desk.players[GameDesk::Opponent];
+    computer.AIScore = static_cast<float>(band.aiScore);
+    computer.AIMode = static_cast<float>(band.aiMode);
+    rig_.host.GetWorld().Calls().SetObserver(
+        [this](const engine::Node& owner, const std::string& name) { BeforeCall(owner, name); });
+  }
+
+  void Play(int games) {
+    AutoPlayer player(rig_.host.GetWorld(), rig_.desk, rig_.table.controls);
+    while (rig_.table.sheet->gamesRecorded < games && !::testing::Test::HasFailure()) {
+      if (player.Act()) {
+        rig_.host.Step();
+      } else if (!rig_.host.AdvanceToNextEvent()) {
+        FAIL() << "the game stopped with nothing due";
+      }
+      player.playAgain = rig_.table.sheet->gamesRecorded + 1 < games;
+      AfterFrame();
+      ASSERT_EQ(player.stuck, "");
+    }
+  }
+
+  int checked = 0;
+
+ private:
+  Action Expected(model::Phase phase) const {
+    const opponent::GameSituation game{{}, StartSceneFlags::minOutCount};
+    return opponent::Choose(ComputerView(rig_.desk, phase), game,
+                            {opponent::Level::Adaptive, band_}, 0);
+  }
+
+  void BeforeCall(const engine::Node& owner, const std::string& name) {
+    const GameDesk& desk = rig_.desk;
+    if (&owner != &desk) return;
+    // The offer's answer is the step the table schedules: the card is still on offer.
+    if (name == "OnEnemyPass" || name == "EnemyReadyToGetDeskCard") {
+      Check(Expected(model::Phase::Offer).kind == ActionKind::TakeOffer,
+            name == "EnemyReadyToGetDeskCard", "the offer");
+      return;
+    }
+    if (desk.nowActive != GameDesk::Opponent || pending_) return;
+    if (name == "ReadyToActive" && desk.deskRemain > 0) {
+      Begin(Expected(model::Phase::Draw));
+    } else if (name == "ReadyToOutCard") {
+      Begin(Expected(model::Phase::Discard));
+    }
+  }
+
+  void Begin(const Action& expected) {
+    pending_ = true;
+    expected_ = expected;
+    pileTop_ = rig_.desk.lastDeskCard;
+  }
+
+  // The draw and the end of the turn run within the frame that began them.
+  void AfterFrame() {
+    if (!pending_) return;
+    pending_ = false;
+    const GameDesk& desk = rig_.desk;
+    const auto& hand = desk.players[GameDesk::Opponent]->handCard;
+    switch (expected_.kind) {
+      case ActionKind::TakePile:
+      case ActionKind::DrawStock: {
+        const bool took = pileTop_ != nullptr && std::find(hand.begin(), hand.end(), pileTop_) != hand.end();
+        Check(expected_.kind == ActionKind::TakePile, took, "the draw");
+        break;
+      }
+      case ActionKind::BigGin: Check(true, desk.isBigGin, "big gin"); break;
+      case ActionKind::Gin: Check(true, desk.isGin, "gin"); break;
+      case ActionKind::Knock: Check(true, desk.isKnock, "the knock"); break;
+      default:
+        Check(true, !desk.isKnock && !desk.isGin && !desk.isBigGin && !desk.deskCards.empty() &&
+                        IdOf(desk.deskCards.back()) == expected_.card,
+              "the discard");
+        break;
+    }
+  }
+
+  void Check(bool expected, bool happened, const char* what) {
+    EXPECT_EQ(happened, expected) << what << " at " << rig_.host.Time() << " s";
+    checked += 1;
+  }
+
+  TableRig rig_;
+  opponent::Band band_;
+  bool pending_ = false;
+  Action expected_;
+  const Card* pileTop_ = nullptr;
+};
+
+TEST(BandCross, ChooseAtABandDecidesAsTheTablesComputer) {
+  // Each band's taking score and knock mode, the knock that waits on the hand's length among them.
+  const opponent::Band bands[] = {{0, 0}, {2, 4}, {4, 6}, {6, 8}, {8, 8}};
+  uint32_t seed = 21;
+  for (const opponent::Band& band : bands) {
+    for (int game = 0; game < 2; ++game, ++seed) {
+      SCOPED_TRACE(opponent::StrengthName({opponent::Level::Adaptive, band}) + ", seed " +
+                   std::to_string(seed));
+      CrossGame cross(seed, band);
+      cross.Play(1);
+      EXPECT_GT(cross.checked, 30);
+    }
+  }
+}
+
+}  // namespace
