@@ -32,7 +32,11 @@ Reading Read(const model::SeatView& view, bool remembers) {
   for (size_t s = 0; s < model::kSeats; ++s) seen |= view.tookFromPile[s] | view.threw[s];
   reading.otherHolds = seen & ~view.own & ~reading.pile;
   reading.otherRefused = view.threw[other];
-  if (view.passedFirstCard[other] && view.pileSize > 0) reading.otherRefused |= Bit(view.pile[0]);
+  // The face-up card lies at the bottom of the pile until someone takes it; a card thrown there
+  // after it was taken is a discard like any other.
+  const CardMask thrown = view.threw[0] | view.threw[1];
+  if (view.passedFirstCard[other] && view.pileSize > 0 && !Has(thrown, view.pile[0]))
+    reading.otherRefused |= Bit(view.pile[0]);
   reading.live = kDeck & ~(remembers ? seen : view.own | reading.pile);
   reading.otherUnknown = std::max(0, view.otherCount - Count(reading.otherHolds));
   return reading;

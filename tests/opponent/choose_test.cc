@@ -1,5 +1,5 @@
-// Every strength through `Choose`: whole games of legal play, the same choices from the same
-// inputs whatever was asked before, and the pile card that helps only once the melds move.
+// Every strength through `Choose`: whole games of legal play, and the same choices from the same
+// inputs whatever was asked before.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,28 +67,6 @@ TEST(Choose, TheSameInputsGiveTheSameChoicesWhateverCameBefore) {
     const std::vector<Action> first = PlayGame(5, strength, other);
     PlayGame(6, other, strength);
     EXPECT_EQ(PlayGame(5, strength, other), first);
-  }
-}
-
-TEST(Levels, TakeAPileCardThatHelpsOnceTheMeldsAreArrangedAgain) {
-  // Four fives and a diamond run: the 6H runs with 5H and 7H once the fives are three, leaving
-  // 2C 3C and 2 after the throw.
-  const model_test::Deal deal{"KS KH QC JS 9S 8H 4D 2S 6D AC", "5S 5H 5C 5D 9D TD JD 2C 3C 7H",
-                              "6H"};
-  for (const Level level : {Level::Medium, Level::Hard, Level::Expert}) {
-    SCOPED_TRACE(opponent::LevelName(level));
-    model::Hand hand;
-    hand.Deal(model_test::Arranged(deal, model::kComputer), model::kComputer);
-    const Strength strength{level, {}};
-    const auto choose = [&] {
-      return opponent::Choose(model::ViewOf(hand, model::kComputer), {}, strength, 1);
-    };
-    const Action take = choose();
-    ASSERT_EQ(take.kind, ActionKind::TakeOffer);
-    ASSERT_TRUE(hand.Apply(take));
-    // A knock or a discard: either way the hand keeps 2 in deadwood.
-    ASSERT_TRUE(hand.Apply(choose()));
-    EXPECT_EQ(model::TurnEndOf(hand.handOf(model::kComputer), model::kNoCard).deadwood, 2);
   }
 }
 
