@@ -120,25 +120,25 @@ SimSummary RunTableSim(engine::HeadlessHost& host, const SimOptions& options) {
       break;
     }
     summary.violation = CheckTable(desk);
-    if (sheet.scoreList.size() > listed) {
+    if (sheet.Scores().size() > listed) {
       CountHand(desk, summary);
-      if (summary.violation.empty()) summary.violation = CheckHandPoints(desk, sheet.scoreList);
+      if (summary.violation.empty()) summary.violation = CheckHandPoints(desk, sheet.Scores());
       handStarted = host.Time();
       if (options.onHand) options.onHand(summary);
       stopping = stopping || (options.stopAfterHand && options.stopAfterHand());
     } else if (host.Time() - handStarted > kLongestHandSeconds) {
       summary.violation = "no hand has ended for ten minutes of game time";
     }
-    listed = sheet.scoreList.size();
+    listed = sheet.Scores().size();
     // A game ends only while a seat stands at the target, so the store is asked only then.
     const bool atTarget = std::max(desk.players[0]->winPoint, desk.players[1]->winPoint) >=
                           GameDesk::TargetScore;
     if (atTarget && Setting::Get(Setting::RecordGamePlayed) - gamesBefore > summary.games) {
       summary.games += 1;
-      if (sheet.isFinalDraw) {
+      if (sheet.IsFinalDraw()) {
         summary.drawnGames += 1;
       } else {
-        summary.gameWins[sheet.isFinalWin ? GameDesk::Myself : GameDesk::Opponent] += 1;
+        summary.gameWins[sheet.IsFinalWin() ? GameDesk::Myself : GameDesk::Opponent] += 1;
       }
       player.playAgain = summary.games < options.games;
     }

@@ -73,7 +73,7 @@ void GameScene::ApplyFaceStyle() {
   const art::FaceStyle style{Setting::Get(Setting::IsFourColourDeck) != 0,
                              Setting::Get(Setting::IsLargeIndices) != 0};
   if (cardTable != nullptr) cardTable->ShowFaceStyle(style);
-  if (scoreSheet != nullptr) scoreSheet->faceStyle = style;
+  if (scoreSheet != nullptr) scoreSheet->SetFaceStyle(style);
 }
 
 bool GameScene::HandUnderWay() const {

@@ -151,8 +151,8 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   scene->cardTable = cards->table.get();
   scene->scoreSheet = sheet;
   scene->ApplyFaceStyle();
-  scene->btnContinue = sheet->btnContinue;
-  scene->btnNewGame = sheet->btnNewGame;
+  scene->btnContinue = sheet->Parts().btnContinue;
+  scene->btnNewGame = sheet->Parts().btnNewGame;
   GameDialogs dialogs = BuildGameDialogs(canvas, *scene);
   c.newGameDlg = dialogs.newGame;
   c.exitGameDlg = dialogs.exitGame;
@@ -169,11 +169,11 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   scene->btnKnock->SetOnClick([desk] { desk->OnKnockBtn(); });
   scene->btnGin->SetOnClick([desk] { desk->OnGinBtn(); });
   scene->btnBigGin->SetOnClick([desk] { desk->OnBigGinBtn(); });
-  sheet->btnContinue->SetOnClick([desk] { desk->OnBtnContinue(); });
-  sheet->btnNewGame->SetOnClick([desk] { desk->OnBtnPlayAgain(); });
+  sheet->Parts().btnContinue->SetOnClick([desk] { desk->OnBtnContinue(); });
+  sheet->Parts().btnNewGame->SetOnClick([desk] { desk->OnBtnPlayAgain(); });
 
   parts.controls = {scene->btnPass,  scene->btnKnock,    scene->btnGin,
-                    scene->btnBigGin, sheet->btnContinue, sheet->btnNewGame};
+                    scene->btnBigGin, sheet->Parts().btnContinue, sheet->Parts().btnNewGame};
   if (options.onBuilt) options.onBuilt(parts);
   return parts;
 }

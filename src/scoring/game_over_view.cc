@@ -25,8 +25,8 @@ void Write(engine::Label* label, int32_t value) { label->SetText(std::to_string(
 GameOverView::GameOverView() : engine::Group("GameOverView") { SetActive(false); }
 
 void GameOverView::SetOpponentName(const std::string& name) {
-  textOpponentName->SetText(name);
-  textFinalName->SetText(name);
+  p_.textOpponentName->SetText(name);
+  p_.textFinalName->SetText(name);
 }
 
 void GameOverView::HandEnd(int32_t player, const std::vector<Card*>& youCard,
@@ -39,25 +39,25 @@ void GameOverView::HandEnd(int32_t player, const std::vector<Card*>& youCard,
   isWin = hand.isWin;
   scoreList.push_back(hand.entry);
 
-  for (auto* list : {&cardYou, &cardOpponent}) {
+  for (auto* list : {&p_.cardYou, &p_.cardOpponent}) {
     for (engine::Image* image : *list) image->Destroy();
     list->clear();
   }
-  PlaceCards(youCard, textYou->LocalPosition().y, cardYou);
-  PlaceCards(opponentCard, textOpponentName->LocalPosition().y, cardOpponent);
+  PlaceCards(youCard, p_.textYou->LocalPosition().y, p_.cardYou);
+  PlaceCards(opponentCard, p_.textOpponentName->LocalPosition().y, p_.cardOpponent);
 
-  textBouns->SetText(scoring::BounsText(bouns));
-  Write(textBounsScore, hand.bounsPoints);
+  p_.textBouns->SetText(scoring::BounsText(bouns));
+  Write(p_.textBounsScore, hand.bounsPoints);
   if (isDrawGame) {
-    textTotalScore->SetText("0");
-    Write(textYouScore, youScore);
-    Write(textOpponentScore, opponentScore);
-    contentHand->SetLocalPosition(kDrawnHandOffset);
+    p_.textTotalScore->SetText("0");
+    Write(p_.textYouScore, youScore);
+    Write(p_.textOpponentScore, opponentScore);
+    p_.contentHand->SetLocalPosition(kDrawnHandOffset);
   } else {
-    Write(textYouScore, myScore);
-    Write(textOpponentScore, OtherScore);
-    Write(textTotalScore, hand.total);
-    contentHand->SetLocalPosition({0, 0, 0});
+    Write(p_.textYouScore, myScore);
+    Write(p_.textOpponentScore, OtherScore);
+    Write(p_.textTotalScore, hand.total);
+    p_.contentHand->SetLocalPosition({0, 0, 0});
   }
   Show();
 }
@@ -72,12 +72,12 @@ void GameOverView::PlaceCards(const std::vector<Card*>& cards, float y,
 }
 
 engine::Image* GameOverView::AddCard(engine::Vec3 pos, int32_t color, int32_t value) {
-  auto copy = cardPreb->Clone();
-  auto* image = static_cast<engine::Image*>(contentHand->Attach(std::move(copy)));
+  auto copy = p_.cardPreb->Clone();
+  auto* image = static_cast<engine::Image*>(p_.contentHand->Attach(std::move(copy)));
   image->SetActive(true);
   image->SetLocalPosition(pos);
   image->SetLocalScale(1.0f);
-  image->SetPicture(art::CardThumb(value, color, faceStyle));
+  image->SetPicture(art::CardThumb(value, color, faceStyle_));
   image->SetColor(engine::Color::Clear());
   return image;
 }
@@ -86,10 +86,10 @@ void GameOverView::GameEnd(int32_t player) {
   reachPlayer = player;
   isFinalDraw = false;
   for (engine::Label* label : HandLabels()) label->SetColor(engine::Color::Clear());
-  for (auto* list : {&cardYou, &cardOpponent})
+  for (auto* list : {&p_.cardYou, &p_.cardOpponent})
     for (engine::Image* image : *list) image->SetColor(engine::Color::Clear());
-  btnContinue->SetActive(false);
-  btnNewGame->SetActive(false);
+  p_.btnContinue->SetActive(false);
+  p_.btnNewGame->SetActive(false);
   UpdateScroll();
   Setting::AddRecordInfo(Setting::RecordGamePlayed);
   if (!isFinalDraw)
@@ -102,29 +102,29 @@ void GameOverView::GameEndHide() {
   // not let the reveal's later steps, or a fade-in it began, bring the result back over the
   // closing sheet or leave the ribbon standing for the next hand's view.
   StopAllRoutines();
-  for (engine::Image* image : {Left, Right, FinalPicture()}) engine::KillTweens(*image);
+  for (engine::Image* image : {p_.Left, p_.Right, FinalPicture()}) engine::KillTweens(*image);
   engine::Fade(*FinalPicture(), 0, 0.35f);
   scoreList.clear();
   StartRoutine(GameEndHideAnimation());
 }
 
 void GameOverView::UpdateScroll() {
-  for (engine::Label* label : textList) label->Destroy();
-  textList.clear();
+  for (engine::Label* label : p_.textList) label->Destroy();
+  p_.textList.clear();
   const size_t rows = scoreList.size();
-  scrollContent->SetSize(
-      {scrollContent->SizeDelta().x, kRowHeight * static_cast<float>(rows)});
+  p_.scrollContent->SetSize(
+      {p_.scrollContent->SizeDelta().x, kRowHeight * static_cast<float>(rows)});
   // Each game's table opens at its first hand, however far the last one was scrolled.
-  scrollContent->SetLocalPosition({0, 0, 0});
+  p_.scrollContent->SetLocalPosition({0, 0, 0});
 
   for (size_t i = 0; i < rows; ++i) {
     std::array<engine::Label*, 3> cells{};
     for (size_t column = 0; column < 3; ++column) {
-      auto* cell = static_cast<engine::Label*>(scrollContent->Attach(textPreb->Clone()));
+      auto* cell = static_cast<engine::Label*>(p_.scrollContent->Attach(p_.textPreb->Clone()));
       cell->SetActive(true);
       cell->SetLocalPosition({kColumnX[column], -kRowHeight * static_cast<float>(i) - 40, 0});
       cell->SetLocalScale(1.0f);
-      textList.push_back(cell);
+      p_.textList.push_back(cell);
       cells[column] = cell;
     }
     const int32_t entry = scoreList[i];
@@ -134,12 +134,12 @@ void GameOverView::UpdateScroll() {
   }
 
   const scoring::GameFigures game = scoring::FigureGame(scoreList, reachPlayer);
-  Write(textYouTotal, game.youTotal);
-  Write(textOtherTotal, game.otherTotal);
-  Write(textGameBounsYou, game.gameBounsYou);
-  Write(textGameBounsOpponent, game.gameBounsOpponent);
-  Write(textBoxBounsYou, game.boxBounsYou);
-  Write(textBoxBounsOpponent, game.boxBounsOpponent);
+  Write(p_.textYouTotal, game.youTotal);
+  Write(p_.textOtherTotal, game.otherTotal);
+  Write(p_.textGameBounsYou, game.gameBounsYou);
+  Write(p_.textGameBounsOpponent, game.gameBounsOpponent);
+  Write(p_.textBoxBounsYou, game.boxBounsYou);
+  Write(p_.textBoxBounsOpponent, game.boxBounsOpponent);
 
   const scoring::FinalResult result = scoring::ResultOf(game);
   if (result == scoring::FinalResult::Drawn) {
@@ -151,15 +151,15 @@ void GameOverView::UpdateScroll() {
 }
 
 std::array<engine::Label*, 8> GameOverView::HandLabels() const {
-  return {textYou,    textYouScore,   textOpponentName, textOpponentScore,
-          textBouns,  textBounsScore, textTotal,        textTotalScore};
+  return {p_.textYou,    p_.textYouScore,   p_.textOpponentName, p_.textOpponentScore,
+          p_.textBouns,  p_.textBounsScore, p_.textTotal,        p_.textTotalScore};
 }
 
 engine::Image* GameOverView::FinalPicture() const {
-  if (isFinalDraw) return imageDraw;
-  return isFinalWin ? imageWinLogo : imageLoseLogo;
+  if (isFinalDraw) return p_.imageDraw;
+  return isFinalWin ? p_.imageWinLogo : p_.imageLoseLogo;
 }
 
 void GameOverView::PlaySound(const char* name) {
-  if (scene) scene->PlaySound(name);
+  if (p_.scene) p_.scene->PlaySound(name);
 }

@@ -16,8 +16,10 @@
 // - Figures come from score_figures.h; the sheet writes them as plain decimal integers.
 // - Card images and score-table cells are made from the two templates and live until the next
 //   `HandEnd` or `UpdateScroll` destroys them, so a closing sheet keeps its contents while it fades.
-// - Sounds go through `scene`, which may be absent (then the sheet is silent).
-// - Every reference below is set by the panel's content builder (game_over_view_content.h).
+// - Sounds go through the parts' `scene`, which may be absent (then the sheet is silent).
+// - The sheet's pieces are made by the panel's content builder (game_over_view_content.h) and
+//   handed over once as `GameOverParts`; the rest of the game sees the sheet through ScoreSheet,
+//   its list of hand results and its outcome, and only tests look at the pieces (`Parts()`).
 // Main thread only.
 #pragma once
 
@@ -29,14 +31,18 @@
 #include "art/picture_names.h"
 #include "engine/canvas.h"
 #include "engine/coroutine.h"
-#include "table/current_screen.h"
+#include "scoring/game_over_parts.h"
 #include "table/score_sheet.h"
-
-class Border;
 
 class GameOverView : public engine::Group, public ScoreSheet {
  public:
   GameOverView();
+
+  // Takes the pieces the content builder made; called once, before the sheet first shows.
+  void UseParts(const GameOverParts& parts) { p_ = parts; }
+  const GameOverParts& Parts() const { return p_; }
+  // How the sheet's cards are drawn: the deck's face style, as on the table.
+  void SetFaceStyle(const art::FaceStyle& style) { faceStyle_ = style; }
 
   // ---- ScoreSheet
   void SetOpponentName(const std::string& name) override;
@@ -48,67 +54,22 @@ class GameOverView : public engine::Group, public ScoreSheet {
   void GameEndHide() override;
   void ClearScoreList() override { scoreList.clear(); }
 
+  // The game's hand results so far, positive where the human won the hand.
+  const std::vector<int32_t>& Scores() const { return scoreList; }
+  // A whole game's results put in at once, as if its hands had been played (previews).
+  void ReplaceScores(std::vector<int32_t> scores) { scoreList = std::move(scores); }
+  // The game the game view last showed: the seat that reached the target, and the outcome.
+  int32_t ReachedTarget() const { return reachPlayer; }
+  bool IsFinalWin() const { return isFinalWin; }
+  bool IsFinalDraw() const { return isFinalDraw; }
+
+ private:
   // Rebuilds the score table and the totals from `scoreList` and stores the outcome's statistics.
   void UpdateScroll();
   // A card image of suit `color` (1..4) and rank `value` (1..13) in `contentHand` at `pos`,
   // transparent until the reveal shows it.
   engine::Image* AddCard(engine::Vec3 pos, int32_t color, int32_t value);
 
-  // ---- state
-  std::vector<int32_t> scoreList;
-  bool isWin = false;
-  bool isDrawGame = false;
-  int32_t myScore = 0, OtherScore = 0;
-  int32_t reachPlayer = 0;
-  bool isFinalWin = false;
-  bool isFinalDraw = false;
-  std::vector<engine::Image*> cardYou, cardOpponent;
-  std::vector<engine::Label*> textList;
-
-  // ---- content
-  engine::Button* btnContinue = nullptr;
-  engine::Button* btnNewGame = nullptr;
-  engine::Image* mask = nullptr;
-  engine::Group* contentHand = nullptr;
-  engine::Group* contentGame = nullptr;
-  engine::RectNode* WinLose2 = nullptr;
-  engine::RectNode* WinLose = nullptr;
-  engine::Image* Left2 = nullptr;
-  engine::Image* Right2 = nullptr;
-  std::string WinLeft2, WinRight2, LoseLeft2, LoseRight2;
-  engine::Image* Left = nullptr;
-  engine::Image* Right = nullptr;
-  std::string WinLeft, WinRight, LoseLeft, LoseRight;
-  engine::Image* imageWinLogo = nullptr;
-  engine::Image* imageLoseLogo = nullptr;
-  engine::Image* imageWinLogoLight = nullptr;
-  engine::Image* imageDraw = nullptr;
-  Border* borderUp = nullptr;
-  Border* borderDown = nullptr;
-  // Card face pictures, index (suit - 1) * 13 + (rank - 1).
-  // How the sheet's cards are drawn: the deck's face style, as on the table.
-  art::FaceStyle faceStyle;
-  engine::Image* cardPreb = nullptr;
-  engine::Label* textPreb = nullptr;
-  engine::RectNode* scrollContent = nullptr;
-  engine::Label* textYou = nullptr;
-  engine::Label* textYouScore = nullptr;
-  engine::Label* textOpponentName = nullptr;
-  engine::Label* textOpponentScore = nullptr;
-  engine::Label* textBouns = nullptr;
-  engine::Label* textBounsScore = nullptr;
-  engine::Label* textTotal = nullptr;
-  engine::Label* textTotalScore = nullptr;
-  engine::Label* textFinalName = nullptr;
-  engine::Label* textYouTotal = nullptr;
-  engine::Label* textOtherTotal = nullptr;
-  engine::Label* textGameBounsYou = nullptr;
-  engine::Label* textGameBounsOpponent = nullptr;
-  engine::Label* textBoxBounsYou = nullptr;
-  engine::Label* textBoxBounsOpponent = nullptr;
-  CurrentScreen* scene = nullptr;
-
- private:
   // The four sequences (game_over_view_animations.cc).
   void Show();
   engine::Routine ShowAnimation();
@@ -120,4 +81,14 @@ class GameOverView : public engine::Group, public ScoreSheet {
   std::array<engine::Label*, 8> HandLabels() const;
   engine::Image* FinalPicture() const;
   void PlaySound(const char* name);
+
+  GameOverParts p_;
+  art::FaceStyle faceStyle_;
+  std::vector<int32_t> scoreList;
+  bool isWin = false;
+  bool isDrawGame = false;
+  int32_t myScore = 0, OtherScore = 0;
+  int32_t reachPlayer = 0;
+  bool isFinalWin = false;
+  bool isFinalDraw = false;
 };

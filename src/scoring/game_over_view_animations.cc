@@ -35,29 +35,29 @@ void PopIn(engine::Image& image, float from, float overshoot, float up, float do
 
 void GameOverView::Show() {
   SetActive(true);
-  mask->SetColor({0, 0, 0, 0});
-  for (engine::Image* image : {imageWinLogo, imageLoseLogo, Right2, Left2, imageDraw})
+  p_.mask->SetColor({0, 0, 0, 0});
+  for (engine::Image* image : {p_.imageWinLogo, p_.imageLoseLogo, p_.Right2, p_.Left2, p_.imageDraw})
     MakeClear(image);
-  borderUp->Reset();
-  borderDown->Reset();
-  WinLose2->SetLocalPosition({0, kHandBannerY, 0});
-  imageDraw->SetLocalPosition({0, kHandBannerY, 0});
-  contentHand->SetAlpha(1);
+  p_.borderUp->Reset();
+  p_.borderDown->Reset();
+  p_.WinLose2->SetLocalPosition({0, kHandBannerY, 0});
+  p_.imageDraw->SetLocalPosition({0, kHandBannerY, 0});
+  p_.contentHand->SetAlpha(1);
   for (engine::Label* label : HandLabels()) label->SetColor(Color::Clear());
-  btnContinue->SetActive(false);
-  btnNewGame->SetActive(false);
+  p_.btnContinue->SetActive(false);
+  p_.btnNewGame->SetActive(false);
   StartRoutine(ShowAnimation());
 }
 
 engine::Routine GameOverView::ShowAnimation() {
-  engine::Fade(*mask, kMaskOpacity, 0.5f);
+  engine::Fade(*p_.mask, kMaskOpacity, 0.5f);
   if (isDrawGame) {
-    PopIn(*imageDraw, 0.8f, 1.2f, 0.25f, 0.15f, 0.25f);
+    PopIn(*p_.imageDraw, 0.8f, 1.2f, 0.25f, 0.15f, 0.25f);
     co_await engine::Wait(0.75);
   } else {
-    Left2->SetPicture(isWin ? WinLeft2 : LoseLeft2);
-    Right2->SetPicture(isWin ? WinRight2 : LoseRight2);
-    for (engine::Image* half : {Left2, Right2}) {
+    p_.Left2->SetPicture(isWin ? p_.WinLeft2 : p_.LoseLeft2);
+    p_.Right2->SetPicture(isWin ? p_.WinRight2 : p_.LoseRight2);
+    for (engine::Image* half : {p_.Left2, p_.Right2}) {
       if (isWin) {
         PopIn(*half, 0.8f, 1.2f, 0.15f, 0.15f, 0.3f);
       } else {
@@ -73,125 +73,125 @@ engine::Routine GameOverView::ShowAnimation() {
     co_await engine::Wait(0.4);
   }
 
-  for (Border* border : {borderUp, borderDown}) {
+  for (Border* border : {p_.borderUp, p_.borderDown}) {
     border->SetLocalPosition({0, 0, 0});
     border->Show();
   }
   co_await engine::Wait(0.35);
 
-  engine::LocalMoveY(*borderUp, kHandBorderY, 0.35f);
-  engine::LocalMoveY(*borderDown, -kHandBorderY, 0.35f);
-  engine::LocalMoveY(isDrawGame ? static_cast<engine::Node&>(*imageDraw) : *WinLose2,
+  engine::LocalMoveY(*p_.borderUp, kHandBorderY, 0.35f);
+  engine::LocalMoveY(*p_.borderDown, -kHandBorderY, 0.35f);
+  engine::LocalMoveY(isDrawGame ? static_cast<engine::Node&>(*p_.imageDraw) : *p_.WinLose2,
                      kHandBannerRestY, 0.35f);
   co_await engine::Wait(0.35);
 
-  MakeOpaque(textYou);
-  MakeOpaque(textYouScore);
-  for (engine::Image* card : cardYou) MakeOpaque(card);
+  MakeOpaque(p_.textYou);
+  MakeOpaque(p_.textYouScore);
+  for (engine::Image* card : p_.cardYou) MakeOpaque(card);
   co_await engine::Wait(0.2);
 
-  MakeOpaque(textOpponentName);
-  MakeOpaque(textOpponentScore);
-  for (engine::Image* card : cardOpponent) MakeOpaque(card);
+  MakeOpaque(p_.textOpponentName);
+  MakeOpaque(p_.textOpponentScore);
+  for (engine::Image* card : p_.cardOpponent) MakeOpaque(card);
   co_await engine::Wait(0.2);
 
   if (isDrawGame) {
     // A drawn hand has neither bonus nor points: those rows stay hidden.
-    btnContinue->SetActive(true);
+    p_.btnContinue->SetActive(true);
     co_return;
   }
-  MakeOpaque(textBouns);
-  MakeOpaque(textBounsScore);
+  MakeOpaque(p_.textBouns);
+  MakeOpaque(p_.textBounsScore);
   co_await engine::Wait(0.2);
 
-  MakeOpaque(textTotal);
-  MakeOpaque(textTotalScore);
+  MakeOpaque(p_.textTotal);
+  MakeOpaque(p_.textTotalScore);
   co_await engine::Wait(0.2);
 
-  btnContinue->SetActive(true);
+  p_.btnContinue->SetActive(true);
 }
 
 void GameOverView::HandHide() {
   for (engine::Label* label : HandLabels()) label->SetColor(Color::Clear());
-  for (auto* list : {&cardYou, &cardOpponent})
+  for (auto* list : {&p_.cardYou, &p_.cardOpponent})
     for (engine::Image* card : *list) MakeClear(card);
-  btnContinue->SetActive(false);
+  p_.btnContinue->SetActive(false);
   StartRoutine(HideAnimation());
 }
 
 engine::Routine GameOverView::HideAnimation() {
-  engine::Fade(*Left2, 0, 0.4f);
-  engine::Fade(*Right2, 0, 0.4f);
+  engine::Fade(*p_.Left2, 0, 0.4f);
+  engine::Fade(*p_.Right2, 0, 0.4f);
   // A drawn hand's picture stands where the banner would: it goes the same way, or it would stay
   // sharp over the fading mask and vanish at once with the panel.
-  if (isDrawGame) engine::Fade(*imageDraw, 0, 0.4f);
-  borderUp->Hide();
-  borderDown->Hide();
+  if (isDrawGame) engine::Fade(*p_.imageDraw, 0, 0.4f);
+  p_.borderUp->Hide();
+  p_.borderDown->Hide();
   co_await engine::Wait(0.2);
-  engine::Fade(*mask, 0, 0.35f).OnComplete([this] { SetActive(false); });
+  engine::Fade(*p_.mask, 0, 0.35f).OnComplete([this] { SetActive(false); });
 }
 
 engine::Routine GameOverView::GameEndShowAnimation() {
-  engine::Fade(*Left2, 0, 0.35f);
-  engine::Fade(*Right2, 0, 0.35f);
-  engine::LocalMoveY(*borderUp, 0, 0.35f);
-  engine::LocalMoveY(*borderDown, 0, 0.35f);
+  engine::Fade(*p_.Left2, 0, 0.35f);
+  engine::Fade(*p_.Right2, 0, 0.35f);
+  engine::LocalMoveY(*p_.borderUp, 0, 0.35f);
+  engine::LocalMoveY(*p_.borderDown, 0, 0.35f);
   co_await engine::Wait(0.35);
 
-  engine::LocalMoveY(*borderUp, kGameBorderY, 0.35f);
-  engine::LocalMoveY(*borderDown, -kGameBorderY, 0.35f);
+  engine::LocalMoveY(*p_.borderUp, kGameBorderY, 0.35f);
+  engine::LocalMoveY(*p_.borderDown, -kGameBorderY, 0.35f);
   co_await engine::Wait(0.35);
 
-  engine::Fade(*contentGame, 1, 0.2f);
-  btnNewGame->SetActive(true);
-  WinLose->SetLocalPosition({0, kGameBannerY, 0});
+  engine::Fade(*p_.contentGame, 1, 0.2f);
+  p_.btnNewGame->SetActive(true);
+  p_.WinLose->SetLocalPosition({0, kGameBannerY, 0});
   const char* sound = nullptr;
   if (isFinalDraw) {
-    imageDraw->SetLocalPosition({0, kGameBannerY, 0});
-    engine::Fade(*imageDraw, 1, 0.5f).SetEase(Ease::Linear);
+    p_.imageDraw->SetLocalPosition({0, kGameBannerY, 0});
+    engine::Fade(*p_.imageDraw, 1, 0.5f).SetEase(Ease::Linear);
     co_return;
   }
   if (isFinalWin) {
-    Left->SetPicture(WinLeft);
-    Right->SetPicture(WinRight);
-    imageWinLogo->SetLocalScale(0.8f);
-    engine::Fade(*imageWinLogo, 1, 0.1f);
-    engine::Scale(*imageWinLogo, 1.0f, 0.1f).SetEase(Ease::Linear).OnComplete([this] {
+    p_.Left->SetPicture(p_.WinLeft);
+    p_.Right->SetPicture(p_.WinRight);
+    p_.imageWinLogo->SetLocalScale(0.8f);
+    engine::Fade(*p_.imageWinLogo, 1, 0.1f);
+    engine::Scale(*p_.imageWinLogo, 1.0f, 0.1f).SetEase(Ease::Linear).OnComplete([this] {
       // The light bursts outwards from the logo once it has landed.
-      imageWinLogoLight->SetLocalScale(1.0f);
-      imageWinLogoLight->SetColor(Color::White().WithAlpha(0.4f));
-      engine::Scale(*imageWinLogoLight, 1.8f, 0.4f).SetEase(Ease::Linear);
-      engine::Fade(*imageWinLogoLight, 0, 0.4f).SetEase(Ease::Linear);
+      p_.imageWinLogoLight->SetLocalScale(1.0f);
+      p_.imageWinLogoLight->SetColor(Color::White().WithAlpha(0.4f));
+      engine::Scale(*p_.imageWinLogoLight, 1.8f, 0.4f).SetEase(Ease::Linear);
+      engine::Fade(*p_.imageWinLogoLight, 0, 0.4f).SetEase(Ease::Linear);
     });
     co_await engine::Wait(0.25);
     sound = "finalWin";
   } else {
-    Left->SetPicture(LoseLeft);
-    Right->SetPicture(LoseRight);
-    imageLoseLogo->SetLocalScale(1.2f);
-    engine::Fade(*imageLoseLogo, 1, 1.0f);
-    engine::Scale(*imageLoseLogo, 1.0f, 1.0f);
+    p_.Left->SetPicture(p_.LoseLeft);
+    p_.Right->SetPicture(p_.LoseRight);
+    p_.imageLoseLogo->SetLocalScale(1.2f);
+    engine::Fade(*p_.imageLoseLogo, 1, 1.0f);
+    engine::Scale(*p_.imageLoseLogo, 1.0f, 1.0f);
     co_await engine::Wait(0.5);
     sound = "finalLost";
   }
-  engine::Fade(*Left, 1, 0.5f).SetEase(Ease::Linear);
-  engine::Fade(*Right, 1, 0.5f).SetEase(Ease::Linear);
+  engine::Fade(*p_.Left, 1, 0.5f).SetEase(Ease::Linear);
+  engine::Fade(*p_.Right, 1, 0.5f).SetEase(Ease::Linear);
   PlaySound(sound);
 }
 
 engine::Routine GameOverView::GameEndHideAnimation() {
-  engine::Fade(*Left, 0, 0.35f);
-  engine::Fade(*Right, 0, 0.35f);
-  engine::Fade(*contentGame, 0, 0.35f);
-  btnNewGame->SetActive(false);
+  engine::Fade(*p_.Left, 0, 0.35f);
+  engine::Fade(*p_.Right, 0, 0.35f);
+  engine::Fade(*p_.contentGame, 0, 0.35f);
+  p_.btnNewGame->SetActive(false);
   co_await engine::Wait(0.35);
 
-  engine::LocalMoveY(*borderUp, 0, 0.35f);
-  engine::LocalMoveY(*borderDown, 0, 0.35f);
+  engine::LocalMoveY(*p_.borderUp, 0, 0.35f);
+  engine::LocalMoveY(*p_.borderDown, 0, 0.35f);
   co_await engine::Wait(0.35);
 
-  borderUp->Hide();
-  borderDown->Hide();
+  p_.borderUp->Hide();
+  p_.borderDown->Hide();
   co_await engine::Wait(0.2);
-  engine::Fade(*mask, 0, 0.35f).OnComplete([this] { SetActive(false); });
+  engine::Fade(*p_.mask, 0, 0.35f).OnComplete([this] { SetActive(false); });
 }

@@ -72,7 +72,7 @@ engine::Button* AddButton(engine::RectNode& parent, const char* name, const char
   return button;
 }
 
-void BuildHandView(GameOverView& v, engine::RectNode& sheet) {
+void BuildHandView(GameOverParts& v, engine::RectNode& sheet) {
   auto& hand = *Add<engine::Group>(sheet, "contentHand", {0, 0}, {1080, 600});
   v.contentHand = &hand;
   v.textYou = AddText(hand, "textYou", "You", {kLabelX, kRowY[0]});
@@ -88,7 +88,7 @@ void BuildHandView(GameOverView& v, engine::RectNode& sheet) {
   v.cardPreb->SetActive(false);
 }
 
-void BuildGameView(GameOverView& v, engine::RectNode& sheet) {
+void BuildGameView(GameOverParts& v, engine::RectNode& sheet) {
   auto& game = *Add<engine::Group>(sheet, "contentGame", {0, 0}, {1080, 760});
   game.SetAlpha(0);
   v.contentGame = &game;
@@ -142,7 +142,7 @@ void AddRibbon(engine::RectNode& banner, const char* leftName, const char* right
   right->SetPivot({0, 0.5f});
 }
 
-void BuildBanners(GameOverView& v, engine::RectNode& sheet) {
+void BuildBanners(GameOverParts& v, engine::RectNode& sheet) {
   auto& hand = *Add<engine::RectNode>(sheet, "WinLose2", {0, 175}, {840, 150});
   v.WinLose2 = &hand;
   AddRibbon(hand, "Left2", "Right2", v.Left2, v.Right2);
@@ -175,21 +175,23 @@ constexpr float kSheetHeight = 2 * 920;
 GameOverView* BuildGameOverView(engine::RectNode& parent, CurrentScreen* scene) {
   auto* view = parent.AddChild<GameOverView>();
   view->Stretch();
-  view->scene = scene;
+  GameOverParts p;
+  p.scene = scene;
 
-  view->mask = view->AddChild<engine::Image>("mask");
-  view->mask->Stretch();
-  view->mask->SetColor({0, 0, 0, 0});
+  p.mask = view->AddChild<engine::Image>("mask");
+  p.mask->Stretch();
+  p.mask->SetColor({0, 0, 0, 0});
   // Everything but the mask, which covers the whole screen at any size.
   auto& sheet = *view->AddChild<engine::RectNode>("sheet");
   shell::FitToHeight(*view, sheet, kSheetHeight);
   // The same strips as the table's indicators use, so both open and close alike.
-  view->borderUp = BuildBorder(sheet, "borderUp");
-  view->borderDown = BuildBorder(sheet, "borderDown");
-  BuildBanners(*view, sheet);
-  BuildHandView(*view, sheet);
-  BuildGameView(*view, sheet);
-  view->btnContinue = AddButton(sheet, "btnContinue", "Continue", -380);
-  view->btnNewGame = AddButton(sheet, "btnNewGame", "New Game", -470);
+  p.borderUp = BuildBorder(sheet, "borderUp");
+  p.borderDown = BuildBorder(sheet, "borderDown");
+  BuildBanners(p, sheet);
+  BuildHandView(p, sheet);
+  BuildGameView(p, sheet);
+  p.btnContinue = AddButton(sheet, "btnContinue", "Continue", -380);
+  p.btnNewGame = AddButton(sheet, "btnNewGame", "New Game", -470);
+  view->UseParts(p);
   return view;
 }

@@ -1,5 +1,6 @@
 // Intent: lay out the score sheet panel over the game screen, every part the sheet drives made
-// and handed to it, so the controller (game_over_view.h) holds only references.
+// and handed to it as one GameOverParts, so the controller (game_over_view.h) holds only
+// references.
 //
 // Rules kept:
 // - The panel fills `parent` and comes inactive; the dark mask fills it too and catches every
@@ -10,8 +11,8 @@
 // - On a screen too short for the sheet, everything but the mask shrinks about the screen's middle
 //   until it fits; the parts keep their local places, and a tall phone sees the sheet at its size.
 // - The card and cell templates are inactive children that are never shown themselves.
-// - `btnContinue` and `btnNewGame` are left for the caller to wire (the table's Continue and New
-//   game handlers).
+// - The parts' `btnContinue` and `btnNewGame` are left for the caller to wire (the table's
+//   Continue and New game handlers).
 #pragma once
 
 #include "scoring/game_over_view.h"

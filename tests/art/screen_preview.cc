@@ -49,7 +49,7 @@ double StageSheet(engine::World& world, std::vector<int32_t> hands, int32_t winn
   felt->SetPicture(art::kFelt);
   GameOverView* sheet = BuildGameOverView(world.Canvas(), nullptr);
   sheet->SetOpponentName("Marlow");
-  sheet->scoreList = std::move(hands);
+  sheet->ReplaceScores(std::move(hands));
   // The winner keeps the little deadwood, the other seat the lot.
   const auto little = hand({{Card::Spade, 2}, {Card::Heart, 1}});
   const auto lot = hand({{Card::Club, 12}, {Card::Diamond, 3}, {Card::Spade, 9}});

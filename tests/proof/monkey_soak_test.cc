@@ -126,7 +126,7 @@ class Soak {
     rig.StartGame();
     auto player = std::make_unique<AutoPlayer>(host.GetWorld(), desk, rig.table.controls);
     const SheetWatch& sheet = *rig.table.sheet;
-    size_t entriesOnSheet = sheet.scoreList.size();
+    size_t entriesOnSheet = sheet.Scores().size();
     // The sheet and the game points go apart, by design, when a developer key hands the sheet a
     // hand of its own or restarts a scored hand; they agree again from the next game.
     bool awaitingSheet = false, sheetApart = false;
@@ -162,7 +162,7 @@ class Soak {
         awaitingSheet = true;
         scoredAt = now;
       }
-      const std::vector<int32_t>& entries = sheet.scoreList;
+      const std::vector<int32_t>& entries = sheet.Scores();
       if (entries.size() > entriesOnSheet) {
         progressAt = now;
         if (awaitingSheet && !sheetApart) {
@@ -177,7 +177,7 @@ class Soak {
       // and so ends the game once more: only then may one game be counted twice.
       if (continued && atTarget && (!gameCounted || sheetApart)) {
         gameCounted = true;
-        ledger_.GameEnded(sheet.isFinalWin, sheet.isFinalDraw);
+        ledger_.GameEnded(sheet.IsFinalWin(), sheet.IsFinalDraw());
       }
       ASSERT_EQ(Setting::Get(Setting::RecordGamePlayed), ledger_.games)
           << "games played, at " << now << " s" << context();

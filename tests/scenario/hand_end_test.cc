@@ -101,7 +101,7 @@ TEST(HandEnd, EveryEndingByEitherSeat) {
         rig.Count(
             {{"event", "hand"}, {"winner", c.winner}, {"points", c.points}, {"bouns", c.bouns}}),
         1);
-    EXPECT_EQ(rig.table.sheet->scoreList,
+    EXPECT_EQ(rig.table.sheet->Scores(),
               std::vector<int32_t>{c.winner == 0 ? c.points : -c.points});
     EXPECT_EQ(rig.desk.first, loser);
     const bool humanWon = c.winner == GameDesk::Myself;

@@ -54,7 +54,7 @@ TEST(Progress, ContinueBelowAndAtTheTarget) {
     }
     EXPECT_EQ(rig.Count({{"name", "RestartGame"}}), 0);
     EXPECT_EQ(sheet.gamesRecorded, 1);
-    EXPECT_EQ(sheet.real.reachPlayer, c.reached);
+    EXPECT_EQ(sheet.real.ReachedTarget(), c.reached);
 
     // Play again: both scores back to 0 and an empty sheet, the next deal 1.3 s later.
     ASSERT_TRUE(rig.RunUntil([&] { return rig.Pressable(rig.table.controls.btnNewGame); }, 3));
@@ -64,7 +64,7 @@ TEST(Progress, ContinueBelowAndAtTheTarget) {
     EXPECT_NEAR(rig.TimeOf({{"name", "RestartGame"}}, again) - again, 1.3, 0.0015);
     EXPECT_EQ(rig.desk.players[0]->winPoint, 0);
     EXPECT_EQ(rig.desk.players[1]->winPoint, 0);
-    EXPECT_TRUE(sheet.scoreList.empty());
+    EXPECT_TRUE(sheet.Scores().empty());
     EXPECT_EQ(rig.desk.playCount, 1);
   }
 }
@@ -135,7 +135,7 @@ TEST(Progress, NewGameCancelsTheHandInPlay) {
     }
     EXPECT_EQ(rig.desk.players[0]->winPoint, 0);
     EXPECT_EQ(rig.desk.players[1]->winPoint, 0);
-    EXPECT_TRUE(rig.table.sheet->scoreList.empty());
+    EXPECT_TRUE(rig.table.sheet->Scores().empty());
     EXPECT_EQ(rig.Scene().turnBtn->nowState, TurnButton::Enemy);
 
     rig.Run(3.5);

@@ -196,8 +196,8 @@ TEST(Turns, TheStockRunsLowAtEachSeatsOwnSize) {
     // A drawn hand scores nothing, counts only as played, and the same seat begins again.
     EXPECT_EQ(rig.desk.winner, -1);
     EXPECT_EQ(rig.table.sheet->lastPlayer, -1);
-    EXPECT_EQ(rig.table.sheet->scoreList.back(), 0);
-    EXPECT_EQ(ScoresAddUp(rig.desk, rig.table.sheet->scoreList), "");
+    EXPECT_EQ(rig.table.sheet->Scores().back(), 0);
+    EXPECT_EQ(ScoresAddUp(rig.desk, rig.table.sheet->Scores()), "");
     EXPECT_EQ(rig.desk.first, firstBefore);
     EXPECT_EQ(rig.Stored("hands_played"), playedBefore + 1);
     EXPECT_EQ(rig.Count({{"event", "hand"}, {"winner", -1}, {"points", 0}}, start), 1);

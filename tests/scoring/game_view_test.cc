@@ -12,28 +12,28 @@ int32_t Stored(const StoreKey& key) { return Setting::Get(key); }
 TEST_F(SheetTest, TheScoreTableHasOneRowPerHandAndTheTotalsAddUp) {
   // The computer reached the target; the human won two hands, one hand was drawn.
   PlayGame({17, 0, -37, 12, -80}, 1);
-  ASSERT_EQ(sheet->textList.size(), 15u);
-  EXPECT_FLOAT_EQ(sheet->scrollContent->SizeDelta().y, 400);
+  ASSERT_EQ(sheet->Parts().textList.size(), 15u);
+  EXPECT_FLOAT_EQ(sheet->Parts().scrollContent->SizeDelta().y, 400);
   const char* cells[5][3] = {
       {"1", "17", "-"}, {"2", "-", "-"}, {"3", "-", "37"}, {"4", "12", "-"}, {"5", "-", "80"}};
   const float columnX[3] = {66, 370, 674};
   for (size_t row = 0; row < 5; ++row) {
     for (size_t column = 0; column < 3; ++column) {
-      const engine::Label* cell = sheet->textList[row * 3 + column];
+      const engine::Label* cell = sheet->Parts().textList[row * 3 + column];
       EXPECT_EQ(cell->Text(), cells[row][column]) << "row " << row << " column " << column;
       EXPECT_TRUE(cell->ActiveSelf());
-      EXPECT_EQ(cell->Parent(), sheet->scrollContent);
+      EXPECT_EQ(cell->Parent(), sheet->Parts().scrollContent);
       EXPECT_FLOAT_EQ(cell->LocalPosition().x, columnX[column]);
       EXPECT_FLOAT_EQ(cell->LocalPosition().y, -80.0f * static_cast<float>(row) - 40);
     }
   }
-  EXPECT_EQ(sheet->textGameBounsYou->Text(), "0");
-  EXPECT_EQ(sheet->textGameBounsOpponent->Text(), "100");
-  EXPECT_EQ(sheet->textBoxBounsYou->Text(), "50") << "the drawn hand earns no box";
-  EXPECT_EQ(sheet->textBoxBounsOpponent->Text(), "50");
-  EXPECT_EQ(sheet->textYouTotal->Text(), "79");
-  EXPECT_EQ(sheet->textOtherTotal->Text(), "267");
-  EXPECT_FALSE(sheet->isFinalWin);
+  EXPECT_EQ(sheet->Parts().textGameBounsYou->Text(), "0");
+  EXPECT_EQ(sheet->Parts().textGameBounsOpponent->Text(), "100");
+  EXPECT_EQ(sheet->Parts().textBoxBounsYou->Text(), "50") << "the drawn hand earns no box";
+  EXPECT_EQ(sheet->Parts().textBoxBounsOpponent->Text(), "50");
+  EXPECT_EQ(sheet->Parts().textYouTotal->Text(), "79");
+  EXPECT_EQ(sheet->Parts().textOtherTotal->Text(), "267");
+  EXPECT_FALSE(sheet->IsFinalWin());
 }
 
 // A dozen hands do not fit: the table shows a cut row and a scroll bar, moves under a finger that
@@ -41,13 +41,13 @@ TEST_F(SheetTest, TheScoreTableHasOneRowPerHandAndTheTotalsAddUp) {
 TEST_F(SheetTest, TheScoreTableScrollsUnderTheFingerAndTheWheel) {
   const std::vector<int32_t> dozen{17, -25, 0, 31, -12, 22, 9, -40, 0, 15, 28, 30};
   PlayGame(dozen, 0);
-  auto& view = static_cast<engine::ScrollView&>(*sheet->scrollContent->Parent());
+  auto& view = static_cast<engine::ScrollView&>(*sheet->Parts().scrollContent->Parent());
   const auto* thumb = static_cast<engine::Image*>(view.Find("scrollThumb"));
   ASSERT_NE(thumb, nullptr);
   EXPECT_TRUE(thumb->ActiveInHierarchy()) << "the bar shows there is more";
   const float viewTop = view.TransformPoint({0, view.RectMin().y + view.Size().y, 0}).y;
   const float viewFoot = view.TransformPoint({0, view.RectMin().y, 0}).y;
-  const auto rowY = [this](size_t row) { return sheet->textList[row * 3]->WorldPosition().y; };
+  const auto rowY = [this](size_t row) { return sheet->Parts().textList[row * 3]->WorldPosition().y; };
   EXPECT_LT(rowY(4), viewFoot + 40) << "the fifth row is cut at the foot";
   EXPECT_GT(rowY(4), viewFoot - 40);
 
@@ -100,9 +100,9 @@ TEST_F(SheetTest, GameBonusGoesToTheSeatThatReachedTheTargetDoubledForAShutout) 
   };
   for (const Case& c : cases) {
     PlayGame(c.entries, c.reachPlayer);
-    EXPECT_EQ(sheet->textGameBounsYou->Text(), c.bounsYou) << c.name;
-    EXPECT_EQ(sheet->textGameBounsOpponent->Text(), c.bounsOpponent) << c.name;
-    EXPECT_EQ(sheet->isFinalWin, c.won) << c.name;
+    EXPECT_EQ(sheet->Parts().textGameBounsYou->Text(), c.bounsYou) << c.name;
+    EXPECT_EQ(sheet->Parts().textGameBounsOpponent->Text(), c.bounsOpponent) << c.name;
+    EXPECT_EQ(sheet->IsFinalWin(), c.won) << c.name;
     sheet->GameEndHide();
     Settle();
   }
@@ -111,10 +111,10 @@ TEST_F(SheetTest, GameBonusGoesToTheSeatThatReachedTheTargetDoubledForAShutout) 
 TEST_F(SheetTest, TheLargerTotalWinsWhicheverSeatReachedTheTarget) {
   // The computer reaches 105 in one hand; six small wins with their boxes carry the human past.
   PlayGame({15, 15, 15, 15, 15, 15, -105}, 1);
-  EXPECT_EQ(sheet->textYouTotal->Text(), "240");
-  EXPECT_EQ(sheet->textOtherTotal->Text(), "230");
-  EXPECT_TRUE(sheet->isFinalWin);
-  EXPECT_FALSE(sheet->isFinalDraw);
+  EXPECT_EQ(sheet->Parts().textYouTotal->Text(), "240");
+  EXPECT_EQ(sheet->Parts().textOtherTotal->Text(), "230");
+  EXPECT_TRUE(sheet->IsFinalWin());
+  EXPECT_FALSE(sheet->IsFinalDraw());
   EXPECT_EQ(Stored(Setting::RecordGameWon), 1);
   EXPECT_EQ(Stored(Setting::RecordHighScore), 240);
 }
@@ -174,15 +174,15 @@ TEST_F(SheetTest, TheGameRevealShowsNewGameAndThePictureOfTheResult) {
     screen.played.clear();
     StartClock();
     sheet->GameEnd(c.reachPlayer);
-    EXPECT_FALSE(sheet->btnContinue->ActiveSelf()) << c.name;
-    EXPECT_EQ(sheet->textYou->Alpha(), 0) << c.name << ": the hand rows go at once";
+    EXPECT_FALSE(sheet->Parts().btnContinue->ActiveSelf()) << c.name;
+    EXPECT_EQ(sheet->Parts().textYou->Alpha(), 0) << c.name << ": the hand rows go at once";
     Until(0.7 - 1.0 / 60);
-    EXPECT_FALSE(sheet->btnNewGame->ActiveSelf()) << c.name;
+    EXPECT_FALSE(sheet->Parts().btnNewGame->ActiveSelf()) << c.name;
     Until(0.7);
-    EXPECT_FLOAT_EQ(sheet->borderUp->LocalPosition().y, 350) << c.name;
-    EXPECT_FLOAT_EQ(sheet->borderDown->LocalPosition().y, -350) << c.name;
-    EXPECT_TRUE(sheet->btnNewGame->ActiveSelf()) << c.name;
-    EXPECT_FLOAT_EQ(sheet->WinLose->LocalPosition().y, 545) << c.name;
+    EXPECT_FLOAT_EQ(sheet->Parts().borderUp->LocalPosition().y, 350) << c.name;
+    EXPECT_FLOAT_EQ(sheet->Parts().borderDown->LocalPosition().y, -350) << c.name;
+    EXPECT_TRUE(sheet->Parts().btnNewGame->ActiveSelf()) << c.name;
+    EXPECT_FLOAT_EQ(sheet->Parts().WinLose->LocalPosition().y, 545) << c.name;
     if (c.sound) {
       Until(c.soundAt - 1.0 / 60);
       EXPECT_TRUE(screen.played.empty()) << c.name;
@@ -190,21 +190,21 @@ TEST_F(SheetTest, TheGameRevealShowsNewGameAndThePictureOfTheResult) {
       EXPECT_EQ(Sounds(), std::vector<std::string>{c.sound}) << c.name;
     }
     Settle();
-    EXPECT_EQ(sheet->contentGame->Alpha(), 1) << c.name;
+    EXPECT_EQ(sheet->Parts().contentGame->Alpha(), 1) << c.name;
     const bool drawn = c.sound == nullptr;
-    EXPECT_EQ(sheet->isFinalDraw, drawn) << c.name;
+    EXPECT_EQ(sheet->IsFinalDraw(), drawn) << c.name;
     if (drawn) {
       EXPECT_TRUE(screen.played.empty()) << c.name;
-      EXPECT_FLOAT_EQ(sheet->imageDraw->LocalPosition().y, 545) << c.name;
-      EXPECT_EQ(sheet->imageDraw->Alpha(), 1) << c.name;
-      EXPECT_EQ(sheet->Left->Alpha(), 0) << c.name << ": no ribbon for a draw";
+      EXPECT_FLOAT_EQ(sheet->Parts().imageDraw->LocalPosition().y, 545) << c.name;
+      EXPECT_EQ(sheet->Parts().imageDraw->Alpha(), 1) << c.name;
+      EXPECT_EQ(sheet->Parts().Left->Alpha(), 0) << c.name << ": no ribbon for a draw";
     } else {
-      engine::Image* logo = c.reachPlayer == 0 ? sheet->imageWinLogo : sheet->imageLoseLogo;
+      engine::Image* logo = c.reachPlayer == 0 ? sheet->Parts().imageWinLogo : sheet->Parts().imageLoseLogo;
       EXPECT_EQ(logo->Alpha(), 1) << c.name;
       EXPECT_FLOAT_EQ(logo->LocalScale().x, 1) << c.name;
-      EXPECT_EQ(sheet->Left->Alpha(), 1) << c.name;
-      ExpectHalvesMeet(*sheet->WinLose, *sheet->Left, *sheet->Right, c.name);
-      EXPECT_EQ(sheet->Right->Picture(), c.reachPlayer == 0 ? sheet->WinRight : sheet->LoseRight)
+      EXPECT_EQ(sheet->Parts().Left->Alpha(), 1) << c.name;
+      ExpectHalvesMeet(*sheet->Parts().WinLose, *sheet->Parts().Left, *sheet->Parts().Right, c.name);
+      EXPECT_EQ(sheet->Parts().Right->Picture(), c.reachPlayer == 0 ? sheet->Parts().WinRight : sheet->Parts().LoseRight)
           << c.name;
     }
     sheet->GameEndHide();
@@ -219,8 +219,8 @@ TEST_F(SheetTest, TheResultLogoGrowsOrSettlesIntoPlace) {
   StartClock();
   sheet->GameEnd(0);
   Until(0.7 + 0.05);
-  EXPECT_NEAR(sheet->imageWinLogo->LocalScale().x, 0.9f, 1e-4);
-  EXPECT_NEAR(sheet->imageWinLogo->Alpha(), 0.75f, 1e-4);
+  EXPECT_NEAR(sheet->Parts().imageWinLogo->LocalScale().x, 0.9f, 1e-4);
+  EXPECT_NEAR(sheet->Parts().imageWinLogo->Alpha(), 0.75f, 1e-4);
   Settle();
   sheet->GameEndHide();
   Settle();
@@ -229,11 +229,11 @@ TEST_F(SheetTest, TheResultLogoGrowsOrSettlesIntoPlace) {
   StartClock();
   sheet->GameEnd(1);
   Until(0.7 + 0.5);
-  EXPECT_NEAR(sheet->imageLoseLogo->LocalScale().x, 1.05f, 1e-4);
-  EXPECT_NEAR(sheet->imageLoseLogo->Alpha(), 0.75f, 1e-4);
-  EXPECT_NEAR(sheet->Left->Alpha(), 0, 1e-4) << "the ribbon waits for the logo";
+  EXPECT_NEAR(sheet->Parts().imageLoseLogo->LocalScale().x, 1.05f, 1e-4);
+  EXPECT_NEAR(sheet->Parts().imageLoseLogo->Alpha(), 0.75f, 1e-4);
+  EXPECT_NEAR(sheet->Parts().Left->Alpha(), 0, 1e-4) << "the ribbon waits for the logo";
   Until(0.7 + 0.5 + 0.25);
-  EXPECT_NEAR(sheet->Left->Alpha(), 0.5f, 1e-4) << "then fades in evenly";
+  EXPECT_NEAR(sheet->Parts().Left->Alpha(), 0.5f, 1e-4) << "then fades in evenly";
 }
 
 TEST_F(SheetTest, TheLightBurstsFromTheWonGamesLogo) {
@@ -241,29 +241,29 @@ TEST_F(SheetTest, TheLightBurstsFromTheWonGamesLogo) {
   StartClock();
   sheet->GameEnd(0);
   Until(0.7 + 0.1);
-  EXPECT_FLOAT_EQ(sheet->imageWinLogoLight->Alpha(), 0.4f);
-  EXPECT_FLOAT_EQ(sheet->imageWinLogoLight->LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(sheet->Parts().imageWinLogoLight->Alpha(), 0.4f);
+  EXPECT_FLOAT_EQ(sheet->Parts().imageWinLogoLight->LocalScale().x, 1);
   Until(0.7 + 0.1 + 0.4);
-  EXPECT_EQ(sheet->imageWinLogoLight->Alpha(), 0);
-  EXPECT_FLOAT_EQ(sheet->imageWinLogoLight->LocalScale().x, 1.8f);
+  EXPECT_EQ(sheet->Parts().imageWinLogoLight->Alpha(), 0);
+  EXPECT_FLOAT_EQ(sheet->Parts().imageWinLogoLight->LocalScale().x, 1.8f);
 }
 
 TEST_F(SheetTest, GameEndHideEmptiesTheListAndLeavesThePanelInactiveAfterTheMaskFades) {
   PlayGame({30, -20, 90}, 0);
-  host.Press(*sheet->btnNewGame);
+  host.Press(*sheet->Parts().btnNewGame);
   EXPECT_EQ(newGames, 1);
   StartClock();
   sheet->GameEndHide();
-  EXPECT_TRUE(sheet->scoreList.empty());
-  EXPECT_FALSE(sheet->btnNewGame->ActiveSelf());
+  EXPECT_TRUE(sheet->Scores().empty());
+  EXPECT_FALSE(sheet->Parts().btnNewGame->ActiveSelf());
   Until(0.35);
-  EXPECT_EQ(sheet->imageWinLogo->Alpha(), 0);
-  EXPECT_EQ(sheet->contentGame->Alpha(), 0);
+  EXPECT_EQ(sheet->Parts().imageWinLogo->Alpha(), 0);
+  EXPECT_EQ(sheet->Parts().contentGame->Alpha(), 0);
   Until(1.25 - 1.0 / 60);
   EXPECT_TRUE(sheet->ActiveSelf());
   Until(1.25);
   EXPECT_FALSE(sheet->ActiveSelf());
-  EXPECT_EQ(sheet->textList.size(), 9u) << "the cells stay, unseen, until the next game's table";
+  EXPECT_EQ(sheet->Parts().textList.size(), 9u) << "the cells stay, unseen, until the next game's table";
 }
 
 TEST_F(SheetTest, AShortScreenShrinksTheSheetToFitAndATallOneSeesItAtItsSize) {
@@ -284,18 +284,18 @@ TEST_F(SheetTest, AShortScreenShrinksTheSheetToFitAndATallOneSeesItAtItsSize) {
     PlayGame({40, -12, 55}, 0);
     const engine::RectNode& canvas = host.GetWorld().Canvas();
     const float half = canvas.Size().y / 2;
-    EXPECT_LT(Top(*sheet->imageWinLogo), half) << c.name << ": the trophy's top shows";
-    EXPECT_GT(Bottom(*sheet->btnNewGame), -half) << c.name;
-    EXPECT_FLOAT_EQ(sheet->WinLose->LocalPosition().y, 545) << c.name;
-    const float bannerY = sheet->WinLose->TransformPoint({0, 0, 0}).y;
+    EXPECT_LT(Top(*sheet->Parts().imageWinLogo), half) << c.name << ": the trophy's top shows";
+    EXPECT_GT(Bottom(*sheet->Parts().btnNewGame), -half) << c.name;
+    EXPECT_FLOAT_EQ(sheet->Parts().WinLose->LocalPosition().y, 545) << c.name;
+    const float bannerY = sheet->Parts().WinLose->TransformPoint({0, 0, 0}).y;
     if (c.shrinks)
       EXPECT_LT(bannerY, 545) << c.name;
     else
       EXPECT_FLOAT_EQ(bannerY, 545) << c.name << ": a tall screen keeps the sheet's size";
-    EXPECT_FLOAT_EQ(Top(*sheet->mask), half) << c.name << ": the mask still covers the screen";
-    EXPECT_FLOAT_EQ(Bottom(*sheet->mask), -half) << c.name;
+    EXPECT_FLOAT_EQ(Top(*sheet->Parts().mask), half) << c.name << ": the mask still covers the screen";
+    EXPECT_FLOAT_EQ(Bottom(*sheet->Parts().mask), -half) << c.name;
     const int before = newGames;
-    host.Press(*sheet->btnNewGame);
+    host.Press(*sheet->Parts().btnNewGame);
     EXPECT_EQ(newGames, before + 1) << c.name << ": New Game takes a tap where it is drawn";
     sheet->GameEndHide();
     Settle();
@@ -319,14 +319,14 @@ TEST_F(SheetTest, NewGameTappedAsSoonAsItShowsLeavesNothingOfTheResultBehind) {
     StartClock();
     sheet->GameEnd(c.reachPlayer);
     Until(c.tapAt);
-    host.Press(*sheet->btnNewGame);
+    host.Press(*sheet->Parts().btnNewGame);
     sheet->GameEndHide();
     Settle();
     EXPECT_FALSE(sheet->ActiveSelf()) << c.name;
-    for (const engine::Image* image : {sheet->Left, sheet->Right, sheet->imageWinLogo,
-                                       sheet->imageLoseLogo, sheet->imageWinLogoLight})
+    for (const engine::Image* image : {sheet->Parts().Left, sheet->Parts().Right, sheet->Parts().imageWinLogo,
+                                       sheet->Parts().imageLoseLogo, sheet->Parts().imageWinLogoLight})
       EXPECT_EQ(image->Alpha(), 0) << c.name << ": " << image->Name();
-    EXPECT_EQ(sheet->contentGame->Alpha(), 0) << c.name;
+    EXPECT_EQ(sheet->Parts().contentGame->Alpha(), 0) << c.name;
     if (c.tapAt < 0.95) {
       EXPECT_TRUE(screen.played.empty()) << c.name << ": no fanfare after the player moved on";
     }
@@ -336,12 +336,12 @@ TEST_F(SheetTest, NewGameTappedAsSoonAsItShowsLeavesNothingOfTheResultBehind) {
 
 TEST_F(SheetTest, ClearingTheListChangesNothingShown) {
   PlayEntry(40);
-  const std::string total = sheet->textTotalScore->Text();
+  const std::string total = sheet->Parts().textTotalScore->Text();
   sheet->ClearScoreList();
-  EXPECT_TRUE(sheet->scoreList.empty());
+  EXPECT_TRUE(sheet->Scores().empty());
   EXPECT_TRUE(sheet->ActiveSelf());
-  EXPECT_TRUE(sheet->btnContinue->ActiveSelf());
-  EXPECT_EQ(sheet->textTotalScore->Text(), total);
+  EXPECT_TRUE(sheet->Parts().btnContinue->ActiveSelf());
+  EXPECT_EQ(sheet->Parts().textTotalScore->Text(), total);
 }
 
 }  // namespace

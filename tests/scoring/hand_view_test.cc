@@ -49,48 +49,48 @@ TEST_F(SheetTest, EachKindOfHandShowsAndRecordsItsFigures) {
   };
   for (const Case& c : cases) {
     sheet->HandEnd(c.player, {}, {}, c.you, c.opponent, c.bouns);
-    EXPECT_EQ(sheet->textYouScore->Text(), c.youShown) << c.name;
-    EXPECT_EQ(sheet->textOpponentScore->Text(), c.opponentShown) << c.name;
-    EXPECT_EQ(sheet->textBouns->Text(), c.bounsText) << c.name;
-    EXPECT_EQ(sheet->textBounsScore->Text(), c.bounsPoints) << c.name;
-    EXPECT_EQ(sheet->textTotalScore->Text(), c.total) << c.name;
-    EXPECT_EQ(sheet->scoreList.back(), c.entry) << c.name;
-    EXPECT_EQ(sheet->contentHand->LocalPosition().y, c.player == -1 ? -75.0f : 0.0f) << c.name;
+    EXPECT_EQ(sheet->Parts().textYouScore->Text(), c.youShown) << c.name;
+    EXPECT_EQ(sheet->Parts().textOpponentScore->Text(), c.opponentShown) << c.name;
+    EXPECT_EQ(sheet->Parts().textBouns->Text(), c.bounsText) << c.name;
+    EXPECT_EQ(sheet->Parts().textBounsScore->Text(), c.bounsPoints) << c.name;
+    EXPECT_EQ(sheet->Parts().textTotalScore->Text(), c.total) << c.name;
+    EXPECT_EQ(sheet->Scores().back(), c.entry) << c.name;
+    EXPECT_EQ(sheet->Parts().contentHand->LocalPosition().y, c.player == -1 ? -75.0f : 0.0f) << c.name;
     Settle();
   }
-  EXPECT_EQ(sheet->scoreList.size(), std::size(cases)) << "every hand is recorded, oldest first";
-  EXPECT_EQ(sheet->scoreList.front(), 17);
+  EXPECT_EQ(sheet->Scores().size(), std::size(cases)) << "every hand is recorded, oldest first";
+  EXPECT_EQ(sheet->Scores().front(), 17);
 }
 
 TEST_F(SheetTest, DeadwoodCardsAreLaidInTheirRowsAndReplacedByTheNextHand) {
   sheet->HandEnd(1, Cards(Card::Heart, {3, 9, 13}), {}, 22, 0, ScoreSheet::GIN);
-  ASSERT_EQ(sheet->cardYou.size(), 3u);
-  EXPECT_TRUE(sheet->cardOpponent.empty()) << "no deadwood, no cards";
+  ASSERT_EQ(sheet->Parts().cardYou.size(), 3u);
+  EXPECT_TRUE(sheet->Parts().cardOpponent.empty()) << "no deadwood, no cards";
   for (size_t i = 0; i < 3; ++i) {
-    const engine::Image* card = sheet->cardYou[i];
-    EXPECT_EQ(card->Parent(), sheet->contentHand);
+    const engine::Image* card = sheet->Parts().cardYou[i];
+    EXPECT_EQ(card->Parent(), sheet->Parts().contentHand);
     EXPECT_FLOAT_EQ(card->LocalPosition().x, 40.0f * static_cast<float>(i) - 157);
-    EXPECT_FLOAT_EQ(card->LocalPosition().y, sheet->textYou->LocalPosition().y);
+    EXPECT_FLOAT_EQ(card->LocalPosition().y, sheet->Parts().textYou->LocalPosition().y);
     EXPECT_EQ(card->Alpha(), 0) << "hidden until the reveal";
   }
-  EXPECT_EQ(sheet->cardYou[0]->Picture(), "card/thumb/3H");
-  EXPECT_EQ(sheet->cardYou[2]->Picture(), "card/thumb/KH");
+  EXPECT_EQ(sheet->Parts().cardYou[0]->Picture(), "card/thumb/3H");
+  EXPECT_EQ(sheet->Parts().cardYou[2]->Picture(), "card/thumb/KH");
   Settle();
-  EXPECT_EQ(sheet->cardYou[1]->Alpha(), 1) << "shown by the reveal";
+  EXPECT_EQ(sheet->Parts().cardYou[1]->Alpha(), 1) << "shown by the reveal";
 
   std::vector<std::weak_ptr<engine::Node>> old;
-  for (engine::Image* card : sheet->cardYou) old.push_back(card->weak_from_this());
+  for (engine::Image* card : sheet->Parts().cardYou) old.push_back(card->weak_from_this());
   sheet->HandHide();
   Settle();
-  sheet->faceStyle = {true, true};
+  sheet->SetFaceStyle({true, true});
   sheet->HandEnd(0, {}, Cards(Card::Diamond, {1, 10}), 0, 11, ScoreSheet::GIN);
   host.Step();
   for (const auto& card : old) EXPECT_TRUE(card.expired()) << "the last hand's cards are gone";
-  EXPECT_TRUE(sheet->cardYou.empty());
-  ASSERT_EQ(sheet->cardOpponent.size(), 2u);
-  EXPECT_FLOAT_EQ(sheet->cardOpponent[1]->LocalPosition().y,
-                  sheet->textOpponentName->LocalPosition().y);
-  EXPECT_EQ(sheet->cardOpponent[0]->Picture(), "card/thumb/AD-4-L") << "in the deck's face style";
+  EXPECT_TRUE(sheet->Parts().cardYou.empty());
+  ASSERT_EQ(sheet->Parts().cardOpponent.size(), 2u);
+  EXPECT_FLOAT_EQ(sheet->Parts().cardOpponent[1]->LocalPosition().y,
+                  sheet->Parts().textOpponentName->LocalPosition().y);
+  EXPECT_EQ(sheet->Parts().cardOpponent[0]->Picture(), "card/thumb/AD-4-L") << "in the deck's face style";
 }
 
 TEST_F(SheetTest, ContinueShowsWhenTheRevealEnds) {
@@ -111,14 +111,14 @@ TEST_F(SheetTest, ContinueShowsWhenTheRevealEnds) {
     sheet->HandEnd(c.player, {}, {}, 10, 10, ScoreSheet::NO);
     EXPECT_TRUE(sheet->ActiveSelf()) << c.name;
     Until(c.continueAt - 1.0 / 60);
-    EXPECT_FALSE(sheet->btnContinue->ActiveSelf()) << c.name;
+    EXPECT_FALSE(sheet->Parts().btnContinue->ActiveSelf()) << c.name;
     Until(c.continueAt);
-    EXPECT_TRUE(sheet->btnContinue->ActiveSelf()) << c.name;
+    EXPECT_TRUE(sheet->Parts().btnContinue->ActiveSelf()) << c.name;
     EXPECT_EQ(Sounds(), c.sounds) << c.name;
     const bool drawn = c.player == -1;
-    EXPECT_EQ(sheet->textOpponentScore->Alpha(), 1) << c.name;
-    EXPECT_EQ(sheet->textTotalScore->Alpha(), drawn ? 0 : 1) << c.name << ": total row";
-    EXPECT_EQ(sheet->textBouns->Alpha(), drawn ? 0 : 1) << c.name << ": bonus row";
+    EXPECT_EQ(sheet->Parts().textOpponentScore->Alpha(), 1) << c.name;
+    EXPECT_EQ(sheet->Parts().textTotalScore->Alpha(), drawn ? 0 : 1) << c.name << ": total row";
+    EXPECT_EQ(sheet->Parts().textBouns->Alpha(), drawn ? 0 : 1) << c.name << ": bonus row";
     Settle();
     sheet->HandHide();
     Settle();
@@ -128,22 +128,22 @@ TEST_F(SheetTest, ContinueShowsWhenTheRevealEnds) {
 TEST_F(SheetTest, TheHandRevealPlaysItsSoundAfterTheBannerAndRaisesIt) {
   StartClock();
   sheet->HandEnd(0, {}, {}, 0, 30, ScoreSheet::NO);
-  EXPECT_EQ(sheet->Left2->Picture(), sheet->WinLeft2);
-  EXPECT_FLOAT_EQ(sheet->WinLose2->LocalPosition().y, 175);
+  EXPECT_EQ(sheet->Parts().Left2->Picture(), sheet->Parts().WinLeft2);
+  EXPECT_FLOAT_EQ(sheet->Parts().WinLose2->LocalPosition().y, 175);
   Until(0.2 - 1.0 / 60);
   EXPECT_TRUE(screen.played.empty());
   Until(0.2);
   ASSERT_EQ(Sounds(), std::vector<std::string>{"win"});
   Until(0.6 + 0.35 + 0.35);
-  EXPECT_FLOAT_EQ(sheet->WinLose2->LocalPosition().y, 422);
-  EXPECT_FLOAT_EQ(sheet->borderUp->LocalPosition().y, 247);
-  EXPECT_FLOAT_EQ(sheet->borderDown->LocalPosition().y, -247);
-  EXPECT_FLOAT_EQ(sheet->mask->GetColor().a, 0.85f);
-  EXPECT_EQ(sheet->mask->GetColor().r, 0) << "the mask is black";
+  EXPECT_FLOAT_EQ(sheet->Parts().WinLose2->LocalPosition().y, 422);
+  EXPECT_FLOAT_EQ(sheet->Parts().borderUp->LocalPosition().y, 247);
+  EXPECT_FLOAT_EQ(sheet->Parts().borderDown->LocalPosition().y, -247);
+  EXPECT_FLOAT_EQ(sheet->Parts().mask->GetColor().a, 0.85f);
+  EXPECT_EQ(sheet->Parts().mask->GetColor().r, 0) << "the mask is black";
 
   sheet->HandHide();
   sheet->HandEnd(1, {}, {}, 30, 0, ScoreSheet::NO);
-  EXPECT_EQ(sheet->Left2->Picture(), sheet->LoseLeft2) << "a lost hand takes the red halves";
+  EXPECT_EQ(sheet->Parts().Left2->Picture(), sheet->Parts().LoseLeft2) << "a lost hand takes the red halves";
 }
 
 TEST_F(SheetTest, TheHandBannerPopsInByTheKindOfHand) {
@@ -165,13 +165,13 @@ TEST_F(SheetTest, TheHandBannerPopsInByTheKindOfHand) {
   for (const Case& c : cases) {
     StartClock();
     sheet->HandEnd(c.player, {}, {}, 10, 10, ScoreSheet::NO);
-    const engine::Image& image = c.drawPicture ? *sheet->imageDraw : *sheet->Left2;
+    const engine::Image& image = c.drawPicture ? *sheet->Parts().imageDraw : *sheet->Parts().Left2;
     for (const Keyframe& k : c.frames) {
       Until(k.at);
       EXPECT_NEAR(image.LocalScale().x, k.scale, 1e-4) << c.name << " at " << k.at;
       EXPECT_NEAR(image.Alpha(), k.alpha, 1e-4) << c.name << " at " << k.at;
       if (!c.drawPicture)
-        ExpectHalvesMeet(*sheet->WinLose2, *sheet->Left2, *sheet->Right2,
+        ExpectHalvesMeet(*sheet->Parts().WinLose2, *sheet->Parts().Left2, *sheet->Parts().Right2,
                          std::string(c.name) + " at " + std::to_string(k.at));
     }
     Settle();
@@ -188,12 +188,12 @@ TEST_F(SheetTest, TheBorderEndsSlideInOntoTheCentreAndBackOut) {
     std::vector<float> gaps;
     for (double t = 0; t < seconds; t += 1.0 / 60) {
       host.Step();
-      for (const Border* strip : {sheet->borderUp, sheet->borderDown})
+      for (const Border* strip : {sheet->Parts().borderUp, sheet->Parts().borderDown})
         for (const engine::Image* piece : {strip->left, strip->right}) {
           if (piece->Alpha() == 0) continue;
           const float gap = EndGap(*strip, *piece);
           EXPECT_GE(gap, -0.01f) << when << " at " << t << ": " << piece->Name() << " crosses";
-          if (piece == sheet->borderUp->right) gaps.push_back(gap);
+          if (piece == sheet->Parts().borderUp->right) gaps.push_back(gap);
         }
     }
     EXPECT_TRUE(direction < 0 ? std::is_sorted(gaps.rbegin(), gaps.rend())
@@ -218,37 +218,37 @@ TEST_F(SheetTest, HandHideLeavesThePanelInactiveAfterTheMaskFades) {
   Settle();
   StartClock();
   sheet->HandHide();
-  EXPECT_FALSE(sheet->btnContinue->ActiveSelf()) << "Continue goes at once";
-  EXPECT_EQ(sheet->textTotalScore->Alpha(), 0);
-  EXPECT_EQ(sheet->cardYou[0]->Alpha(), 0);
+  EXPECT_FALSE(sheet->Parts().btnContinue->ActiveSelf()) << "Continue goes at once";
+  EXPECT_EQ(sheet->Parts().textTotalScore->Alpha(), 0);
+  EXPECT_EQ(sheet->Parts().cardYou[0]->Alpha(), 0);
   Until(0.55 - 1.0 / 60);
   EXPECT_TRUE(sheet->ActiveSelf());
   Until(0.55);
   EXPECT_FALSE(sheet->ActiveSelf());
-  EXPECT_EQ(sheet->mask->GetColor().a, 0);
-  EXPECT_EQ(sheet->Left2->Alpha(), 0);
+  EXPECT_EQ(sheet->Parts().mask->GetColor().a, 0);
+  EXPECT_EQ(sheet->Parts().Left2->Alpha(), 0);
 }
 
 TEST_F(SheetTest, ADrawnHandsPictureFadesWithTheBannerOnHide) {
   sheet->HandEnd(-1, {}, {}, 14, 22, ScoreSheet::NO);
   Settle();
-  ASSERT_EQ(sheet->imageDraw->Alpha(), 1);
+  ASSERT_EQ(sheet->Parts().imageDraw->Alpha(), 1);
   StartClock();
   sheet->HandHide();
   Until(0.2);
-  EXPECT_NEAR(sheet->imageDraw->Alpha(), 0.25f, 1e-4) << "out-quad, half way";
+  EXPECT_NEAR(sheet->Parts().imageDraw->Alpha(), 0.25f, 1e-4) << "out-quad, half way";
   Until(0.4);
-  EXPECT_EQ(sheet->imageDraw->Alpha(), 0);
+  EXPECT_EQ(sheet->Parts().imageDraw->Alpha(), 0);
   EXPECT_TRUE(sheet->ActiveSelf());
 }
 
 TEST_F(SheetTest, ContinueReachesItsHandlerOnlyOnceShown) {
   sheet->HandEnd(0, {}, {}, 0, 30, ScoreSheet::NO);
   host.Step();
-  host.Press(*sheet->btnContinue);
+  host.Press(*sheet->Parts().btnContinue);
   EXPECT_EQ(continues, 0) << "not yet shown";
   Settle();
-  host.Press(*sheet->btnContinue);
+  host.Press(*sheet->Parts().btnContinue);
   EXPECT_EQ(continues, 1);
 }
 

@@ -39,8 +39,8 @@ class SheetTest : public ::testing::Test {
  protected:
   SheetTest() : screen(host) {
     sheet = BuildGameOverView(host.GetWorld().Canvas(), &screen);
-    sheet->btnContinue->SetOnClick([this] { ++continues; });
-    sheet->btnNewGame->SetOnClick([this] { ++newGames; });
+    sheet->Parts().btnContinue->SetOnClick([this] { ++continues; });
+    sheet->Parts().btnNewGame->SetOnClick([this] { ++newGames; });
     host.Step();
   }
 

@@ -69,7 +69,7 @@ double Stage(const std::string& view, engine::World& world, SilentScreen& screen
                    2, 41, ScoreSheet::UNDERCUT);
     return 2.5;
   }
-  sheet->scoreList = {17, -25, 0, 31, -12, 22, 9, -40, 0, 15, 28};
+  sheet->ReplaceScores({17, -25, 0, 31, -12, 22, 9, -40, 0, 15, 28});
   sheet->HandEnd(0, {}, Hand({{Card::Club, 10}, {Card::Diamond, 9}}), 0, 19, ScoreSheet::GIN);
   sheet->Invoke("end", 2.2, [sheet] {
     sheet->GameEnd(0);

@@ -15,11 +15,7 @@
 
 class SheetWatch : public ScoreSheet {
  public:
-  explicit SheetWatch(GameOverView& sheet)
-      : real(sheet),
-        scoreList(sheet.scoreList),
-        isFinalWin(sheet.isFinalWin),
-        isFinalDraw(sheet.isFinalDraw) {}
+  explicit SheetWatch(GameOverView& sheet) : real(sheet) {}
 
   void SetOpponentName(const std::string& name) override { real.SetOpponentName(name); }
   void HandEnd(int32_t player, const std::vector<Card*>& youCard,
@@ -39,9 +35,9 @@ class SheetWatch : public ScoreSheet {
 
   GameOverView& real;
   // The real sheet's list of hand results and the finished game's result.
-  const std::vector<int32_t>& scoreList;
-  const bool& isFinalWin;
-  const bool& isFinalDraw;
+  const std::vector<int32_t>& Scores() const { return real.Scores(); }
+  bool IsFinalWin() const { return real.IsFinalWin(); }
+  bool IsFinalDraw() const { return real.IsFinalDraw(); }
   // Hands and games handed over since the watch was put in, and the last hand's winner.
   int handsRecorded = 0, gamesRecorded = 0;
   int32_t lastPlayer = 0;

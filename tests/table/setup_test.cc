@@ -75,7 +75,7 @@ TEST(Setup, FreshTableBeforeTheDeal) {
   EXPECT_NE(std::find(GameDesk::OpponentNames.begin(), GameDesk::OpponentNames.end(), name),
             GameDesk::OpponentNames.end());
   EXPECT_EQ(desk.textOppponentName->Text(), name);
-  EXPECT_EQ(rig.table.sheet->real.textOpponentName->Text(), name);
+  EXPECT_EQ(rig.table.sheet->real.Parts().textOpponentName->Text(), name);
 }
 
 struct StrengthCase {
