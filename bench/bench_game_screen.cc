@@ -42,14 +42,14 @@ void BM_GameScreenFrame(benchmark::State& state) {
   app::GamePictures pictures;
   host->SetPictureSource(&pictures);
   engine::MemoryStore store;
-  Setting::UseStore(store);
+  const Setting settings(store);
   engine::Random::Global().Seed(1);
   // As a run that has not started its services: no advert is ready and nothing is written.
   AdManager ads;
   EventLog analytics(std::filesystem::path(config.dataFolder) / ServiceSettings{}.analyticsFile);
   std::unique_ptr<AutoPlayer> player;
   GameSceneOptions options;
-  options.services = {&ads, &analytics};
+  options.services = {&ads, &analytics, &settings};
   {
     engine::World world(host->MakeServices(store));
     host->Attach(world);

@@ -22,7 +22,7 @@ constexpr int kGames = 20;
 
 SimSummary PlayGames() {
   engine::MemoryStore store;
-  Setting::UseStore(store);
+  const Setting settings(store);
   engine::Random::Global().Seed(kSeed);
   // As `gin-rummy sim` plays: the game's services with its shipped settings, the analytics in a
   // folder of the bench's own.
@@ -30,6 +30,7 @@ SimSummary PlayGames() {
   std::filesystem::create_directories(data);
   SimOptions options;
   options.games = kGames;
+  options.services.settings = &settings;
   return RunTableSimWithGameServices(options, {data, GIN_CONFIG_FOLDER});
 }
 

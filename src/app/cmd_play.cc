@@ -68,7 +68,7 @@ int RunPlay(const app::PlayFlags& flags) {
   app::GamePictures pictures(host->platform().ResourceFolder());
   host->SetPictureSource(&pictures);
   engine::FileStore store(std::filesystem::path(dataFolder) / app::kStoreFile);
-  Setting::UseStore(store);
+  const Setting settings = Setting::Open(store);
   DesktopActivity activity(flags.safeTop, flags.safeBottom);
   PlayerActivity::SetCurrent(&activity);
 
@@ -89,6 +89,7 @@ int RunPlay(const app::PlayFlags& flags) {
   }
 
   screen.services = services.ForTable();
+  screen.services.settings = &settings;
   screen.analytics = &services.Events();
   if (flags.autoplay) {
     screen.onBuilt = [&world](const GameSceneParts& parts) {

@@ -175,11 +175,12 @@ SimSummary PlayRun(const SimFlags& flags, const std::filesystem::path& folder, u
   engine::Random::Global().Seed(seed);
   // The run reads and writes its store in memory and leaves it in the folder when it ends: a file
   // rewritten after every hand would cost more than the hands themselves, and nobody but this
-  // run reads it meanwhile. Bound for the rest of the run; nothing reads it once the table has gone.
+  // run reads it meanwhile. The table keeps its record in it for the whole run.
   engine::FileStore file(folder / app::kStoreFile);
   engine::MemoryStore store;
   for (const auto& [key, value] : file.Values()) store.SetInt(key, value);
-  Setting::UseStore(store);
+  const Setting settings = Setting::Open(store);
+  options.services.settings = &settings;
   SimSummary summary;
   {
     const auto start = std::chrono::steady_clock::now();

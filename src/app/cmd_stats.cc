@@ -39,10 +39,7 @@ int RunStats(const StatsOptions& options) {
 
   engine::FileStore store(std::filesystem::path(folder) / app::kStoreFile,
                           engine::StoreAccess::kReadOnly);
-  engine::Store& previous = Setting::Store();
-  Setting::UseStore(store);
-  const auto rows = scoring::ReadScoreRows();
-  Setting::UseStore(previous);
+  const auto rows = scoring::ReadScoreRows(Setting::Open(store));
 
   std::string out;
   if (options.json) {

@@ -104,7 +104,8 @@ SimSummary RunTableSim(engine::HeadlessHost& host, const SimOptions& options) {
   SetStrength(*desk.players[GameDesk::Myself], options.humanLevel);
   SetStrength(*desk.players[GameDesk::Opponent], options.computerLevel);
 
-  const int32_t gamesBefore = Setting::Get(Setting::RecordGamePlayed);
+  const Setting& settings = *options.services.settings;
+  const int32_t gamesBefore = settings.Get(Setting::RecordGamePlayed);
   size_t listed = 0;  // hands on the sheet at the last look
   double handStarted = host.Time();
   bool stopping = false;
@@ -133,7 +134,7 @@ SimSummary RunTableSim(engine::HeadlessHost& host, const SimOptions& options) {
     // A game ends only while a seat stands at the target, so the store is asked only then.
     const bool atTarget = std::max(desk.players[0]->winPoint, desk.players[1]->winPoint) >=
                           GameDesk::TargetScore;
-    if (atTarget && Setting::Get(Setting::RecordGamePlayed) - gamesBefore > summary.games) {
+    if (atTarget && settings.Get(Setting::RecordGamePlayed) - gamesBefore > summary.games) {
       summary.games += 1;
       if (sheet.IsFinalDraw()) {
         summary.drawnGames += 1;
@@ -143,7 +144,7 @@ SimSummary RunTableSim(engine::HeadlessHost& host, const SimOptions& options) {
       player.playAgain = summary.games < options.games;
     }
     // Asked to stop, the run ends with the hand; with the last hand of a game, once the game counts.
-    if (stopping && (!atTarget || Setting::Get(Setting::RecordGamePlayed) - gamesBefore ==
+    if (stopping && (!atTarget || settings.Get(Setting::RecordGamePlayed) - gamesBefore ==
                                       summary.games))
       break;
   }
@@ -159,5 +160,6 @@ SimSummary RunTableSimWithGameServices(const SimOptions& options, const ServiceF
   services.StartAndSettle();
   SimOptions withServices = options;
   withServices.services = services.ForTable();
+  withServices.services.settings = options.services.settings;
   return RunTableSim(host, withServices);
 }

@@ -62,7 +62,8 @@ struct SimOptions {
   // human's seat Level1, the computer's from the stored record).
   int humanLevel = 0;
   int computerLevel = 0;
-  // What the table is handed between hands; both must be set and outlive the call.
+  // What the table is handed between hands; each must be set and outlive the call (the
+  // run with the game services sets all but `settings`).
   TableServices services;
   // Where every event goes as JSON lines; none when null.
   std::ostream* trace = nullptr;

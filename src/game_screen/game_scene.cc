@@ -70,8 +70,8 @@ void GameScene::SetButtonsOn(bool on) {
 void GameScene::OnSetting() { settingDlg->Show(); }
 
 void GameScene::ApplyFaceStyle() {
-  const art::FaceStyle style{Setting::Get(Setting::IsFourColourDeck) != 0,
-                             Setting::Get(Setting::IsLargeIndices) != 0};
+  const art::FaceStyle style{settings->Get(Setting::IsFourColourDeck) != 0,
+                             settings->Get(Setting::IsLargeIndices) != 0};
   if (cardTable != nullptr) cardTable->ShowFaceStyle(style);
   if (scoreSheet != nullptr) scoreSheet->SetFaceStyle(style);
 }
@@ -100,7 +100,7 @@ void GameScene::ShowRateDialog() {
 }
 
 void GameScene::OnRateFiveStars() {
-  Setting::Set(Setting::HaveRated, 1);
+  settings->Set(Setting::HaveRated, 1);
   if (!DataManager::rateLinkAndroid.empty())
     GetWorld()->GetPlatform().OpenURL(DataManager::rateLinkAndroid);
   rateDialog->Hide();

@@ -114,6 +114,8 @@ class GameScene : public BaseScene, public GameScreen {
   GameOverView* scoreSheet = nullptr;
   // Where rating events go; may be null (nothing is sent).
   Analytics* analytics = nullptr;
+  // The store the table keeps the record in, where the rating answer and the face style are kept.
+  const Setting* settings = nullptr;
 
  protected:
   void Start() override;

@@ -67,6 +67,7 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   GameSceneParts parts;
   // First in the tree: whatever the controller holds of the table goes before the table.
   auto* scene = world.Root().AddChild<GameScene>();
+  scene->settings = options.services.settings;
   parts.scene = scene;
   scene->analytics = options.analytics;
 
@@ -146,7 +147,7 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   BuildBanner(canvas, *scene);
   BuildSafeFrames(canvas, *scene);
 
-  GameOverView* sheet = BuildGameOverView(canvas, scene);
+  GameOverView* sheet = BuildGameOverView(canvas, scene, *options.services.settings);
   c.gameOverView = sheet;
   scene->cardTable = cards->table.get();
   scene->scoreSheet = sheet;

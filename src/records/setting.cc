@@ -2,29 +2,17 @@
 
 #include "records/record_rules.h"
 
-namespace {
-struct Binding {
-  engine::MemoryStore fallback;
-  engine::Store* store = &fallback;
-};
-
-Binding& Bound() {
-  static Binding binding;
-  return binding;
-}
-}  // namespace
-
-int32_t Setting::Get(const StoreKey& key) { return Store().GetInt(key.text, key.defaultValue); }
-
-void Setting::Set(const StoreKey& key, int32_t value) { Store().SetInt(key.text, value); }
-
-void Setting::AddRecordInfo(const StoreKey& key) {
-  Store().SetInt(key.text, records::CountedOnce(Store().GetInt(key.text, 0)));
-}
-
-void Setting::UseStore(engine::Store& store) {
-  Bound().store = &store;
+Setting Setting::Open(engine::Store& store) {
   records::MakeRecordTrue(store);
+  return Setting(store);
 }
 
-engine::Store& Setting::Store() { return *Bound().store; }
+int32_t Setting::Get(const StoreKey& key) const {
+  return store_->GetInt(key.text, key.defaultValue);
+}
+
+void Setting::Set(const StoreKey& key, int32_t value) const { store_->SetInt(key.text, value); }
+
+void Setting::AddRecordInfo(const StoreKey& key) const {
+  store_->SetInt(key.text, records::CountedOnce(store_->GetInt(key.text, 0)));
+}

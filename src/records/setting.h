@@ -1,14 +1,14 @@
 // Intent: one home for the computer's strength levels and for the key of every value kept between
-// runs, each key with the default that every read of it uses.
+// runs, each key with the default that every read of it uses; a `Setting` is the binding of those
+// keys to one store, made by the program for its store and handed to what reads or writes it.
 //
 // Rules kept:
 // - The store holds signed 32-bit integers by key and every read names a default; reading through
 //   Get(key) uses the key's own default, so no caller can pass a different one.
 // - Statistics change only at the end of a hand, the end of a game and the reset of the statistics
 //   screen; AddRecordInfo is the one way to count, and a count stops at the 32-bit top.
-// - A store is read as a true record from the moment it is bound (record_rules.h).
-// - Until UseStore binds the program's store, a store in memory serves, so code never meets a
-//   missing store.
+// - `Open` puts right a record in the store that cannot be true (record_rules.h) before the
+//   binding is first read; a binding made with the constructor reads the store as it stands.
 // Main thread only.
 #pragma once
 
@@ -25,6 +25,11 @@ struct StoreKey {
 
 class Setting {
  public:
+  // Binds `store`, which must outlive every copy of the binding.
+  explicit Setting(engine::Store& store) : store_(&store) {}
+  // The binding of a store just opened: its record is made true first.
+  static Setting Open(engine::Store& store);
+
   // Strength levels of the computer opponent.
   static constexpr float Level1 = 0.0f;
   static constexpr float Level2 = 2.0f;
@@ -72,13 +77,12 @@ class Setting {
       RecordUndercuts,    RecordLongestWinStreak, RecordWinStreak,  RecordIsStreakWin};
 
   // Reads `key` with its own default.
-  static int32_t Get(const StoreKey& key);
-  static void Set(const StoreKey& key, int32_t value);
+  int32_t Get(const StoreKey& key) const;
+  void Set(const StoreKey& key, int32_t value) const;
   // Adds 1 to the integer under `key`, read with default 0, unless it stands at the 32-bit top.
-  static void AddRecordInfo(const StoreKey& key);
+  void AddRecordInfo(const StoreKey& key) const;
+  engine::Store& Store() const { return *store_; }
 
-  // Binds the program's store, putting right a record in it that cannot be true; it must outlive
-  // every later use of Setting.
-  static void UseStore(engine::Store& store);
-  static engine::Store& Store();
+ private:
+  engine::Store* store_;
 };

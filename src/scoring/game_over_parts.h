@@ -5,9 +5,11 @@
 // at what is on screen.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "records/setting.h"
 #include "table/current_screen.h"
 
 namespace engine {
@@ -62,6 +64,8 @@ struct GameOverParts {
   engine::Label* textBoxBounsOpponent = nullptr;
   // Plays the sheet's sounds; may be null.
   CurrentScreen* scene = nullptr;
+  // Where a finished game is counted.
+  std::optional<Setting> settings;
 
   // Made while the sheet shows: the hand view's cards of each seat, the score table's cells.
   std::vector<engine::Image*> cardYou, cardOpponent;

@@ -91,9 +91,9 @@ void GameOverView::GameEnd(int32_t player) {
   p_.btnContinue->SetActive(false);
   p_.btnNewGame->SetActive(false);
   UpdateScroll();
-  Setting::AddRecordInfo(Setting::RecordGamePlayed);
+  p_.settings->AddRecordInfo(Setting::RecordGamePlayed);
   if (!isFinalDraw)
-    Setting::AddRecordInfo(isFinalWin ? Setting::RecordGameWon : Setting::RecordGameLost);
+    p_.settings->AddRecordInfo(isFinalWin ? Setting::RecordGameWon : Setting::RecordGameLost);
   StartRoutine(GameEndShowAnimation());
 }
 
@@ -147,7 +147,7 @@ void GameOverView::UpdateScroll() {
   } else {
     isFinalWin = result == scoring::FinalResult::Won;
   }
-  scoring::StoreFinalResult(result, game.youTotal);
+  scoring::StoreFinalResult(*p_.settings, result, game.youTotal);
 }
 
 std::array<engine::Label*, 8> GameOverView::HandLabels() const {

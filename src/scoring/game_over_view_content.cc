@@ -172,11 +172,13 @@ constexpr float kSheetHeight = 2 * 920;
 
 }  // namespace
 
-GameOverView* BuildGameOverView(engine::RectNode& parent, CurrentScreen* scene) {
+GameOverView* BuildGameOverView(engine::RectNode& parent, CurrentScreen* scene,
+                                const Setting& settings) {
   auto* view = parent.AddChild<GameOverView>();
   view->Stretch();
   GameOverParts p;
   p.scene = scene;
+  p.settings = settings;
 
   p.mask = view->AddChild<engine::Image>("mask");
   p.mask->Stretch();

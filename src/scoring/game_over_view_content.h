@@ -21,5 +21,7 @@ namespace engine {
 class RectNode;
 }
 
-// The sheet, the last child of `parent`; `scene` plays its sounds (may be null).
-GameOverView* BuildGameOverView(engine::RectNode& parent, CurrentScreen* scene);
+// The sheet, the last child of `parent`; `scene` plays its sounds (may be null), the store of
+// `settings` keeps the record of finished games and must outlive the sheet.
+GameOverView* BuildGameOverView(engine::RectNode& parent, CurrentScreen* scene,
+                                const Setting& settings);

@@ -1,5 +1,7 @@
 #include "scoring/record_scene.h"
 
+#include "engine/world.h"
+
 void RecordScene::Start() {
   delDlg->action = [this] { OnDialogYes(); };
   maskPanel->SetActive(true);
@@ -10,7 +12,7 @@ void RecordScene::Start() {
 }
 
 void RecordScene::LoadScore() {
-  const auto rows = scoring::ReadScoreRows();
+  const auto rows = scoring::ReadScoreRows(Setting(GetWorld()->GetStore()));
   for (size_t i = 0; i < rows.size(); ++i) listScore[i]->SetText(rows[i].Text());
 }
 
@@ -31,6 +33,6 @@ void RecordScene::OnBtnDelete() {
 }
 
 void RecordScene::OnDialogYes() {
-  scoring::ResetStatistics();
+  scoring::ResetStatistics(Setting(GetWorld()->GetStore()));
   LoadScore();
 }

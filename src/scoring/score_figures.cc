@@ -69,24 +69,24 @@ FinalResult ResultOf(const GameFigures& game) {
   return FinalResult::Drawn;
 }
 
-void StoreFinalResult(FinalResult result, int32_t youTotal) {
+void StoreFinalResult(const Setting& settings, FinalResult result, int32_t youTotal) {
   if (result == FinalResult::Drawn) return;
   if (result == FinalResult::Lost) {
-    Setting::Set(Setting::RecordIsStreakWin, 0);
-    Setting::Set(Setting::RecordWinStreak, 0);
+    settings.Set(Setting::RecordIsStreakWin, 0);
+    settings.Set(Setting::RecordWinStreak, 0);
     return;
   }
-  if (Setting::Get(Setting::RecordHighScore) < youTotal)
-    Setting::Set(Setting::RecordHighScore, youTotal);
+  if (settings.Get(Setting::RecordHighScore) < youTotal)
+    settings.Set(Setting::RecordHighScore, youTotal);
   int32_t streak = 1;
-  if (Setting::Get(Setting::RecordIsStreakWin) == 1) {
-    streak = records::CountedOnce(Setting::Get(Setting::RecordWinStreak));
+  if (settings.Get(Setting::RecordIsStreakWin) == 1) {
+    streak = records::CountedOnce(settings.Get(Setting::RecordWinStreak));
   } else {
-    Setting::Set(Setting::RecordIsStreakWin, 1);
+    settings.Set(Setting::RecordIsStreakWin, 1);
   }
-  Setting::Set(Setting::RecordWinStreak, streak);
-  if (Setting::Get(Setting::RecordLongestWinStreak) < streak)
-    Setting::Set(Setting::RecordLongestWinStreak, streak);
+  settings.Set(Setting::RecordWinStreak, streak);
+  if (settings.Get(Setting::RecordLongestWinStreak) < streak)
+    settings.Set(Setting::RecordLongestWinStreak, streak);
 }
 
 }  // namespace scoring

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "records/setting.h"
 #include "table/score_sheet.h"
 
 namespace scoring {
@@ -50,6 +51,6 @@ enum class FinalResult { Won, Lost, Drawn };
 FinalResult ResultOf(const GameFigures& game);
 
 // The high score and the win streaks after a finished game (not the game counters).
-void StoreFinalResult(FinalResult result, int32_t youTotal);
+void StoreFinalResult(const Setting& settings, FinalResult result, int32_t youTotal);
 
 }  // namespace scoring

@@ -2,13 +2,13 @@
 
 namespace scoring {
 
-std::array<ScoreRow, kScoreRows> ReadScoreRows() {
-  const int32_t gamesPlayed = Setting::Get(Setting::RecordGamePlayed);
-  const int32_t gamesWon = gamesPlayed > 0 ? Setting::Get(Setting::RecordGameWon) : 0;
-  const int32_t handsPlayed = Setting::Get(Setting::RecordHandsPlayed);
-  const int32_t handsWon = handsPlayed > 0 ? Setting::Get(Setting::RecordHandsWon) : 0;
-  const auto stored = [](Score row, const StoreKey& key) {
-    return ScoreRow{kScoreTitles[row], key.text, Setting::Get(key), false};
+std::array<ScoreRow, kScoreRows> ReadScoreRows(const Setting& settings) {
+  const int32_t gamesPlayed = settings.Get(Setting::RecordGamePlayed);
+  const int32_t gamesWon = gamesPlayed > 0 ? settings.Get(Setting::RecordGameWon) : 0;
+  const int32_t handsPlayed = settings.Get(Setting::RecordHandsPlayed);
+  const int32_t handsWon = handsPlayed > 0 ? settings.Get(Setting::RecordHandsWon) : 0;
+  const auto stored = [&settings](Score row, const StoreKey& key) {
+    return ScoreRow{kScoreTitles[row], key.text, settings.Get(key), false};
   };
   const auto counted = [](Score row, const char* key, int32_t value, bool isRatio) {
     return ScoreRow{kScoreTitles[row], key, value, isRatio};
@@ -28,8 +28,8 @@ std::array<ScoreRow, kScoreRows> ReadScoreRows() {
   }};
 }
 
-void ResetStatistics() {
-  for (const StoreKey& key : Setting::StatisticKeys) Setting::Set(key, key.defaultValue);
+void ResetStatistics(const Setting& settings) {
+  for (const StoreKey& key : Setting::StatisticKeys) settings.Set(key, key.defaultValue);
 }
 
 }  // namespace scoring

@@ -6,7 +6,7 @@
 // - Nothing is divided by zero: with nothing played the won row shows 0 and the ratio 0%.
 // - Erasing writes every statistic back to its default in the store's order of keys, the streak
 //   flag to 1 and every other one to 0, so the next won game begins a streak of 1.
-// Main thread only; reads and writes go through `Setting`.
+// Main thread only; reads and writes go through the `Setting` binding handed in.
 #pragma once
 
 #include <array>
@@ -48,10 +48,10 @@ struct ScoreRow {
   std::string Text() const { return std::to_string(value) + (isRatio ? "%" : ""); }
 };
 
-// The eleven rows as the store holds them now, indexed by `Score`.
-std::array<ScoreRow, kScoreRows> ReadScoreRows();
+// The eleven rows as `settings`' store holds them now, indexed by `Score`.
+std::array<ScoreRow, kScoreRows> ReadScoreRows(const Setting& settings);
 
 // Erases the record (the statistics screen's delete).
-void ResetStatistics();
+void ResetStatistics(const Setting& settings);
 
 }  // namespace scoring

@@ -13,23 +13,25 @@ SettingDialog::SettingDialog(std::string name) : Dialog(std::move(name)) {}
 void SettingDialog::Start() {
   switchMusic->action = [this] { SwitchMusic(); };
   switchSound->action = [this] { SwitchSound(); };
-  switchMusic->SetOn(Setting::Get(Setting::IsMusicOn) == 1, false);
-  switchSound->SetOn(Setting::Get(Setting::IsSoundOn) == 1, false);
+  const Setting settings(GetWorld()->GetStore());
+  switchMusic->SetOn(settings.Get(Setting::IsMusicOn) == 1, false);
+  switchSound->SetOn(settings.Get(Setting::IsSoundOn) == 1, false);
 }
 
 void SettingDialog::SwitchMusic() {
+  const Setting settings(GetWorld()->GetStore());
   if (switchMusic->IsOn()) {
-    Setting::Set(Setting::IsMusicOn, 1);
+    settings.Set(Setting::IsMusicOn, 1);
     if (scene) scene->PlayBGM();
   } else {
-    Setting::Set(Setting::IsMusicOn, 0);
+    settings.Set(Setting::IsMusicOn, 0);
     if (scene) scene->PauseBGM();
   }
   if (scene) scene->PlaySound("btn");
 }
 
 void SettingDialog::SwitchSound() {
-  Setting::Set(Setting::IsSoundOn, switchSound->IsOn() ? 1 : 0);
+  Setting(GetWorld()->GetStore()).Set(Setting::IsSoundOn, switchSound->IsOn() ? 1 : 0);
   if (scene) scene->PlaySound("btn");
 }
 

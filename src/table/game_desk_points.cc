@@ -51,12 +51,12 @@ void GameDesk::ShowScore() {
   if (trace) trace->Hand(winner, points, HandBouns());
 
   if (winner == Myself) {
-    if (isGin) Setting::AddRecordInfo(Setting::RecordGins);
-    if (isBigGin) Setting::AddRecordInfo(Setting::RecordBigGins);
-    if (isUndercut) Setting::AddRecordInfo(Setting::RecordUndercuts);
-    Setting::AddRecordInfo(Setting::RecordHandsWon);
+    if (isGin) services.settings->AddRecordInfo(Setting::RecordGins);
+    if (isBigGin) services.settings->AddRecordInfo(Setting::RecordBigGins);
+    if (isUndercut) services.settings->AddRecordInfo(Setting::RecordUndercuts);
+    services.settings->AddRecordInfo(Setting::RecordHandsWon);
   }
-  Setting::AddRecordInfo(Setting::RecordHandsPlayed);
+  services.settings->AddRecordInfo(Setting::RecordHandsPlayed);
   StartDelay("GameEnd", isUndercut || isGin || isBigGin ? 4.25f : 2.1f);
 }
 

@@ -33,14 +33,15 @@ void GameDesk::GameEnd() {
   Analytics& analytics = *services.analytics;
   if (!analytics.IsEnabled()) return;
   analytics.LogLevelEnd();
-  const int32_t handsPlayed = Setting::Get(Setting::RecordHandsPlayed);
-  const int32_t gamesPlayed = Setting::Get(Setting::RecordGamePlayed);
+  const Setting& settings = *services.settings;
+  const int32_t handsPlayed = settings.Get(Setting::RecordHandsPlayed);
+  const int32_t gamesPlayed = settings.Get(Setting::RecordGamePlayed);
   analytics.LogEvent("hand_count", handsPlayed);
   analytics.LogEvent("game_count", gamesPlayed);
   analytics.LogEvent("hand_win_percent",
-                     records::WinRatio(Setting::Get(Setting::RecordHandsWon), handsPlayed));
+                     records::WinRatio(settings.Get(Setting::RecordHandsWon), handsPlayed));
   analytics.LogEvent("game_win_percent",
-                     records::WinRatio(Setting::Get(Setting::RecordGameWon), gamesPlayed));
+                     records::WinRatio(settings.Get(Setting::RecordGameWon), gamesPlayed));
 }
 
 ScoreSheet::BOUNS GameDesk::HandBouns() const {
@@ -128,13 +129,14 @@ void GameDesk::ShowAdAndRate() {
     isShowedAd = false;
   }
   rateMarks = 0;
-  if (Setting::Get(Setting::HaveRated) != 0) return;
+  const Setting& settings = *services.settings;
+  if (settings.Get(Setting::HaveRated) != 0) return;
 
   // Three stages, tested one after the other: a long-time player who was never asked may be due
   // several at once; the one dialog then stands for all of them.
   for (int32_t stage = 0; stage < static_cast<int32_t>(std::size(kRateShown)); ++stage) {
-    if (Setting::Get(*kRateShown[stage]) != 0 ||
-        Setting::Get(Setting::RecordHandsPlayed) <= kRateHandsAbove[stage] || winner != Myself ||
+    if (settings.Get(*kRateShown[stage]) != 0 ||
+        settings.Get(Setting::RecordHandsPlayed) <= kRateHandsAbove[stage] || winner != Myself ||
         isShowedAd)
       continue;
     rateMarks = stage + 1;
@@ -156,5 +158,6 @@ void GameDesk::ShowRateDialog() {
   dialog.Show();
   if (!dialog.IsDialogShow()) return;
   // A stage counts as asked once its dialog is open, and so does every stage before it.
-  for (int32_t stage = 0; stage < rateMarks; ++stage) Setting::Set(*kRateShown[stage], 1);
+  for (int32_t stage = 0; stage < rateMarks; ++stage)
+    services.settings->Set(*kRateShown[stage], 1);
 }

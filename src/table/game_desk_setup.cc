@@ -108,9 +108,9 @@ void GameDesk::Start() {
 }
 
 void GameDesk::SetAI() {
-  const int32_t gamesPlayed = Setting::Get(Setting::RecordGamePlayed);
-  const int32_t handsPlayed = Setting::Get(Setting::RecordHandsPlayed);
-  const int32_t gamesWon = Setting::Get(Setting::RecordGameWon);
+  const int32_t gamesPlayed = services.settings->Get(Setting::RecordGamePlayed);
+  const int32_t handsPlayed = services.settings->Get(Setting::RecordHandsPlayed);
+  const int32_t gamesWon = services.settings->Get(Setting::RecordGameWon);
   Player& computer = *players[Opponent];
   computer.AIScore = Setting::Level1;
   computer.AIMode = Setting::Level1;

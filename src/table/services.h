@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "records/setting.h"
+
 class AdService {
  public:
   virtual ~AdService() = default;
@@ -30,8 +32,10 @@ class Analytics {
   virtual void LogEvent(const std::string& name, int32_t value) = 0;
 };
 
-// What the table is handed beside its content; both outlive the table.
+// What the table is handed beside its content; all three outlive the table. `settings` is the
+// program's store, where the table counts the record and reads the player's choices.
 struct TableServices {
   AdService* ads = nullptr;
   Analytics* analytics = nullptr;
+  const Setting* settings = nullptr;
 };

@@ -74,7 +74,8 @@ std::function<void()> BaseScene::AdCloseCallback() {
 void BaseScene::OnSceneChange(int32_t index) { GetWorld()->LoadScene(SceneName(index)); }
 
 void BaseScene::DoPlaySound(const std::string& name) {
-  if (Setting::Get(Setting::IsSoundOn) > 0) GetWorld()->GetAudio().PlaySound("Sound/" + name);
+  if (Setting(GetWorld()->GetStore()).Get(Setting::IsSoundOn) > 0)
+    GetWorld()->GetAudio().PlaySound("Sound/" + name);
 }
 
 void BaseScene::InitBGM() {

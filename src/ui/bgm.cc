@@ -5,7 +5,9 @@
 #include "records/setting.h"
 
 namespace {
-bool MusicOn() { return Setting::Get(Setting::IsMusicOn) > 0; }
+bool MusicOn(engine::World& world) {
+  return Setting(world.GetStore()).Get(Setting::IsMusicOn) > 0;
+}
 }  // namespace
 
 std::shared_ptr<BGM> BGM::Make() {
@@ -23,7 +25,7 @@ void BGM::Start() {
   audioBk = &GetWorld()->Music();
   audioBk->SetLoop(true);
   audioBk->SetTrack(clip);
-  if (MusicOn()) {
+  if (MusicOn(*GetWorld())) {
     audioBk->Play();
   } else {
     audioBk->Pause();
@@ -31,7 +33,7 @@ void BGM::Start() {
 }
 
 void BGM::Play() {
-  if (audioBk && MusicOn()) audioBk->Play();
+  if (audioBk && MusicOn(*GetWorld())) audioBk->Play();
 }
 
 void BGM::Pause() {
@@ -47,5 +49,5 @@ void BGM::SwitchTo(const std::string& track) {
   if (!audioBk || same) return;
   audioBk->Pause();
   audioBk->SetTrack(clip);
-  if (MusicOn()) audioBk->Play();
+  if (MusicOn(*GetWorld())) audioBk->Play();
 }

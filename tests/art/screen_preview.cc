@@ -47,7 +47,7 @@ double StageSheet(engine::World& world, std::vector<int32_t> hands, int32_t winn
   auto* felt = world.Canvas().AddChild<engine::Image>("felt");
   felt->Stretch();
   felt->SetPicture(art::kFelt);
-  GameOverView* sheet = BuildGameOverView(world.Canvas(), nullptr);
+  GameOverView* sheet = BuildGameOverView(world.Canvas(), nullptr, Setting(world.GetStore()));
   sheet->SetOpponentName("Marlow");
   sheet->ReplaceScores(std::move(hands));
   // The winner keeps the little deadwood, the other seat the lot.
@@ -140,13 +140,13 @@ int main(int argc, char** argv) {
   app::GamePictures pictures(host->platform().ResourceFolder());
   host->SetPictureSource(&pictures);
   engine::MemoryStore store;
-  Setting::UseStore(store);
+  const Setting settings(store);
   // Services that were never started: no advert is ready and nothing is written.
   AdManager ads;
   EventLog analytics(std::filesystem::temp_directory_path() / "gin-rummy-preview" /
                      "analytics.jsonl");
   GameSceneOptions game;
-  game.services = {&ads, &analytics};
+  game.services = {&ads, &analytics, &settings};
   engine::World world(host->MakeServices(store));
   host->Attach(world);
   shell::ShellOptions shellOptions;

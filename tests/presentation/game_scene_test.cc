@@ -213,7 +213,7 @@ TEST_F(GameSceneRelay, EveryRatingAnswerClosesTheDialogAndOnlyFiveStarsIsStored)
     rig.analytics.enabled = enabled;
     for (const auto& answer : answers) {
       SCOPED_TRACE(std::string(answer.name) + (enabled ? ", analytics on" : ", analytics off"));
-      Setting::Set(Setting::HaveRated, 0);
+      rig.settings.Set(Setting::HaveRated, 0);
       rig.analytics.events.clear();
       rig.Scene().ShowRateDialog();
       rig.host.StepSeconds(0.4);
@@ -221,7 +221,7 @@ TEST_F(GameSceneRelay, EveryRatingAnswerClosesTheDialogAndOnlyFiveStarsIsStored)
       (rig.Scene().*answer.answer)();
       rig.host.StepSeconds(0.3);
       EXPECT_FALSE(rig.Scene().rateDialog->IsDialogShow());
-      EXPECT_EQ(Setting::Get(Setting::HaveRated), answer.haveRated);
+      EXPECT_EQ(rig.settings.Get(Setting::HaveRated), answer.haveRated);
       const std::vector<std::string> sent =
           enabled ? std::vector<std::string>{"rate_begin", answer.event}
                   : std::vector<std::string>{};
@@ -348,7 +348,7 @@ TEST(GameSceneMusic, TheGameScreenPlaysTheGameTrackWhileMusicIsOn) {
   for (int musicOn : {1, 0}) {
     SCOPED_TRACE(musicOn);
     GameSceneRig rig;
-    Setting::Set(Setting::IsMusicOn, musicOn);
+    rig.settings.Set(Setting::IsMusicOn, musicOn);
     rig.host.StepSeconds(1);
     EXPECT_EQ(rig.host.GetMusic().Track(), art::kGameTrack);
     EXPECT_EQ(rig.host.GetMusic().IsPlaying(), musicOn == 1);

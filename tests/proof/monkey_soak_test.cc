@@ -71,7 +71,7 @@ struct Ledger {
     if (finalDraw) return;
     ++(finalWin ? gamesWon : gamesLost);
   }
-  void ExpectStored(const std::string& when) const {
+  void ExpectStored(const Setting& settings, const std::string& when) const {
     const struct {
       const StoreKey& key;
       int expected;
@@ -80,7 +80,7 @@ struct Ledger {
                 {Setting::RecordUndercuts, undercuts}, {Setting::RecordGamePlayed, games},
                 {Setting::RecordGameWon, gamesWon},  {Setting::RecordGameLost, gamesLost}};
     for (const auto& row : rows)
-      EXPECT_EQ(Setting::Get(row.key), row.expected) << row.key.text << " " << when;
+      EXPECT_EQ(settings.Get(row.key), row.expected) << row.key.text << " " << when;
   }
 };
 
@@ -98,7 +98,7 @@ class Soak {
     };
     while (ledger_.hands < targetHands_ && wall() < wallLimit_ && !::testing::Test::HasFailure())
       Visit(wall);
-    ledger_.ExpectStored("at the end (seed " + std::to_string(seed_) + ")");
+    ledger_.ExpectStored(Setting(store_), "at the end (seed " + std::to_string(seed_) + ")");
     EXPECT_GE(ledger_.hands, std::min(targetHands_, 10)) << "too few hands were played to count";
     std::printf("monkey soak: %d hands, %d games, %d visits of the screen, %ld monkey moves\n",
                 ledger_.hands, ledger_.games, visits_, moves_);
@@ -110,7 +110,8 @@ class Soak {
     ++visits_;
     leaving_ = false;
     TableRig rig;
-    Setting::UseStore(store_);  // the statistics outlive the screen
+    // The statistics outlive the screen: each visit's table counts on from the last.
+    for (const auto& [key, value] : store_.Values()) rig.store.SetInt(key, value);
     engine::HeadlessHost& host = rig.host;
     GameDesk& desk = rig.desk;
     auto* watchdog = host.GetWorld().Root().AddChild<Watchdog>(desk);
@@ -179,7 +180,7 @@ class Soak {
         gameCounted = true;
         ledger_.GameEnded(sheet.IsFinalWin(), sheet.IsFinalDraw());
       }
-      ASSERT_EQ(Setting::Get(Setting::RecordGamePlayed), ledger_.games)
+      ASSERT_EQ(rig.settings.Get(Setting::RecordGamePlayed), ledger_.games)
           << "games played, at " << now << " s" << context();
       if (desk.players[0]->winPoint == 0 && desk.players[1]->winPoint == 0) {
         gameCounted = false;
@@ -198,7 +199,8 @@ class Soak {
       ASSERT_LT(now - progressAt, 600) << "no hand has ended for ten minutes of game time" << context();
     }
     host.GetWorld().Calls().SetObserver(nullptr);
-    ledger_.ExpectStored("after visit " + std::to_string(visits_));
+    for (const auto& [key, value] : rig.store.Values()) store_.SetInt(key, value);
+    ledger_.ExpectStored(Setting(store_), "after visit " + std::to_string(visits_));
   }
 
   // The screen has asked for another: the game screen would be gone.

@@ -39,7 +39,7 @@ TEST(RecordFigures, TheAnalyticsSendTheRatiosTheStatisticsScreenShows) {
     ASSERT_GE(TakeFaceUpAndPress(rig, rig.table.controls.btnKnock, "OnKnockBtn"), 0);
     FinishHand(rig);
 
-    const auto rows = scoring::ReadScoreRows();
+    const auto rows = scoring::ReadScoreRows(Setting(rig.store));
     ASSERT_EQ(rows[scoring::HandsWinRatio].value, c.handPercent);
     ASSERT_EQ(rows[scoring::GamesWinRatio].value, c.gamePercent);
     const std::vector<std::string>& events = rig.analytics.events;

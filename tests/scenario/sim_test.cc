@@ -23,13 +23,13 @@ namespace {
 // One run on a host of its own, with scripted services: no advert interrupts it.
 struct SimRun {
   explicit SimRun(uint32_t seed) {
-    Setting::UseStore(store);
     engine::Random::Global().Seed(seed);
-    options.services = {&ads, &analytics};
+    options.services = {&ads, &analytics, &settings};
   }
   SimSummary Play() { return RunTableSim(host, options); }
 
   engine::MemoryStore store;
+  Setting settings{store};
   LocalAds ads{[] { return 0.0; }};  // never filled
   RecordingAnalytics analytics;
   engine::HeadlessHost host;
@@ -103,8 +103,8 @@ TEST(Sim, StopsAtTheEndOfAHandWhenAskedAndKeepsBoundedHistory) {
   ASSERT_EQ(summary.violation, "");
   EXPECT_EQ(summary.hands, 40);
   EXPECT_GE(summary.games, 2);
-  EXPECT_EQ(Setting::Get(Setting::RecordHandsPlayed), summary.hands);
-  EXPECT_EQ(Setting::Get(Setting::RecordGamePlayed), summary.games);
+  EXPECT_EQ(run.settings.Get(Setting::RecordHandsPlayed), summary.hands);
+  EXPECT_EQ(run.settings.Get(Setting::RecordGamePlayed), summary.games);
 
   const engine::RecordingAudio& audio = run.host.GetAudio();
   EXPECT_GT(audio.CountOf("Sound/sendCard"), static_cast<int>(2 * audio.kKept));
@@ -124,10 +124,11 @@ TEST(Sim, WithTheGameServicesPlaysOnTheValuesAGameHasAndKeepsItsAnalyticsInItsFo
   std::filesystem::create_directories(data);
   std::ofstream(data / "services.json") << R"({"local_interstitial": {"fill": 0}})";
   engine::MemoryStore store;
-  Setting::UseStore(store);
+  const Setting settings(store);
   engine::Random::Global().Seed(7);
   StartSceneFlags::minOutCount = 3;
   SimOptions options;
+  options.services.settings = &settings;
   options.games = 1;
   int handsAtTwo = 0;
   options.onHand = [&](const SimSummary&) { handsAtTwo += StartSceneFlags::minOutCount == 2; };

@@ -7,8 +7,6 @@
 
 namespace {
 
-int32_t Stored(const StoreKey& key) { return Setting::Get(key); }
-
 TEST_F(SheetTest, TheScoreTableHasOneRowPerHandAndTheTotalsAddUp) {
   // The computer reached the target; the human won two hands, one hand was drawn.
   PlayGame({17, 0, -37, 12, -80}, 1);

@@ -9,7 +9,6 @@
 #include "scoring/record_scene.h"
 #include "scoring/record_scene_content.h"
 #include "services/ad_manager.h"
-#include "store_binding.h"
 
 namespace {
 
@@ -43,7 +42,6 @@ class RecordSceneTest : public ::testing::Test {
   const std::vector<std::string>& Played() { return host.GetAudio().Played(); }
 
   engine::HeadlessHost host;
-  StoreBinding binding{host.GetStore()};
   RecordScene* scene = nullptr;
   int menuLoads = 0;
 };

@@ -8,46 +8,44 @@
 
 #include "engine/log.h"
 
-#include "store_binding.h"
-
 namespace {
 
 // A fresh store for each test.
 class SettingTest : public ::testing::Test {
  protected:
   engine::MemoryStore store;
-  StoreBinding binding{store};
+  Setting settings{store};
 };
 
 TEST_F(SettingTest, AFreshStoreReadsTheDefaults) {
-  EXPECT_EQ(Setting::Get(Setting::IsMusicOn), 1);
-  EXPECT_EQ(Setting::Get(Setting::IsSoundOn), 1);
+  EXPECT_EQ(settings.Get(Setting::IsMusicOn), 1);
+  EXPECT_EQ(settings.Get(Setting::IsSoundOn), 1);
   for (const StoreKey& key : {Setting::HaveRated, Setting::HaveShowRated1,
                               Setting::HaveShowRated2, Setting::HaveShowRated3}) {
-    EXPECT_EQ(Setting::Get(key), 0) << key.text;
+    EXPECT_EQ(settings.Get(key), 0) << key.text;
   }
   for (const StoreKey& key : Setting::StatisticKeys) {
-    EXPECT_EQ(Setting::Get(key), key.text == std::string("record_is_streak_win") ? 1 : 0)
+    EXPECT_EQ(settings.Get(key), key.text == std::string("record_is_streak_win") ? 1 : 0)
         << key.text;
   }
   EXPECT_TRUE(store.Values().empty()) << "reading writes nothing";
 }
 
-TEST_F(SettingTest, CountsAndWritesGoToTheBoundStore) {
-  Setting::AddRecordInfo(Setting::RecordHandsPlayed);
-  Setting::AddRecordInfo(Setting::RecordHandsPlayed);
-  Setting::Set(Setting::IsMusicOn, 0);
+TEST_F(SettingTest, CountsAndWritesGoToTheStoreOfTheBinding) {
+  settings.AddRecordInfo(Setting::RecordHandsPlayed);
+  settings.AddRecordInfo(Setting::RecordHandsPlayed);
+  settings.Set(Setting::IsMusicOn, 0);
   EXPECT_EQ(store.GetInt("hands_played", -1), 2);
   EXPECT_EQ(store.GetInt("is_music_on", -1), 0);
-  EXPECT_EQ(Setting::Get(Setting::IsMusicOn), 0);
+  EXPECT_EQ(settings.Get(Setting::IsMusicOn), 0);
   EXPECT_EQ(store.Values().size(), 2u);
 }
 
 TEST_F(SettingTest, ACountStopsAtTheTopOfItsRange) {
   store.SetInt("hands_played", 2147483646);
-  Setting::AddRecordInfo(Setting::RecordHandsPlayed);
-  Setting::AddRecordInfo(Setting::RecordHandsPlayed);
-  EXPECT_EQ(Setting::Get(Setting::RecordHandsPlayed), 2147483647);
+  settings.AddRecordInfo(Setting::RecordHandsPlayed);
+  settings.AddRecordInfo(Setting::RecordHandsPlayed);
+  EXPECT_EQ(settings.Get(Setting::RecordHandsPlayed), 2147483647);
 }
 
 struct Untrue {
@@ -82,7 +80,7 @@ TEST(Record, ARecordThatCannotBeTrueIsReadAsTheNearestTrueOne) {
     const engine::LogSink previous =
         engine::SetLogSink([&log](const std::string& line) { log.push_back(line); });
     {
-      StoreBinding binding(store);
+      Setting::Open(store);
       for (const auto& [key, value] : row.read) EXPECT_EQ(store.GetInt(key, -99), value) << key;
     }
     engine::SetLogSink(previous);

@@ -15,7 +15,6 @@
 #include "presentation/border.h"
 #include "scoring/game_over_view_content.h"
 #include "records/setting.h"
-#include "store_binding.h"
 #include "table/game_desk.h"
 
 struct SoundScreen : CurrentScreen {
@@ -38,7 +37,7 @@ struct SoundScreen : CurrentScreen {
 class SheetTest : public ::testing::Test {
  protected:
   SheetTest() : screen(host) {
-    sheet = BuildGameOverView(host.GetWorld().Canvas(), &screen);
+    sheet = BuildGameOverView(host.GetWorld().Canvas(), &screen, settings);
     sheet->Parts().btnContinue->SetOnClick([this] { ++continues; });
     sheet->Parts().btnNewGame->SetOnClick([this] { ++newGames; });
     host.Step();
@@ -98,6 +97,8 @@ class SheetTest : public ::testing::Test {
     if (entry == 0) PlayHand(-1, 10, 10);
   }
 
+  int32_t Stored(const StoreKey& key) const { return settings.Get(key); }
+
   std::vector<std::string> Sounds() const {
     std::vector<std::string> names;
     for (const auto& p : screen.played) names.push_back(p.name);
@@ -105,7 +106,7 @@ class SheetTest : public ::testing::Test {
   }
 
   engine::HeadlessHost host;
-  StoreBinding binding{host.GetStore()};
+  Setting settings{host.GetStore()};
   SoundScreen screen;
   GameOverView* sheet = nullptr;
   int continues = 0, newGames = 0;

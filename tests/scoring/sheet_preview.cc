@@ -54,7 +54,7 @@ double Stage(const std::string& view, engine::World& world, SilentScreen& screen
   auto* felt = world.Canvas().AddChild<engine::Image>("felt");
   felt->Stretch();
   felt->SetPicture(art::kFelt);
-  GameOverView* sheet = BuildGameOverView(world.Canvas(), &screen);
+  GameOverView* sheet = BuildGameOverView(world.Canvas(), &screen, Setting(world.GetStore()));
   sheet->SetOpponentName("Marlow");
   if (view == "drawn") {
     sheet->HandEnd(-1, Hand({{Card::Spade, 9}, {Card::Heart, 5}}),
@@ -103,7 +103,6 @@ int main(int argc, char** argv) {
                                    {"hands_won", 31}, {"record_gins", 6}, {"record_big_gins", 1},
                                    {"record_undercuts", 2}, {"record_longest_win_streak", 2}})
     store.SetInt(key, value);
-  Setting::UseStore(store);
   SilentScreen screen;
   engine::World world(host->MakeServices(store));
   host->Attach(world);

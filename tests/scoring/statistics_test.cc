@@ -5,14 +5,13 @@
 #include <string>
 
 #include "scoring/score_figures.h"
-#include "store_binding.h"
 
 namespace {
 
 class StatisticsTest : public ::testing::Test {
  protected:
   engine::MemoryStore store;
-  StoreBinding binding{store};
+  Setting settings{store};
 };
 
 TEST(WinRatio, RoundsInSinglePrecisionWithHalvesToEvenAndStaysWithin0To100) {
@@ -35,7 +34,7 @@ TEST(WinRatio, RoundsInSinglePrecisionWithHalvesToEvenAndStaysWithin0To100) {
 }
 
 TEST_F(StatisticsTest, AFreshRecordShowsZeroEverywhere) {
-  for (const scoring::ScoreRow& row : scoring::ReadScoreRows())
+  for (const scoring::ScoreRow& row : scoring::ReadScoreRows(settings))
     EXPECT_EQ(row.Text(), row.isRatio ? "0%" : "0") << row.title;
 }
 
@@ -48,7 +47,7 @@ TEST_F(StatisticsTest, RowsShowTheStoreInTheScreensOrder) {
   for (const auto& [key, value] : stored) store.SetInt(key, value);
   const char* expected[scoring::kScoreRows] = {"412", "8", "3", "38%", "7", "3",
                                                "1",   "33%", "4", "2", "6"};
-  const auto rows = scoring::ReadScoreRows();
+  const auto rows = scoring::ReadScoreRows(settings);
   for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].Text(), expected[i]) << rows[i].title;
   EXPECT_STREQ(rows[scoring::GamesWinRatio].title, "Games WinRatio");
   EXPECT_STREQ(rows[scoring::HandsWinRatio].key, "hands_win_ratio");
@@ -58,7 +57,7 @@ TEST_F(StatisticsTest, WonCountsShowZeroWhileNothingWasPlayed) {
   // A store edited by hand, or left half-reset, must not show wins with no games.
   store.SetInt("games_won", 4);
   store.SetInt("hands_won", 9);
-  const auto rows = scoring::ReadScoreRows();
+  const auto rows = scoring::ReadScoreRows(settings);
   EXPECT_EQ(rows[scoring::GamesWon].Text(), "0");
   EXPECT_EQ(rows[scoring::GamesWinRatio].Text(), "0%");
   EXPECT_EQ(rows[scoring::HandsWon].Text(), "0");
@@ -68,13 +67,13 @@ TEST_F(StatisticsTest, WonCountsShowZeroWhileNothingWasPlayed) {
 TEST_F(StatisticsTest, ResetWritesEveryStatisticBackWithTheStreakFlagAtOne) {
   for (const StoreKey& key : Setting::StatisticKeys) store.SetInt(key.text, 9);
   store.SetInt("is_music_on", 0);
-  scoring::ResetStatistics();
+  scoring::ResetStatistics(settings);
   for (const StoreKey& key : Setting::StatisticKeys)
     EXPECT_EQ(store.GetInt(key.text, -1), key.text == std::string("record_is_streak_win") ? 1 : 0)
         << key.text;
   EXPECT_EQ(store.GetInt("is_music_on", -1), 0) << "the switches are not statistics";
 
-  scoring::StoreFinalResult(scoring::FinalResult::Won, 230);
+  scoring::StoreFinalResult(settings, scoring::FinalResult::Won, 230);
   EXPECT_EQ(store.GetInt("record_win_streak", -1), 1) << "the next won game begins a streak";
   EXPECT_EQ(store.GetInt("record_longest_win_streak", -1), 1);
   EXPECT_EQ(store.GetInt("high_score", -1), 230);

@@ -103,7 +103,7 @@ TEST_F(BaseSceneTest, MusicStartsOnceAndPlaysOnAcrossScreenLoads) {
 }
 
 TEST_F(BaseSceneTest, WithMusicOffNoScreenStartsIt) {
-  Setting::Set(Setting::IsMusicOn, 0);
+  Setting(host.GetStore()).Set(Setting::IsMusicOn, 0);
   world().LoadScene("StartScene");
   Frames(2);
   current->PlayBGM();
@@ -120,7 +120,7 @@ TEST_F(BaseSceneTest, SoundsPlayUnderTheirFolderOnlyWhileSoundIsOn) {
   world().LoadScene("StartScene");
   Frames(1);
   current->PlaySound("btn");
-  Setting::Set(Setting::IsSoundOn, 0);
+  Setting(host.GetStore()).Set(Setting::IsSoundOn, 0);
   current->PlaySound("btn");
   current->PlaySound("dialog");
   EXPECT_EQ(host.GetAudio().Played(), std::vector<std::string>{"Sound/btn"});

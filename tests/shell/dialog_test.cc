@@ -144,7 +144,7 @@ class SettingDialogTest : public ShellTest {
 };
 
 TEST_F(SettingDialogTest, StoredSwitchesShowWithoutAnyMotion) {
-  Setting::Set(Setting::IsMusicOn, 0);
+  Setting(host.GetStore()).Set(Setting::IsMusicOn, 0);
   Open();
   EXPECT_FALSE(settings->switchMusic->IsOn());
   EXPECT_TRUE(settings->switchSound->IsOn());
@@ -221,10 +221,10 @@ TEST_F(SettingDialogTest, MusicSwitchStoresAndPausesOrResumes) {
   Open();
   ASSERT_TRUE(host.GetMusic().IsPlaying());
   host.Press(*settings->switchMusic->hitArea);
-  EXPECT_EQ(Setting::Get(Setting::IsMusicOn), 0);
+  EXPECT_EQ(Setting(host.GetStore()).Get(Setting::IsMusicOn), 0);
   EXPECT_FALSE(host.GetMusic().IsPlaying());
   host.Press(*settings->switchMusic->hitArea);
-  EXPECT_EQ(Setting::Get(Setting::IsMusicOn), 1);
+  EXPECT_EQ(Setting(host.GetStore()).Get(Setting::IsMusicOn), 1);
   EXPECT_TRUE(host.GetMusic().IsPlaying());
   EXPECT_EQ(host.GetAudio().CountOf("Sound/btn"), 2);
 }
@@ -232,10 +232,10 @@ TEST_F(SettingDialogTest, MusicSwitchStoresAndPausesOrResumes) {
 TEST_F(SettingDialogTest, SwitchingSoundOffIsSilentAndOnClicks) {
   Open();
   host.Press(*settings->switchSound->hitArea);
-  EXPECT_EQ(Setting::Get(Setting::IsSoundOn), 0);
+  EXPECT_EQ(Setting(host.GetStore()).Get(Setting::IsSoundOn), 0);
   EXPECT_TRUE(host.GetAudio().Played().empty());
   host.Press(*settings->switchSound->hitArea);
-  EXPECT_EQ(Setting::Get(Setting::IsSoundOn), 1);
+  EXPECT_EQ(Setting(host.GetStore()).Get(Setting::IsSoundOn), 1);
   EXPECT_EQ(host.GetAudio().Played(), std::vector<std::string>{"Sound/btn"});
 }
 

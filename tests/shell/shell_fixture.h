@@ -38,7 +38,6 @@ inline PlainScene* BuildPlainScene(engine::World& world, const std::string& name
 class ShellTest : public ::testing::Test {
  protected:
   ShellTest() {
-    Setting::UseStore(host.GetStore());
     AdManager::Instance().onAdClose = nullptr;
   }
   ~ShellTest() override { AdManager::Instance().onAdClose = nullptr; }

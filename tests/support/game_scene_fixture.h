@@ -19,9 +19,8 @@ class GameSceneRig {
   explicit GameSceneRig(int width = 1080, int height = 2340, int insetTop = 0,
                          int insetBottom = 0)
       : host(width, height), activity(insetTop, insetBottom), ads([this] { return host.Time(); }) {
-    Setting::UseStore(host.GetStore());
     PlayerActivity::SetCurrent(&activity);
-    options.services = {&ads, &analytics};
+    options.services = {&ads, &analytics, &settings};
     options.analytics = &analytics;
     parts = BuildGameScene(host.GetWorld(), options);
   }
@@ -43,6 +42,8 @@ class GameSceneRig {
   }
 
   engine::HeadlessHost host;
+  // The host's store, where the table keeps its record.
+  Setting settings{host.GetStore()};
   DesktopActivity activity;
   LocalAds ads;
   RecordingAnalytics analytics;
