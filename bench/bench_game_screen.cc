@@ -43,13 +43,14 @@ void BM_GameScreenFrame(benchmark::State& state) {
   host->SetPictureSource(&pictures);
   engine::MemoryStore store;
   const Setting settings(store);
+  const RemoteRules rules;
   engine::Random::Global().Seed(1);
   // As a run that has not started its services: no advert is ready and nothing is written.
   AdManager ads;
   EventLog analytics(std::filesystem::path(config.dataFolder) / ServiceSettings{}.analyticsFile);
   std::unique_ptr<AutoPlayer> player;
   GameSceneOptions options;
-  options.services = {&ads, &analytics, &settings};
+  options.services = {&ads, &analytics, &settings, &rules};
   {
     engine::World world(host->MakeServices(store));
     host->Attach(world);

@@ -15,7 +15,6 @@
 #include "cards/card_text.h"
 #include "cards/deck.h"
 #include "cards/player.h"
-#include "cards/start_scene_flags.h"
 
 namespace {
 
@@ -26,6 +25,8 @@ constexpr int32_t kKnockLimit = 10;
 struct Question {
   Card* justTaken = nullptr;
   Card* offered = nullptr;
+  // The fewest discards before the computer may knock, as the line gives it.
+  int32_t minOutCount = 0;
 };
 
 // Reads `name` as a number into `value`; false with `error` set when missing or not a number
@@ -113,7 +114,7 @@ bool ReadQuestion(Deck& deck, std::string_view line, Player& seat, Question& que
   seat.AIScore = static_cast<float>(aiScore);
   seat.AIMode = static_cast<float>(aiMode);
   seat.outCount = static_cast<int32_t>(outCount);
-  StartSceneFlags::minOutCount = static_cast<int32_t>(minOutCount);
+  question.minOutCount = static_cast<int32_t>(minOutCount);
   for (Card& card : deck.Cards()) card.isJustGet = false;
   if (question.justTaken != nullptr) question.justTaken->isJustGet = true;
   return true;
@@ -139,7 +140,7 @@ bool AnswerLine(Deck& deck, Player& seat, std::string_view line, long number, bo
     answer["canBigGin"] = seat.CanBigGin();
     answer["canGin"] = seat.CanGin();
     answer["canKnock"] = seat.CanKnock(kKnockLimit);
-    answer["needKnock"] = seat.NeedKnock(kKnockLimit);
+    answer["needKnock"] = seat.NeedKnock(kKnockLimit, question.minOutCount);
     answer["outCard"] = CardJson(outCard);
     answer["needPass"] =
         question.offered == nullptr ? Json(nullptr) : Json(seat.NeedPass(question.offered));
@@ -148,7 +149,7 @@ bool AnswerLine(Deck& deck, Player& seat, std::string_view line, long number, bo
     out += ArrangementText(seat.myCard, seat.curDeadwook) + "; big gin " +
            YesNo(seat.CanBigGin()) + ", gin " + YesNo(seat.CanGin()) + ", knock " +
            YesNo(seat.CanKnock(kKnockLimit)) + ", wants to knock " +
-           YesNo(seat.NeedKnock(kKnockLimit)) + "; discards " +
+           YesNo(seat.NeedKnock(kKnockLimit, question.minOutCount)) + "; discards " +
            (outCard == nullptr ? std::string("nothing") : CardName(*outCard));
     if (question.offered != nullptr) {
       out += "; " + std::string(seat.NeedPass(question.offered) ? "passes on " : "takes ") +

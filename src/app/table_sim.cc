@@ -98,6 +98,7 @@ SimSummary RunTableSim(engine::HeadlessHost& host, const SimOptions& options) {
     traced.emplace(*trace, world, desk, *parts.scene);
   }
   AutoPlayer player(world, desk, parts.controls);
+  if (options.onTable) options.onTable(desk.services);
 
   SimSummary summary;
   host.Step();  // the table's set-up, which chooses the computer's strength

@@ -69,6 +69,8 @@ struct SimOptions {
   std::ostream* trace = nullptr;
   // Called after every hand with the summary so far.
   std::function<void(const SimSummary&)> onHand;
+  // Called once the table is set up, with what it was handed (to see the rules it plays by).
+  std::function<void(const TableServices&)> onTable;
   // Asked after every hand; true ends the run there.
   std::function<bool()> stopAfterHand;
 };

@@ -91,9 +91,7 @@ class Player {
   // The same tests on an arrangement given by its last group and its deadwood.
   static bool CanGinWith(CardMask last, int32_t deadwood);
   static bool CanKnockWith(CardMask last, int32_t deadwood, int32_t baseDeadwook);
-  // After more than `minOutCount` discards in the hand; the one-argument form waits on the remote
-  // setting (StartSceneFlags::minOutCount).
-  bool NeedKnock(int32_t baseDeadwook) const;
+  // After more than `minOutCount` discards in the hand (the table's remote setting).
   bool NeedKnock(int32_t baseDeadwook, int32_t minOutCount) const;
 
   std::vector<Card*> handCard;

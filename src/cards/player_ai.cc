@@ -5,7 +5,6 @@
 #include <string>
 
 #include "cards/player.h"
-#include "cards/start_scene_flags.h"
 #include "engine/log.h"
 
 using cardmask::Bit;
@@ -102,10 +101,6 @@ bool Player::CanKnockWith(CardMask last, int32_t deadwood, int32_t baseDeadwook)
   if (last == 0) return false;
   const int32_t rank = BiggestDeadwoodBit(last) / 4 + 1;
   return deadwood - std::min(rank, 10) <= baseDeadwook;
-}
-
-bool Player::NeedKnock(int32_t baseDeadwook) const {
-  return NeedKnock(baseDeadwook, StartSceneFlags::minOutCount);
 }
 
 bool Player::NeedKnock(int32_t /*baseDeadwook*/, int32_t minOutCount) const {

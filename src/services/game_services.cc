@@ -50,7 +50,7 @@ GameServices::GameServices(engine::World& world, const ServiceFolders& folders, 
       interstitial_(node_, settings_.interstitial),
       remote_(tasks_, settings_.remoteSettingsFile),
       events_(settings_.analyticsFile),
-      startup_({tasks_, events_, remote_, AdManager::Instance(),
+      startup_({tasks_, events_, remote_, AdManager::Instance(), rules_,
                 [file = settings_.analyticsFile] {
                   return EventLog::CanWrite(file) ? DependencyStatus::Available
                                                   : DependencyStatus::DataFolderUnwritable;
@@ -84,4 +84,6 @@ void GameServices::StartAndSettle() {
   tasks_.RunUntilIdle();
 }
 
-TableServices GameServices::ForTable() { return {&AdManager::Instance(), &events_}; }
+TableServices GameServices::ForTable() {
+  return {&AdManager::Instance(), &events_, nullptr, &rules_};
+}

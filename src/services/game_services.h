@@ -44,7 +44,8 @@ class GameServices {
   static void StartOnce();
   void StartAndSettle();
 
-  // What the table is handed.
+  // What the table is handed: the adverts, the analytics and the remote rules (the caller adds
+  // the store's settings).
   TableServices ForTable();
   EventLog& Events() { return events_; }
   LocalInterstitial& Interstitial() { return interstitial_; }
@@ -60,6 +61,7 @@ class GameServices {
   LocalInterstitial interstitial_;
   LocalRemoteConfig remote_;
   EventLog events_;
+  RemoteRules rules_;
   ServiceStartup startup_;
   bool started_ = false;
 };

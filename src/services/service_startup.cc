@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "cards/start_scene_flags.h"
 #include "engine/log.h"
 #include "services/ad_manager.h"
 #include "services/event_log.h"
@@ -77,7 +76,7 @@ void ServiceStartup::Activated() {
   ApplyAdInterval(p_.remote.GetValue(kAdInterval));
   ApplyMinOutCount(p_.remote.GetValue(kMinOutCount));
   engine::Log("ad cd = " + Text(p_.ads.insterstitialAdCD));
-  engine::Log("MinOut = " + Text(StartSceneFlags::minOutCount));
+  engine::Log("MinOut = " + Text(p_.rules.minOutCount));
   engine::Log("Fetch completed.");
 }
 
@@ -91,7 +90,7 @@ void ServiceStartup::ApplyAdInterval(const nlohmann::json& value) {
 }
 
 void ServiceStartup::ApplyMinOutCount(const nlohmann::json& value) {
-  const std::string kept = Text(StartSceneFlags::minOutCount);
+  const std::string kept = Text(p_.rules.minOutCount);
   if (!value.is_number_integer()) {
     return Reject(kMinOutCount, "is not a whole number", kept);
   }
@@ -101,5 +100,5 @@ void ServiceStartup::ApplyMinOutCount(const nlohmann::json& value) {
   if (value.get<uint64_t>() > kMaxMinOutCount) {
     return Reject(kMinOutCount, "is past any hand's discards", kept);
   }
-  StartSceneFlags::minOutCount = static_cast<int32_t>(value.get<uint64_t>());
+  p_.rules.minOutCount = static_cast<int32_t>(value.get<uint64_t>());
 }

@@ -28,6 +28,7 @@
 
 #include "services/background_tasks.h"
 #include "services/remote_config.h"
+#include "table/services.h"
 
 class AdManager;
 class EventLog;
@@ -49,6 +50,8 @@ class ServiceStartup {
     EventLog& analytics;
     RemoteConfig& remote;
     AdManager& ads;
+    // Where the remote rules of play are put in force.
+    RemoteRules& rules;
     // Runs off the frame.
     std::function<DependencyStatus()> checkDependencies;
   };

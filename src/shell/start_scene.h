@@ -19,14 +19,13 @@
 
 #include <array>
 
-#include "cards/start_scene_flags.h"
 #include "ui/base_scene.h"
 #include "ui/dialog.h"
 #include "services/service_flags.h"
 #include "shell/setting_dialog.h"
 #include "table/services.h"
 
-class StartScene : public BaseScene, public StartSceneFlags, public ServiceFlags {
+class StartScene : public BaseScene, public ServiceFlags {
  public:
   static constexpr int kFrameRate = 60;
   static constexpr int kTweenRoom = 500;

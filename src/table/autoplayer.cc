@@ -88,7 +88,8 @@ bool AutoPlayer::Decide() {
     // Wait for the offered control to switch on rather than discard a hand that should end.
     if (seat.CanBigGin()) return Pressable(controls_.btnBigGin) && Press(controls_.btnBigGin);
     if (seat.CanGin()) return Pressable(controls_.btnGin) && Press(controls_.btnGin);
-    if (seat.CanKnock(desk_.baseDeadwook) && seat.NeedKnock(desk_.baseDeadwook))
+    if (seat.CanKnock(desk_.baseDeadwook) &&
+        seat.NeedKnock(desk_.baseDeadwook, desk_.services.rules->minOutCount))
       return Pressable(controls_.btnKnock) && Press(controls_.btnKnock);
     return DragOut(seat.GetOutCard());
   }

@@ -30,7 +30,8 @@ void GameDesk::ReadyToOutCard() {
     OnPlayerBigGin(Opponent);
   } else if (seat.CanGin()) {
     OnPlayerGin(Opponent);
-  } else if (seat.CanKnock(baseDeadwook) && seat.NeedKnock(baseDeadwook)) {
+  } else if (seat.CanKnock(baseDeadwook) &&
+             seat.NeedKnock(baseDeadwook, services.rules->minOutCount)) {
     OnPlayerKnock(Opponent);
   } else {
     OutCard(Opponent, seat.GetOutCard());

@@ -32,10 +32,17 @@ class Analytics {
   virtual void LogEvent(const std::string& name, int32_t value) = 0;
 };
 
-// What the table is handed beside its content; all three outlive the table. `settings` is the
+// The remote settings that change how the table plays, written by the services when they
+// arrive: the computer may knock only after it has made more than `minOutCount` discards.
+struct RemoteRules {
+  int32_t minOutCount = 3;
+};
+
+// What the table is handed beside its content; all of them outlive the table. `settings` is the
 // program's store, where the table counts the record and reads the player's choices.
 struct TableServices {
   AdService* ads = nullptr;
   Analytics* analytics = nullptr;
   const Setting* settings = nullptr;
+  const RemoteRules* rules = nullptr;
 };

@@ -141,12 +141,13 @@ int main(int argc, char** argv) {
   host->SetPictureSource(&pictures);
   engine::MemoryStore store;
   const Setting settings(store);
+  const RemoteRules rules;
   // Services that were never started: no advert is ready and nothing is written.
   AdManager ads;
   EventLog analytics(std::filesystem::temp_directory_path() / "gin-rummy-preview" /
                      "analytics.jsonl");
   GameSceneOptions game;
-  game.services = {&ads, &analytics, &settings};
+  game.services = {&ads, &analytics, &settings, &rules};
   engine::World world(host->MakeServices(store));
   host->Attach(world);
   shell::ShellOptions shellOptions;

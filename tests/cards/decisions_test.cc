@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "cards/player.h"
-#include "cards/start_scene_flags.h"
 #include "test_hands.h"
 
 namespace {
@@ -106,7 +105,6 @@ struct KnockCase {
 TEST(Knock, ThresholdFollowsLevelAndDiscards) {
   Deck deck;
   Player seat;
-  StartSceneFlags::minOutCount = 3;
   // A low card of each value, plus the king that the knock throws away.
   const char* lowCard[] = {"", "AH", "2H", "3H", "4H", "5H", "6H", "7H", "8H", "9H", "TH"};
   const KnockCase cases[] = {
@@ -125,16 +123,15 @@ TEST(Knock, ThresholdFollowsLevelAndDiscards) {
     seat.GetBestCardSorting(seat.handCard);
     seat.AIMode = c.aiMode;
     seat.outCount = c.outCount;
-    EXPECT_EQ(seat.NeedKnock(10), c.knocks)
+    EXPECT_EQ(seat.NeedKnock(10, 3), c.knocks)
         << "AIMode " << c.aiMode << " outCount " << c.outCount << " left " << c.leftAfterDiscard;
   }
   // The remote setting moves the earliest knock; early in the hand even Level5 knocks at 10.
   ASSERT_EQ(seat.curDeadwook, 20);
   seat.AIMode = Setting::Level5;
   seat.outCount = 3;
-  StartSceneFlags::minOutCount = 2;
-  EXPECT_TRUE(seat.NeedKnock(10));
-  StartSceneFlags::minOutCount = 3;
+  EXPECT_FALSE(seat.NeedKnock(10, 3));
+  EXPECT_TRUE(seat.NeedKnock(10, 2));
 }
 
 TEST_F(Decisions, FallsBackWhenOnlyTheJustTakenCardIsDeadwood) {

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <string>
 
-#include "cards/start_scene_flags.h"
 #include "engine/random.h"
 #include "model/seat_view.h"
 #include "opponent/opponent.h"
@@ -68,7 +67,7 @@ class CrossGame {
 
  private:
   Action Expected(model::Phase phase) const {
-    const opponent::GameSituation game{{}, StartSceneFlags::minOutCount};
+    const opponent::GameSituation game{};
     return opponent::Choose(ComputerView(rig_.desk, phase), game,
                             {opponent::Level::Adaptive, band_}, 0);
   }

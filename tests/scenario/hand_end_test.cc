@@ -84,8 +84,8 @@ double EndTheHand(TableRig& rig, const EndingCase& c) {
 TEST(HandEnd, EveryEndingByEitherSeat) {
   for (const EndingCase& c : kEndings) {
     SCOPED_TRACE(c.name);
-    KnockAtOnce knockAtOnce;
     TableRig rig;
+    KnockAtOnce(rig);
     StartArranged(rig, c.deal, c.ender);
     const double t0 = EndTheHand(rig, c);
     ASSERT_GE(t0, 0);

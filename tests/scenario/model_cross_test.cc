@@ -72,8 +72,8 @@ TEST(ModelCross, ATableShuffleDealsAsTheModelDoes) {
 TEST(ModelCross, EveryEndingScoresAsTheTableScoresIt) {
   for (const CrossCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    KnockAtOnce knockAtOnce;
     TableRig rig;
+    KnockAtOnce(rig);
     StartArranged(rig, c.deal, c.ender);
     ASSERT_TRUE(rig.RunUntil([&] { return Dealt(rig); }, 10));
     model::Hand hand = ModelOfDeal(rig.desk);

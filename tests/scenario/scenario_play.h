@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "cards/start_scene_flags.h"
 #include "table_rig.h"
 
 // The human knocks with 8 (8C) after taking the face-up 8D; the computer holds 27, of which the
@@ -15,15 +14,8 @@ inline const Deal kHumanKnocksWithLayOff{"AS 2S 3S 4H 5H 6H 9C 9D 9H 8C",
 inline const Deal kHumanKnocksUndercut{"AS 2S 3S 4H 5H 6H 9C 9D 9H 8C",
                                        "KS KH KC 2D 3D 4D TD JD QD 5S", "8D", ""};
 
-// Lets the computer knock from its first discard on, for the length of a test.
-class KnockAtOnce {
- public:
-  KnockAtOnce() : saved_(StartSceneFlags::minOutCount) { StartSceneFlags::minOutCount = -1; }
-  ~KnockAtOnce() { StartSceneFlags::minOutCount = saved_; }
-
- private:
-  int32_t saved_;
-};
+// Lets the computer knock from its first discard on.
+inline void KnockAtOnce(TableRig& rig) { rig.rules.minOutCount = -1; }
 
 // Starts the game with `deal` as its first deal, the seat `first` dealt and offered first.
 inline void StartArranged(TableRig& rig, const Deal& deal, int first) {

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "app/table_sim.h"
-#include "cards/start_scene_flags.h"
 #include "engine/headless_host.h"
 #include "engine/random.h"
 #include "engine/store.h"
@@ -24,12 +23,13 @@ namespace {
 struct SimRun {
   explicit SimRun(uint32_t seed) {
     engine::Random::Global().Seed(seed);
-    options.services = {&ads, &analytics, &settings};
+    options.services = {&ads, &analytics, &settings, &rules};
   }
   SimSummary Play() { return RunTableSim(host, options); }
 
   engine::MemoryStore store;
   Setting settings{store};
+  RemoteRules rules;
   LocalAds ads{[] { return 0.0; }};  // never filled
   RecordingAnalytics analytics;
   engine::HeadlessHost host;
@@ -126,12 +126,13 @@ TEST(Sim, WithTheGameServicesPlaysOnTheValuesAGameHasAndKeepsItsAnalyticsInItsFo
   engine::MemoryStore store;
   const Setting settings(store);
   engine::Random::Global().Seed(7);
-  StartSceneFlags::minOutCount = 3;
   SimOptions options;
   options.services.settings = &settings;
   options.games = 1;
+  const RemoteRules* rules = nullptr;
+  options.onTable = [&](const TableServices& table) { rules = table.rules; };
   int handsAtTwo = 0;
-  options.onHand = [&](const SimSummary&) { handsAtTwo += StartSceneFlags::minOutCount == 2; };
+  options.onHand = [&](const SimSummary&) { handsAtTwo += rules && rules->minOutCount == 2; };
   const SimSummary summary = RunTableSimWithGameServices(options, {data, GIN_CONFIG_FOLDER});
   EXPECT_EQ(summary.violation, "");
   EXPECT_EQ(handsAtTwo, summary.hands) << "the remote value, in force from the first hand";
@@ -144,7 +145,6 @@ TEST(Sim, WithTheGameServicesPlaysOnTheValuesAGameHasAndKeepsItsAnalyticsInItsFo
   for (std::string line; std::getline(events, line);)
     levelEnds += nlohmann::json::parse(line)["event"] == "level_end";
   EXPECT_EQ(levelEnds, summary.hands);
-  StartSceneFlags::minOutCount = 3;
   std::filesystem::remove_all(data);
 }
 

@@ -118,20 +118,11 @@ TEST(Turns, DropBackDiscardComputerTurnAndDraw) {
   }
 }
 
-// Neither seat knocks and the human never goes gin, so most hands run to the bottom of the stock.
-class NoKnocking {
- public:
-  NoKnocking() : saved_(StartSceneFlags::minOutCount) { StartSceneFlags::minOutCount = 1000; }
-  ~NoKnocking() { StartSceneFlags::minOutCount = saved_; }
-
- private:
-  int32_t saved_;
-};
 
 TEST(Turns, TheStockRunsLowAtEachSeatsOwnSize) {
-  NoKnocking noKnocking;
   engine::Random::Global().Seed(13);
   TableRig rig;
+  rig.rules.minOutCount = 1000;  // no seat knocks: most hands run to the bottom of the stock
   AutoPlayer player(rig.host.GetWorld(), rig.desk, rig.table.controls);
   rig.StartGame();
 

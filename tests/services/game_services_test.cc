@@ -7,7 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include "cards/start_scene_flags.h"
 #include "services/ad_manager.h"
 #include "services/data_manager.h"
 #include "services_fixture.h"
@@ -47,7 +46,7 @@ TEST_F(GameServicesTest, ARunStartsOnceAppliesRemoteValuesAndServesAdverts) {
   GameServices::StartOnce();
   GameServices::StartOnce();
   ASSERT_TRUE(StepUntil([&] { return host.Logged("Fetch completed."); }));
-  EXPECT_EQ(StartSceneFlags::minOutCount, 4);
+  EXPECT_EQ(services.ForTable().rules->minOutCount, 4);
   EXPECT_FLOAT_EQ(AdManager::Instance().insterstitialAdCD, 2);
   EXPECT_EQ(Lines("events.jsonl").size(), 1u) << "one login for the run";
 
@@ -76,7 +75,7 @@ TEST_F(GameServicesTest, APlayersServicesFileLeavesTheShippedRemoteSettingsInFor
   GameServices::StartOnce();
   ASSERT_TRUE(StepUntil([&] { return host.Logged("Fetch completed.") || host.Logged("warning"); }));
   EXPECT_FALSE(host.Logged("warning")) << host.LogLines().back();
-  EXPECT_EQ(StartSceneFlags::minOutCount, 2);
+  EXPECT_EQ(services.ForTable().rules->minOutCount, 2);
 }
 
 // A demo's start is done before its first frame, and its adverts follow the game's clock, so a
@@ -87,7 +86,7 @@ TEST_F(GameServicesTest, ADemoStartsSettledAndSpacesItsAdvertsByGameTime) {
   GameServices services(world(), {folder, folder}, GameServices::AdClock::GameTime);
   services.StartAndSettle();
   EXPECT_TRUE(host.Logged("Fetch completed.")) << "no frame has run";
-  EXPECT_EQ(StartSceneFlags::minOutCount, 4);
+  EXPECT_EQ(services.ForTable().rules->minOutCount, 4);
   AdManager& ads = AdManager::Instance();
   EXPECT_TRUE(ads.HasOverTime()) << "the first advert is never held back";
   ads.RecordAdTime();

@@ -6,7 +6,6 @@
 #include <string>
 #include <thread>
 
-#include "cards/start_scene_flags.h"
 #include "services/ad_manager.h"
 #include "services/event_log.h"
 #include "services/local_remote_config.h"
@@ -33,7 +32,8 @@ class StartupTest : public ServicesTest {
   };
 
   void Start(DependencyStatus status = DependencyStatus::Available) {
-    startup.emplace(ServiceStartup::Parts{tasks, events, remote, ads, [status] { return status; }});
+    startup.emplace(
+        ServiceStartup::Parts{tasks, events, remote, ads, rules, [status] { return status; }});
     startup->Start();
   }
   int Count(const std::string& fragment) {
@@ -47,6 +47,7 @@ class StartupTest : public ServicesTest {
   LocalRemoteConfig remote{tasks, folder / "remote.json"};
   EventLog events{folder / "events.jsonl"};
   AdManager ads;
+  RemoteRules rules;
   std::optional<ServiceStartup> startup;
 };
 
@@ -61,7 +62,7 @@ TEST_F(StartupTest, RemoteValuesArriveOnTheMainThreadAndTakeEffect) {
   ASSERT_TRUE(StepUntil([&] { return Finished() && fetchedOn != std::thread::id(); }));
   EXPECT_EQ(fetchedOn, main);
   EXPECT_FLOAT_EQ(ads.insterstitialAdCD, 0.5f);
-  EXPECT_EQ(StartSceneFlags::minOutCount, 5);
+  EXPECT_EQ(rules.minOutCount, 5);
   EXPECT_TRUE(host.Logged("Remote data loaded and ready for use. Last fetch time "));
   EXPECT_TRUE(host.Logged("ad cd = 0.5"));
   EXPECT_TRUE(host.Logged("MinOut = 5"));
@@ -75,7 +76,7 @@ TEST_F(StartupTest, ServedFileWithoutTheValuesGivesTheDefaultsGivenToTheService)
   Start();
   ASSERT_TRUE(StepUntil([&] { return Finished(); }));
   EXPECT_FLOAT_EQ(ads.insterstitialAdCD, 1.2f);
-  EXPECT_EQ(StartSceneFlags::minOutCount, 2);
+  EXPECT_EQ(rules.minOutCount, 2);
 }
 
 TEST_F(StartupTest, ValueOfTheWrongKindNegativeOrAbsurdLeavesTheValueInForce) {
@@ -97,7 +98,7 @@ TEST_F(StartupTest, ValueOfTheWrongKindNegativeOrAbsurdLeavesTheValueInForce) {
     Start();
     ASSERT_TRUE(StepUntil([&] { return Count("Fetch completed.") > fetches; }));
     EXPECT_FLOAT_EQ(ads.insterstitialAdCD, 1);
-    EXPECT_EQ(StartSceneFlags::minOutCount, 3);
+    EXPECT_EQ(rules.minOutCount, 3);
     int rejected = 0;
     for (size_t i = before; i < host.LogLines().size(); ++i) {
       rejected += host.LogLines()[i].find(row.reason) != std::string::npos;
@@ -118,7 +119,7 @@ TEST_F(StartupTest, UnavailableDependenciesSendNothingAndKeepTheBuiltInValues) {
   EXPECT_FALSE(events.IsEnabled());
   EXPECT_TRUE(Lines("events.jsonl").empty());
   EXPECT_FLOAT_EQ(ads.insterstitialAdCD, 1);
-  EXPECT_EQ(StartSceneFlags::minOutCount, 3);
+  EXPECT_EQ(rules.minOutCount, 3);
   EXPECT_FALSE(host.Logged("Fetch completed."));
 }
 
@@ -132,7 +133,7 @@ TEST_F(StartupTest, FetchThatFailsOrHasNotFinishedIsLoggedAndChangesNothing) {
   startup->FetchComplete(FetchTask{false, {}});
   EXPECT_TRUE(host.Logged("Retrieval hasn't finished."));
   EXPECT_FLOAT_EQ(ads.insterstitialAdCD, 1);
-  EXPECT_EQ(StartSceneFlags::minOutCount, 3);
+  EXPECT_EQ(rules.minOutCount, 3);
   EXPECT_TRUE(ServiceFlags::isServiceEnable) << "the services are up; only the values failed";
 }
 

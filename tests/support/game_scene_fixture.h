@@ -20,7 +20,7 @@ class GameSceneRig {
                          int insetBottom = 0)
       : host(width, height), activity(insetTop, insetBottom), ads([this] { return host.Time(); }) {
     PlayerActivity::SetCurrent(&activity);
-    options.services = {&ads, &analytics, &settings};
+    options.services = {&ads, &analytics, &settings, &rules};
     options.analytics = &analytics;
     parts = BuildGameScene(host.GetWorld(), options);
   }
@@ -44,6 +44,8 @@ class GameSceneRig {
   engine::HeadlessHost host;
   // The host's store, where the table keeps its record.
   Setting settings{host.GetStore()};
+  // The remote rules of play as the game has them before any arrive.
+  RemoteRules rules;
   DesktopActivity activity;
   LocalAds ads;
   RecordingAnalytics analytics;

@@ -13,7 +13,6 @@
 #include <thread>
 #include <vector>
 
-#include "cards/start_scene_flags.h"
 #include "engine/headless_host.h"
 #include "services/ad_mediation.h"
 #include "services/service_flags.h"
@@ -53,7 +52,6 @@ class ServicesTest : public ::testing::Test {
     std::filesystem::remove_all(folder);
   }
   static void Reset() {
-    StartSceneFlags::minOutCount = 3;
     ServiceFlags::isServiceEnable = false;
   }
 
