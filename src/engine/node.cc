@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "engine/log.h"
+#include "engine/tween_core.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -21,7 +22,23 @@ Node::Node(const Node& other)
       keptAcrossLoads_(other.keptAcrossLoads_) {}
 
 Node::~Node() {
+  CutBound();
   for (auto& c : children_) c->parent_ = nullptr;
+}
+
+void Node::CutBound() {
+  for (detail::Bound* b = firstBound_; b;) {
+    detail::Bound* next = b->nextOnNode;
+    b->node = nullptr;
+    b->prevOnNode = b->nextOnNode = nullptr;
+    b = next;
+  }
+  firstBound_ = lastBound_ = nullptr;
+}
+
+void Node::SetDestroyedFlag() {
+  destroyed_ = true;
+  CutBound();
 }
 
 Node* Node::Attach(std::shared_ptr<Node> child) {
@@ -175,7 +192,7 @@ void Node::TreeChanged() const {
 
 void Node::MarkDestroyed() {
   TreeChanged();
-  destroyed_ = true;
+  SetDestroyedFlag();
   for (auto& c : children_) c->MarkDestroyed();
 }
 

@@ -29,7 +29,11 @@ class World;
 class Routine;
 class Behaviour;
 class HitBox;
+class TweenManager;
 class RectNode;
+namespace detail {
+struct Bound;
+}
 
 class Node : public std::enable_shared_from_this<Node> {
  public:
@@ -136,8 +140,13 @@ class Node : public std::enable_shared_from_this<Node> {
 
  private:
   friend class World;
+  friend struct detail::Bound;
+  friend class TweenManager;
   void SetWorldRecursive(World* world);
   void MarkDestroyed();
+  // Destroyed: its tweens and sequences lose their node (they die with it).
+  void SetDestroyedFlag();
+  void CutBound();
   // Tells the world that its tree changed in a way the frame's walk for behaviours sees.
   void TreeChanged() const;
   std::shared_ptr<Node> Detach();  // out of the parent; returns the ownership it had
@@ -149,6 +158,7 @@ class Node : public std::enable_shared_from_this<Node> {
   Node* parent_ = nullptr;
   World* world_ = nullptr;
   std::vector<std::shared_ptr<Node>> children_;
+  detail::Bound *firstBound_ = nullptr, *lastBound_ = nullptr;  // its tweens and sequences
 };
 
 // A node that reacts every frame. `Start()` runs once, just before its first `Update()`; `Update()`

@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "engine/tween_core.h"
+#include "engine/tween_pool.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -22,14 +23,14 @@ struct PropertyTween : detail::TweenCore {
 
 // Each axis the shortest way from where it is at the start; at the end exactly the target.
 struct RotateTween : detail::TweenCore {
-  Node* node = nullptr;
+  Node* target = nullptr;
   Vec3 from, delta, to;
   void Capture() override {
-    from = node->LocalEuler();
+    from = target->LocalEuler();
     delta = {ShortestTurn(from.x, to.x), ShortestTurn(from.y, to.y), ShortestTurn(from.z, to.z)};
   }
-  void Apply(float e) override { node->SetLocalEuler(from + delta * e); }
-  void ApplyEnd() override { node->SetLocalEuler(to); }
+  void Apply(float e) override { target->SetLocalEuler(from + delta * e); }
+  void ApplyEnd() override { target->SetLocalEuler(to); }
 };
 
 TweenManager* ManagerOf(const Node& node, const char* what) {
@@ -38,25 +39,27 @@ TweenManager* ManagerOf(const Node& node, const char* what) {
   return nullptr;
 }
 
-Tween Register(Node& node, std::shared_ptr<detail::TweenCore> core, float duration) {
+// Makes a step of kind T bound to `node`, set up by `fill`; an inactive handle outside a world.
+template <class T, class Fill>
+Tween Register(Node& node, float duration, Fill fill) {
   TweenManager* manager = ManagerOf(node, "tween");
   if (!manager) return {};
-  core->target = node.weak_from_this();
-  core->targetKey = &node;
+  T* core = detail::MakeTween<T>();
+  fill(*core);
+  core->Bind(node);
   core->duration = duration < 0 ? 0 : duration;
-  Tween handle(core);
-  manager->Add(std::move(core));
-  return handle;
+  manager->Add(core);
+  return Tween(core);
 }
 
 template <class T>
 Tween Property(Node& node, std::function<T()> get, std::function<void(T)> set, T to,
                float duration) {
-  auto core = std::make_shared<PropertyTween<T>>();
-  core->get = std::move(get);
-  core->set = std::move(set);
-  core->to = to;
-  return Register(node, std::move(core), duration);
+  return Register<PropertyTween<T>>(node, duration, [&](PropertyTween<T>& core) {
+    core.get = std::move(get);
+    core.set = std::move(set);
+    core.to = to;
+  });
 }
 
 Vec3 WithAxis(Vec3 v, int axis, float value) {
@@ -95,8 +98,14 @@ Tween AlphaOf(G& g, float to, float duration) {
 
 // ---- Tween handle
 
+Tween::Tween(detail::TweenCore* core) : slot_(core->slot), generation_(core->slot->generation) {}
+
+detail::TweenCore* Tween::Core() const {
+  return slot_ && slot_->generation == generation_ ? slot_->core : nullptr;
+}
+
 Tween& Tween::SetEase(Ease ease) {
-  if (auto c = core_.lock()) {
+  if (auto* c = Core()) {
     c->ease = ease;
     c->curve.reset();
   }
@@ -104,88 +113,92 @@ Tween& Tween::SetEase(Ease ease) {
 }
 
 Tween& Tween::SetEase(Curve curve) {
-  if (auto c = core_.lock()) c->curve = std::make_shared<const Curve>(std::move(curve));
+  if (auto* c = Core()) c->curve = std::make_shared<const Curve>(std::move(curve));
   return *this;
 }
 
 Tween& Tween::SetDelay(float seconds) {
-  if (auto c = core_.lock()) c->delay = seconds < 0 ? 0 : seconds;
+  if (auto* c = Core()) c->delay = seconds < 0 ? 0 : seconds;
   return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> fn) {
-  if (auto c = core_.lock()) c->onComplete = std::move(fn);
+  if (auto* c = Core()) c->onComplete = std::move(fn);
   return *this;
 }
 
 bool Tween::IsActive() const {
-  auto c = core_.lock();
+  auto* c = Core();
   return c && c->Alive();
 }
 
 float Tween::Duration() const {
-  auto c = core_.lock();
+  auto* c = Core();
   return c && c->Alive() ? c->duration : 0.0f;
 }
 
 void Tween::Complete() {
-  auto c = core_.lock();
+  auto* c = Core();
   if (c && !c->nested && c->Alive()) c->Goto(detail::kForever, c->birth, nullptr);
 }
 
 void Tween::Kill() {
-  if (auto c = core_.lock()) c->killed = true;
+  if (auto* c = Core()) c->killed = true;
 }
 
 // ---- Sequence handle
 
+Sequence::Sequence(detail::SequenceCore* core)
+    : slot_(core->slot), generation_(core->slot->generation) {}
+
+detail::SequenceCore* Sequence::Core() const {
+  return slot_ && slot_->generation == generation_ ? &slot_->core : nullptr;
+}
+
 Sequence NewSequence(Node& owner) {
   TweenManager* manager = ManagerOf(owner, "NewSequence");
   if (!manager) return {};
-  auto core = std::make_shared<detail::SequenceCore>();
-  core->owner = owner.weak_from_this();
-  core->ownerKey = &owner;
-  Sequence handle(core);
-  manager->Add(std::move(core));
-  return handle;
+  detail::SequenceCore* core = detail::MakeSequence();
+  core->Bind(owner);
+  manager->Add(core);
+  return Sequence(core);
 }
 
 namespace {
-void PlaceTween(detail::SequenceCore& s, double at, const std::weak_ptr<detail::TweenCore>& weak) {
-  auto t = weak.lock();
+void PlaceTween(detail::SequenceCore& s, double at, detail::TweenCore* t) {
   if (!t || !t->Alive() || t->nested) return;
   t->nested = true;  // from now on the sequence drives it; the manager drops it from its list
-  s.Place({at, std::move(t), {}, false});
+  s.Place({at, t, {}, false});
 }
 }  // namespace
 
 Sequence& Sequence::Append(Tween tween) {
-  if (auto s = core_.lock(); s && s->Alive()) PlaceTween(*s, s->duration, tween.core_);
+  if (auto* s = Core(); s && s->Alive()) PlaceTween(*s, s->duration, tween.Core());
   return *this;
 }
 
 Sequence& Sequence::Join(Tween tween) {
-  if (auto s = core_.lock(); s && s->Alive()) PlaceTween(*s, s->lastStart, tween.core_);
+  if (auto* s = Core(); s && s->Alive()) PlaceTween(*s, s->lastStart, tween.Core());
   return *this;
 }
 
 Sequence& Sequence::Insert(float atTime, Tween tween) {
-  if (auto s = core_.lock(); s && s->Alive()) PlaceTween(*s, atTime, tween.core_);
+  if (auto* s = Core(); s && s->Alive()) PlaceTween(*s, atTime, tween.Core());
   return *this;
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-  if (auto s = core_.lock(); s && s->Alive() && seconds > 0) s->duration += seconds;
+  if (auto* s = Core(); s && s->Alive() && seconds > 0) s->duration += seconds;
   return *this;
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> fn) {
-  if (auto s = core_.lock(); s && s->Alive()) s->Place({s->duration, nullptr, std::move(fn), false});
+  if (auto* s = Core(); s && s->Alive()) s->Place({s->duration, nullptr, std::move(fn), false});
   return *this;
 }
 
 Sequence& Sequence::InsertCallback(float atTime, std::function<void()> fn) {
-  if (auto s = core_.lock(); s && s->Alive()) {
+  if (auto* s = Core(); s && s->Alive()) {
     double keepJoin = s->lastStart;
     s->Place({atTime, nullptr, std::move(fn), false});
     s->lastStart = keepJoin;  // a callback is no place to join a tween to
@@ -194,32 +207,32 @@ Sequence& Sequence::InsertCallback(float atTime, std::function<void()> fn) {
 }
 
 Sequence& Sequence::SetDelay(float seconds) {
-  if (auto s = core_.lock()) s->delay = seconds < 0 ? 0 : seconds;
+  if (auto* s = Core()) s->delay = seconds < 0 ? 0 : seconds;
   return *this;
 }
 
 Sequence& Sequence::OnComplete(std::function<void()> fn) {
-  if (auto s = core_.lock()) s->onComplete = std::move(fn);
+  if (auto* s = Core()) s->onComplete = std::move(fn);
   return *this;
 }
 
 bool Sequence::IsActive() const {
-  auto s = core_.lock();
+  auto* s = Core();
   return s && s->Alive();
 }
 
 float Sequence::Duration() const {
-  auto s = core_.lock();
+  auto* s = Core();
   return s ? static_cast<float>(s->duration) : 0.0f;
 }
 
 void Sequence::Complete() {
-  auto s = core_.lock();
+  auto* s = Core();
   if (s && s->Alive()) s->Goto(detail::kForever, nullptr);
 }
 
 void Sequence::Kill() {
-  if (auto s = core_.lock()) s->killed = true;
+  if (auto* s = Core()) s->killed = true;
 }
 
 // ---- makers
@@ -243,10 +256,10 @@ Tween MoveY(Node& n, float to, float d) { return WorldAxis(n, 1, to, d); }
 Tween MoveZ(Node& n, float to, float d) { return WorldAxis(n, 2, to, d); }
 
 Tween LocalRotate(Node& n, Vec3 toEulerDegrees, float duration) {
-  auto core = std::make_shared<RotateTween>();
-  core->node = &n;
-  core->to = toEulerDegrees;
-  return Register(n, std::move(core), duration);
+  return Register<RotateTween>(n, duration, [&](RotateTween& core) {
+    core.target = &n;
+    core.to = toEulerDegrees;
+  });
 }
 
 Tween Scale(Node& n, Vec3 to, float duration) {
@@ -281,33 +294,13 @@ Tween To(Node& owner, std::function<float()> get, std::function<void(float)> set
 // ---- every tween of a node
 
 int CompleteTweens(Node& node, bool runCompletions) {
-  TweenManager* manager = node.GetWorld() ? &node.GetWorld()->Tweens() : nullptr;
-  if (!manager) return 0;
-  int count = 0;
-  // By index over a snapshot of the size: completions may add tweens (those are left running).
-  auto& list = manager->Tweens();
-  const size_t n = list.size();
-  for (size_t i = 0; i < n; ++i) {
-    // Held only once it is one of the node's: the list is long and most tweens are others'.
-    if (list[i]->targetKey != &node) continue;
-    auto t = list[i];
-    if (t->nested || !t->Alive()) continue;
-    t->Goto(detail::kForever, t->birth, nullptr, runCompletions);
-    ++count;
-  }
-  return count;
+  World* world = node.GetWorld();
+  return world ? world->Tweens().CompleteTweens(node, runCompletions) : 0;
 }
 
 int KillTweens(Node& node) {
-  TweenManager* manager = node.GetWorld() ? &node.GetWorld()->Tweens() : nullptr;
-  if (!manager) return 0;
-  int count = 0;
-  for (auto& t : manager->Tweens())
-    if (t->targetKey == &node && !t->nested && t->Alive()) {
-      t->killed = true;
-      ++count;
-    }
-  return count;
+  World* world = node.GetWorld();
+  return world ? world->Tweens().KillTweens(node) : 0;
 }
 
 }  // namespace engine

@@ -6,9 +6,9 @@
 //   sequence's timeline, is reached) to an end value over a duration along an easing (out-quad
 //   unless another is set). It starts counting at the moment it is made: inside a delayed call,
 //   routine or completion that is that step's own time, otherwise the frame's time.
-// - Each tween is bound to its node through a weak reference: when the node is destroyed the tween
-//   is dropped without completion. Handles (`Tween`, `Sequence`) are weak too: a handle to a
-//   finished, killed or dropped tween is simply inactive and every call on it does nothing.
+// - Each tween is bound to its node: when the node is destroyed the tween is dropped without
+//   completion. Handles (`Tween`, `Sequence`) only name a tween: a handle to a finished, killed or
+//   dropped tween is simply inactive and every call on it does nothing.
 // - `Complete()` puts the end value at once and runs the completion; `Kill()` drops the tween with
 //   no completion. A sequence completed puts every tween's end value in timeline order (each later
 //   tween on the same property starting from the earlier one's end) and runs its callbacks.
@@ -23,6 +23,7 @@
 //   placed on a sequence belongs to it and can no longer be completed or killed on its own.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -41,12 +42,16 @@ class World;
 namespace detail {
 struct TweenCore;
 struct SequenceCore;
+struct TweenSlot;
+struct SequenceSlot;
 }  // namespace detail
 
+// Handles name a step by its slot and the slot's generation (see tween_pool.h): copying one is
+// copying two words, and a handle to a step that is gone is simply inactive.
 class Tween {
  public:
   Tween() = default;  // inactive
-  explicit Tween(std::weak_ptr<detail::TweenCore> core) : core_(std::move(core)) {}
+  explicit Tween(detail::TweenCore* core);
 
   Tween& SetEase(Ease ease);
   Tween& SetEase(Curve curve);  // a custom shape (keyframes)
@@ -59,13 +64,15 @@ class Tween {
 
  private:
   friend class Sequence;
-  std::weak_ptr<detail::TweenCore> core_;
+  detail::TweenCore* Core() const;  // null when gone
+  detail::TweenSlot* slot_ = nullptr;
+  uint32_t generation_ = 0;
 };
 
 class Sequence {
  public:
   Sequence() = default;  // inactive
-  explicit Sequence(std::weak_ptr<detail::SequenceCore> core) : core_(std::move(core)) {}
+  explicit Sequence(detail::SequenceCore* core);
 
   Sequence& Append(Tween tween);
   Sequence& Join(Tween tween);
@@ -81,7 +88,9 @@ class Sequence {
   void Kill();
 
  private:
-  std::weak_ptr<detail::SequenceCore> core_;
+  detail::SequenceCore* Core() const;  // null when gone
+  detail::SequenceSlot* slot_ = nullptr;
+  uint32_t generation_ = 0;
 };
 
 // ---- making tweens. Each is bound to (and dies with) the node it changes; a node outside any

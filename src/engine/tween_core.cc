@@ -6,10 +6,20 @@
 
 namespace engine::detail {
 
-bool TweenCore::Alive() const {
-  if (killed || finished) return false;
-  auto node = target.lock();
-  return node && !node->IsDestroyed();
+void Bound::Bind(Node& n) {
+  node = &n;
+  prevOnNode = n.lastBound_;
+  nextOnNode = nullptr;
+  (n.lastBound_ ? n.lastBound_->nextOnNode : n.firstBound_) = this;
+  n.lastBound_ = this;
+}
+
+void Bound::Unbind() {
+  if (!node) return;
+  (prevOnNode ? prevOnNode->nextOnNode : node->firstBound_) = nextOnNode;
+  (nextOnNode ? nextOnNode->prevOnNode : node->lastBound_) = prevOnNode;
+  node = nullptr;
+  prevOnNode = nextOnNode = nullptr;
 }
 
 bool TweenCore::Goto(double sinceStart, double base, Clock* clock, bool runCompletion) {
@@ -30,6 +40,7 @@ bool TweenCore::Goto(double sinceStart, double base, Clock* clock, bool runCompl
   finished = true;
   if (runCompletion && onComplete) {
     auto fn = std::move(onComplete);
+    onComplete = nullptr;
     double saved = clock ? clock->Now() : 0;
     if (clock) clock->SetNow(base + EndOffset());
     fn();
@@ -38,19 +49,18 @@ bool TweenCore::Goto(double sinceStart, double base, Clock* clock, bool runCompl
   return true;
 }
 
-bool SequenceCore::Alive() const {
-  if (killed || finished) return false;
-  auto node = owner.lock();
-  return node && !node->IsDestroyed();
-}
-
 void SequenceCore::Place(Item item) {
   auto pos = std::upper_bound(items.begin(), items.end(), item.at,
                               [](double at, const Item& i) { return at < i.at; });
   double end = item.at + (item.tween ? item.tween->EndOffset() : 0.0);
   lastStart = item.at;
   duration = std::max(duration, end);
+  firstOpen = std::min(firstOpen, static_cast<size_t>(pos - items.begin()));
   items.insert(pos, std::move(item));
+}
+
+void SequenceCore::SkipDone() {
+  while (firstOpen < items.size() && items[firstOpen].Done()) ++firstOpen;
 }
 
 bool SequenceCore::Goto(double sinceStart, Clock* clock, bool runCompletion) {
@@ -58,30 +68,35 @@ bool SequenceCore::Goto(double sinceStart, Clock* clock, bool runCompletion) {
   double pos = sinceStart - delay;
   if (pos < -kTimeEpsilon) return false;
   const double base = birth + delay;
+  SkipDone();
   // Index loop, touching an item only before its step runs: a callback or completion may place
   // more items on this very sequence, complete it or kill it.
-  for (size_t i = 0; i < items.size() && !killed && !finished; ++i) {
+  for (size_t i = firstOpen; i < items.size() && !killed && !finished; ++i) {
     if (items[i].at > pos + kTimeEpsilon) break;
     if (items[i].Done()) continue;
-    if (items[i].callback) {
+    if (!items[i].tween) {
       items[i].done = true;
-      auto fn = items[i].callback;
-      if (!runCompletion) continue;
+      auto fn = std::move(items[i].callback);
+      items[i].callback = nullptr;
+      if (!runCompletion || !fn) continue;
       double saved = clock ? clock->Now() : 0;
       if (clock) clock->SetNow(base + items[i].at);
       fn();
       if (clock) clock->SetNow(saved);
       continue;
     }
-    auto tween = items[i].tween;
+    // Never released while a sequence walks it (releases wait for the end of the tween step).
+    TweenCore* tween = items[i].tween;
     tween->Goto(pos - items[i].at, base + items[i].at, clock, runCompletion);
   }
   if (killed || finished) return finished;
   if (pos < duration - kTimeEpsilon) return false;
-  if (!std::all_of(items.begin(), items.end(), [](const Item& i) { return i.Done(); })) return false;
+  SkipDone();
+  if (firstOpen < items.size()) return false;
   finished = true;
   if (runCompletion && onComplete) {
     auto fn = std::move(onComplete);
+    onComplete = nullptr;
     double saved = clock ? clock->Now() : 0;
     if (clock) clock->SetNow(base + duration);
     fn();
@@ -94,12 +109,24 @@ std::optional<double> SequenceCore::NextEvent() const {
   if (!Alive()) return std::nullopt;
   const double base = birth + delay;
   double next = base + duration;
-  for (const auto& item : items) {
+  for (size_t i = firstOpen; i < items.size(); ++i) {
+    const Item& item = items[i];
     if (item.Done()) continue;
     double at = base + item.at + (item.tween ? item.tween->EndOffset() : 0.0);
     next = std::min(next, at);
   }
   return next;
+}
+
+void SequenceCore::Reset() {
+  Unbind();
+  items.clear();
+  firstOpen = 0;
+  duration = lastStart = 0;
+  delay = 0;
+  birth = 0;
+  onComplete = nullptr;
+  finished = killed = false;
 }
 
 }  // namespace engine::detail

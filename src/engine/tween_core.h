@@ -4,8 +4,13 @@
 // being fed frame deltas, so it never accumulates rounding and hands the rest of a frame on to the
 // step placed after it. A step whose node is gone does nothing and reports itself dead. The
 // completion of a step runs with the clock's "now" at the instant the step ended.
+//
+// Every step is bound to its node (`Bound`): the node keeps the list of its steps in the order they
+// were made and cuts them loose when it is destroyed, so a step knows its node is gone without
+// asking anything each frame, and the tweens of one node are found without looking at the others.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -21,13 +26,24 @@ class Clock;
 
 namespace engine::detail {
 
+struct TweenSlot;
+struct SequenceSlot;
+
 inline constexpr double kForever = std::numeric_limits<double>::infinity();
 
-struct TweenCore {
+struct Bound {
+  Node* node = nullptr;  // null once the node is destroyed or gone
+  Bound *prevOnNode = nullptr, *nextOnNode = nullptr;
+  bool isSequence = false;
+
+  void Bind(Node& n);  // last in the node's list
+  void Unbind();       // out of it (nothing when already cut loose)
+};
+
+struct TweenCore : Bound {
   virtual ~TweenCore() = default;
 
-  std::weak_ptr<Node> target;
-  const Node* targetKey = nullptr;
+  TweenSlot* slot = nullptr;  // where it lives (see tween_pool.h)
   float duration = 0;
   float delay = 0;
   Ease ease = kDefaultEase;
@@ -36,7 +52,7 @@ struct TweenCore {
   double birth = 0;  // the instant a top-level tween counts from
   bool started = false, finished = false, killed = false, nested = false;
 
-  bool Alive() const;
+  bool Alive() const { return !killed && !finished && node != nullptr; }
   double EndOffset() const { return static_cast<double>(delay) + duration; }
   // Moves the tween to `sinceStart` seconds after its start instant `base` (its delay included).
   // Returns true once it has reached its end. `clock` (may be null) gets "now" set to the end
@@ -49,19 +65,20 @@ struct TweenCore {
   virtual void ApplyEnd() { Apply(1.0f); }
 };
 
-struct SequenceCore {
+struct SequenceCore : Bound {
   struct Item {
     double at = 0;
-    std::shared_ptr<TweenCore> tween;  // or
+    TweenCore* tween = nullptr;  // owned by the sequence; or
     std::function<void()> callback;
-    bool done = false;                 // callbacks: it has run
+    bool done = false;           // callbacks: it has run
     // A tween is done once it has ended, was killed or lost its node.
     bool Done() const { return tween ? !tween->Alive() : done; }
   };
 
-  std::weak_ptr<Node> owner;
-  const Node* ownerKey = nullptr;
+  SequenceCore() { isSequence = true; }
+  SequenceSlot* slot = nullptr;  // where it lives (see tween_pool.h)
   std::vector<Item> items;  // sorted by `at`, ties in the order placed
+  size_t firstOpen = 0;     // every item before it is done
   double duration = 0;
   double lastStart = 0;  // where `Join` places
   float delay = 0;
@@ -69,10 +86,15 @@ struct SequenceCore {
   std::function<void()> onComplete;
   bool finished = false, killed = false;
 
-  bool Alive() const;
+  bool Alive() const { return !killed && !finished && node != nullptr; }
   void Place(Item item);
   bool Goto(double sinceStart, Clock* clock, bool runCompletion = true);
   std::optional<double> NextEvent() const;  // the next instant something in it ends or runs
+  // Back to a fresh sequence; the lists keep their room.
+  void Reset();
+
+ private:
+  void SkipDone();
 };
 
 }  // namespace engine::detail

@@ -87,7 +87,7 @@ void World::RemoveNow(Node& node) {
   auto keep = node.weak_from_this().lock();  // alive until its removal is over
   node.Walk([](Node& n) {
     n.removed_ = true;
-    n.destroyed_ = true;
+    n.SetDestroyedFlag();
   });
   node.Walk([](Node& n) { n.OnDestroy(); });
   auto owned = node.Detach();
