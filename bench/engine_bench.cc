@@ -1,12 +1,15 @@
 // One engine frame with 52 card-like trees (root, body with back and front, shadow, marker, hit
 // box), each running the ten-track deal motion on three sequences, restarted as soon as it ends:
 // the heaviest steady load the table puts on the engine. The time column is nanoseconds per frame
-// (one iteration is one frame); it is printed, never asserted.
+// (one iteration is one frame); it is printed, never asserted. `allocs_per_frame` counts the heap
+// allocations of the frames (and of the restarts between them) through this program's own
+// operator new (engine_allocations.h), once the first run of the motion has warmed the engine up.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "engine/headless_host.h"
+#include "engine_allocations.h"
 #include "engine/hitbox.h"
 #include "engine/sprite.h"
 #include "engine/tween.h"
@@ -74,13 +77,18 @@ void RunTable(benchmark::State& state, bool draw) {
   std::vector<BenchCard> cards;
   for (int i = 0; i < 52; ++i) cards.push_back(MakeCard(table, i));
   long frame = 0;
-  for (auto _ : state) {
+  const auto oneFrame = [&] {
     if (frame++ % 36 == 0)  // 0.6 s at 60 fps: the motion has just ended
       for (size_t i = 0; i < cards.size(); ++i)
         SendTo(cards[i], {-4 + 0.16f * static_cast<float>(i), -3 + (frame % 72 ? 0.0f : 1.0f), 0});
     host.Step();
     if (draw) benchmark::DoNotOptimize(host.GetWorld().BuildDrawList().sprites.size());
-  }
+  };
+  for (int i = 0; i < 72; ++i) oneFrame();  // warm-up: both targets once
+  const long before = HeapAllocations();
+  for (auto _ : state) oneFrame();
+  state.counters["allocs_per_frame"] = benchmark::Counter(
+      static_cast<double>(HeapAllocations() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_EngineFrame52Cards(benchmark::State& state) { RunTable(state, false); }

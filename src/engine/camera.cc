@@ -13,6 +13,7 @@ constexpr float kCanvasWidthUnits = 1080.0f;  // canvas units across the screen 
 void Camera::SetPixelSize(int width, int height) {
   width_ = width > 0 ? width : 1;
   height_ = height > 0 ? height : 1;
+  Changed();
 }
 
 void Camera::Refresh() const {

@@ -10,6 +10,8 @@
 // across the screen's width) to pixels and back.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/hitbox.h"
 #include "engine/math.h"
 
@@ -18,21 +20,24 @@ namespace engine {
 class Camera {
  public:
   Vec3 Position() const { return position_; }
-  void SetPosition(Vec3 p) { position_ = p; dirty_ = true; }
+  void SetPosition(Vec3 p) { position_ = p; Changed(); }
   // Orientation as Euler degrees (same convention as nodes); (0, 0, 0) looks along +z.
   Vec3 EulerAngles() const { return euler_; }
-  void SetEulerAngles(Vec3 e) { euler_ = e; dirty_ = true; }
+  void SetEulerAngles(Vec3 e) { euler_ = e; Changed(); }
   // Vertical field of view in degrees.
   float FieldOfView() const { return fovY_; }
-  void SetFieldOfView(float degrees) { fovY_ = degrees; dirty_ = true; }
+  void SetFieldOfView(float degrees) { fovY_ = degrees; Changed(); }
   float NearClip() const { return near_; }
   float FarClip() const { return far_; }
-  void SetClipPlanes(float nearClip, float farClip) { near_ = nearClip; far_ = farClip; }
+  void SetClipPlanes(float nearClip, float farClip) { near_ = nearClip; far_ = farClip; Changed(); }
 
   int PixelWidth() const { return width_; }
   int PixelHeight() const { return height_; }
   void SetPixelSize(int width, int height);
   float Aspect() const { return height_ > 0 ? static_cast<float>(width_) / height_ : 1.0f; }
+
+  // Moves on at every change of the camera (what a kept ray cast is checked against).
+  uint64_t Version() const { return version_; }
 
   Mat4 CameraToWorld() const;
   Mat4 WorldToCamera() const;
@@ -56,6 +61,10 @@ class Camera {
   // The matrices and the field of view's tangent are worked out again only after a change: the
   // draw list projects four corners of every sprite every frame.
   void Refresh() const;
+  void Changed() {
+    dirty_ = true;
+    ++version_;
+  }
 
   Vec3 position_{0, 0, -10};
   Vec3 euler_{};
@@ -65,6 +74,7 @@ class Camera {
   int width_ = 1080;
   int height_ = 1920;
   mutable bool dirty_ = true;
+  uint64_t version_ = 0;
   mutable Mat4 cameraToWorld_, worldToCamera_;
   mutable float tanHalf_ = 0;
 };

@@ -17,10 +17,9 @@ Vec2 RectNode::Size() const {
 }
 
 void RectNode::Stretch() {
-  anchorMin_ = {0, 0};
-  anchorMax_ = {1, 1};
-  sizeDelta_ = {0, 0};
-  pivot_ = {0.5f, 0.5f};
+  SetAnchors({0, 0}, {1, 1});
+  SetSize({0, 0});
+  SetPivot({0.5f, 0.5f});
   SetLocalPosition({0, 0, LocalPosition().z});
 }
 

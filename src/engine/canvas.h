@@ -20,6 +20,7 @@
 //   notch is 150 canvas units; a wheel turned away from the user shows what lies above).
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -43,14 +44,17 @@ class RectNode : public Node {
 
   // The size the rectangle has: `SizeDelta()` alone when both anchors coincide.
   Vec2 Size() const;
-  void SetSize(Vec2 size) { sizeDelta_ = size; }  // the size when anchors coincide
+  void SetSize(Vec2 size) { SetPart(sizeDelta_, size); }  // the size when anchors coincide
   Vec2 SizeDelta() const { return sizeDelta_; }
   Vec2 Pivot() const { return pivot_; }
-  void SetPivot(Vec2 p) { pivot_ = p; }
+  void SetPivot(Vec2 p) { SetPart(pivot_, p); }
   Vec2 AnchorMin() const { return anchorMin_; }
   Vec2 AnchorMax() const { return anchorMax_; }
-  void SetAnchor(Vec2 a) { anchorMin_ = anchorMax_ = a; }
-  void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
+  void SetAnchor(Vec2 a) { SetAnchors(a, a); }
+  void SetAnchors(Vec2 min, Vec2 max) {
+    SetPart(anchorMin_, min);
+    SetPart(anchorMax_, max);
+  }
   // Fills the parent's rectangle: anchors (0,0)..(1,1), no size delta, centred.
   void Stretch();
   Vec2 AnchoredPosition() const { return {LocalPosition().x, LocalPosition().y}; }
@@ -64,6 +68,11 @@ class RectNode : public Node {
   std::shared_ptr<Node> CloneSelf() const override { return std::make_shared<RectNode>(*this); }
 
  private:
+  void SetPart(Vec2& part, Vec2 value) {
+    if (std::memcmp(&part, &value, sizeof value) == 0) return;  // bit for bit, as positions
+    part = value;
+    Moved();
+  }
   Vec2 sizeDelta_{100, 100};
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f};
@@ -95,7 +104,10 @@ class Image : public RectNode {
   void SetAlpha(float a) { color_.a = a; }
   // Whether a touch on it stops here (true by default), so covers and panels shield what is below.
   bool CatchesTouches() const { return catchesTouches_; }
-  void SetCatchesTouches(bool c) { catchesTouches_ = c; }
+  void SetCatchesTouches(bool c) {
+    catchesTouches_ = c;
+    NoteChange();
+  }
 
  protected:
   std::shared_ptr<Node> CloneSelf() const override { return std::make_shared<Image>(*this); }
@@ -173,7 +185,10 @@ class Group : public RectNode {
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool i) { interactable_ = i; }
   bool BlocksInput() const { return blocksInput_; }
-  void SetBlocksInput(bool b) { blocksInput_ = b; }
+  void SetBlocksInput(bool b) {
+    blocksInput_ = b;
+    NoteChange();
+  }
 
  protected:
   std::shared_ptr<Node> CloneSelf() const override { return std::make_shared<Group>(*this); }

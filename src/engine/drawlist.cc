@@ -10,11 +10,9 @@ namespace engine {
 
 namespace {
 
-// The world matrix is handed down the walk, so each node's is computed once.
-void CollectSprites(Node& n, const Mat4& parentWorld, const Camera& camera,
-                    std::vector<DrawQuad>& out) {
+void CollectSprites(Node& n, const Camera& camera, std::vector<DrawQuad>& out) {
   if (!n.ActiveSelf() || n.IsDestroyed()) return;
-  const Mat4 m = parentWorld * n.LocalMatrix();
+  const Mat4& m = n.WorldMatrix();
   if (auto* s = dynamic_cast<Sprite*>(&n); s && !s->Picture().empty() && s->Alpha() > 0) {
     float hw = s->Size().x / 2, hh = s->Size().y / 2;
     const Vec3 local[4] = {{-hw, hh, 0}, {hw, hh, 0}, {hw, -hh, 0}, {-hw, -hh, 0}};
@@ -37,7 +35,7 @@ void CollectSprites(Node& n, const Mat4& parentWorld, const Camera& camera,
       out.push_back(q);
     }
   }
-  for (size_t i = 0; i < n.ChildCount(); ++i) CollectSprites(*n.Child(i), m, camera, out);
+  for (size_t i = 0; i < n.ChildCount(); ++i) CollectSprites(*n.Child(i), camera, out);
 }
 
 PixelRect Bounds(const Vec2 (&c)[4]) {
@@ -65,7 +63,7 @@ struct CanvasContext {
 };
 
 void RectCorners(const RectNode& r, const Camera& camera, Vec2 (&out)[4]) {
-  Mat4 m = r.WorldMatrix();
+  const Mat4& m = r.WorldMatrix();
   Vec2 min = r.RectMin(), size = r.Size();
   const Vec3 local[4] = {{min.x, min.y + size.y, 0},
                          {min.x + size.x, min.y + size.y, 0},
@@ -135,7 +133,7 @@ void BuildDrawList(World& world, DrawList& out) {
   const Camera& camera = world.GetCamera();
   out.screenWidth = camera.PixelWidth();
   out.screenHeight = camera.PixelHeight();
-  CollectSprites(world.Root(), Mat4::Identity(), camera, out.sprites);  // hierarchy order, then
+  CollectSprites(world.Root(), camera, out.sprites);  // hierarchy order, then
   std::stable_sort(out.sprites.begin(), out.sprites.end(),
                    [](const DrawQuad& a, const DrawQuad& b) { return a.order < b.order; });
   CollectCanvas(world.Canvas(), camera, CanvasContext{}, out.canvas);

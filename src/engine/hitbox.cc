@@ -8,7 +8,7 @@ namespace engine {
 float HitBox::Intersect(const Ray& ray) const {
   // Into the box's own space, where it is axis-aligned; distances stay those of the world ray
   // because the direction is carried over unnormalised.
-  Mat4 toLocal = WorldMatrix().Inverse();
+  const Mat4& toLocal = WorldToLocalMatrix();
   Vec3 o = toLocal.TransformPoint(ray.origin) - center_;
   Vec3 d = toLocal.TransformVector(ray.direction);
   const float origin[3] = {o.x, o.y, o.z}, dir[3] = {d.x, d.y, d.z};

@@ -24,11 +24,20 @@ class HitBox : public Node {
   HitBox* AsHitBox() override { return this; }
 
   Vec3 Center() const { return center_; }
-  void SetCenter(Vec3 c) { center_ = c; }
+  void SetCenter(Vec3 c) {
+    center_ = c;
+    NoteChange();
+  }
   Vec3 Size() const { return size_; }
-  void SetSize(Vec3 s) { size_ = s; }
+  void SetSize(Vec3 s) {
+    size_ = s;
+    NoteChange();
+  }
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool e) { enabled_ = e; }
+  void SetEnabled(bool e) {
+    enabled_ = e;
+    NoteChange();
+  }
 
   // Distance along `ray` (in world units) to where it enters the box, or a negative number
   // when it misses. Ignores the enabled and active flags.

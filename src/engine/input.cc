@@ -16,11 +16,6 @@ Key KeyForChar(char c) {
   return Key::Unknown;
 }
 
-bool Input::GetKeyDown(Key key) const {
-  const auto slot = static_cast<size_t>(key);
-  return slot < keysDown_.size() && keysDown_[slot];
-}
-
 void Input::TouchBegan(int id, Vec2 pixel) { events_.push_back({EventKind::Began, id, pixel, {}, 0}); }
 void Input::TouchMoved(int id, Vec2 pixel) { events_.push_back({EventKind::Moved, id, pixel, {}, 0}); }
 void Input::TouchEnded(int id, Vec2 pixel) { events_.push_back({EventKind::Ended, id, pixel, {}, 0}); }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <deque>
 #include <vector>
 
@@ -44,7 +45,10 @@ class Input {
   // ---- what the game reads during a frame
   int TouchCount() const { return static_cast<int>(touches_.size()); }
   const Touch& GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
-  bool GetKeyDown(Key key) const;
+  bool GetKeyDown(Key key) const {  // asked for many keys every frame: kept inline
+    const auto slot = static_cast<size_t>(key);
+    return slot < keysDown_.size() && keysDown_[slot];
+  }
   // This frame's wheel turns in notches (a precise wheel or a touchpad gives fractions), positive
   // away from the user; 0 without a wheel event. `WheelPixel()`: where the pointer was.
   float WheelNotches() const { return wheelNotches_; }
@@ -77,7 +81,7 @@ class Input {
 
   std::deque<Event> events_;
   std::vector<Touch> touches_;
-  std::vector<bool> keysDown_ = std::vector<bool>(static_cast<size_t>(Key::Count), false);
+  std::array<bool, static_cast<size_t>(Key::Count)> keysDown_{};
   float wheelNotches_ = 0;
   Vec2 wheelPixel_;
   bool multiTouch_ = true;

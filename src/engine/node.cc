@@ -1,6 +1,7 @@
 #include "engine/node.h"
 
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
 
 #include "engine/log.h"
@@ -23,7 +24,10 @@ Node::Node(const Node& other)
 
 Node::~Node() {
   CutBound();
-  for (auto& c : children_) c->parent_ = nullptr;
+  for (auto& c : children_) {
+    c->parent_ = nullptr;
+    c->MarkWorldDirty();
+  }
 }
 
 void Node::CutBound() {
@@ -41,15 +45,32 @@ void Node::SetDestroyedFlag() {
   CutBound();
 }
 
+int Node::OwnKinds() const {
+  // The kind questions only name what the node is; they change nothing.
+  auto& self = const_cast<Node&>(*this);
+  return (self.AsBehaviour() ? 1 : 0) | (self.AsHitBox() ? 2 : 0);
+}
+
+void Node::AddBelow(Kinds kinds, int sign) {
+  for (Node* n = this; n; n = n->parent_) {
+    n->below_.behaviours += sign * kinds.behaviours;
+    n->below_.hitBoxes += sign * kinds.hitBoxes;
+  }
+}
+
 Node* Node::Attach(std::shared_ptr<Node> child) {
   if (!child || child.get() == this) return nullptr;
   Node* raw = child.get();
+  const Kinds kinds = raw->SubtreeKinds();
   if (raw->parent_) {
     auto& siblings = raw->parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), child), siblings.end());
+    raw->parent_->AddBelow(kinds, -1);
   }
   raw->TreeChanged();
   raw->parent_ = this;
+  raw->MarkWorldDirty();
+  AddBelow(kinds, +1);
   children_.push_back(std::move(child));
   if (raw->world_ != world_) raw->SetWorldRecursive(world_);
   TreeChanged();
@@ -67,7 +88,9 @@ std::shared_ptr<Node> Node::Detach() {
     self = std::move(*it);
     siblings.erase(it);
   }
+  parent_->AddBelow(SubtreeKinds(), -1);
   parent_ = nullptr;
+  MarkWorldDirty();
   return self;
 }
 
@@ -87,10 +110,6 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
     SetWorldRecursive(nullptr);
   }
   if (keepWorldPosition) SetWorldPosition(world);
-}
-
-Node* Node::Child(size_t index) const {
-  return index < children_.size() ? children_[index].get() : nullptr;
 }
 
 int Node::SiblingIndex() const {
@@ -157,10 +176,44 @@ bool Node::ActiveInHierarchy() const {
 
 Mat4 Node::LocalMatrix() const { return Mat4::TRS(position_, euler_, scale_); }
 
-Mat4 Node::WorldMatrix() const {
-  Mat4 m = LocalMatrix();
-  for (const Node* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
-  return m;
+void Node::SetTransformPart(Vec3& part, Vec3 value) {
+  // Bit for bit: setting what is already there moves nothing.
+  if (std::memcmp(&part, &value, sizeof value) == 0) return;
+  part = value;
+  Moved();
+}
+
+void Node::Moved() {
+  MarkWorldDirty();
+  NoteChange();
+}
+
+void Node::NoteChange() const {
+  if (world_) world_->NoteChange();
+}
+
+void Node::MarkWorldDirty() {
+  if (worldDirty_) return;
+  worldDirty_ = inverseDirty_ = true;
+  for (auto& c : children_) c->MarkWorldDirty();
+}
+
+const Mat4& Node::WorldMatrix() const {
+  if (worldDirty_) {
+    worldMatrix_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    worldDirty_ = false;
+    inverseDirty_ = true;
+  }
+  return worldMatrix_;
+}
+
+const Mat4& Node::WorldToLocalMatrix() const {
+  const Mat4& world = WorldMatrix();
+  if (inverseDirty_) {
+    worldToLocal_ = world.Inverse();
+    inverseDirty_ = false;
+  }
+  return worldToLocal_;
 }
 
 Vec3 Node::WorldPosition() const { return WorldMatrix().Translation(); }
@@ -168,16 +221,16 @@ Vec3 Node::WorldPosition() const { return WorldMatrix().Translation(); }
 void Node::SetWorldPosition(Vec3 p) {
   if (!parent_) {
     // The local matrix of a detached node may still carry an offset of its own (a rect's anchor).
-    position_ = position_ + (p - WorldPosition());
+    SetLocalPosition(position_ + (p - WorldPosition()));
     return;
   }
-  Vec3 inParent = parent_->WorldMatrix().Inverse().TransformPoint(p);
+  Vec3 inParent = parent_->WorldToLocalMatrix().TransformPoint(p);
   Vec3 offset = LocalMatrix().Translation() - position_;  // what the node kind adds (anchors)
-  position_ = inParent - offset;
+  SetLocalPosition(inParent - offset);
 }
 
 Vec3 Node::InverseTransformPoint(Vec3 world) const {
-  return WorldMatrix().Inverse().TransformPoint(world);
+  return WorldToLocalMatrix().TransformPoint(world);
 }
 
 void Node::SetActive(bool active) {
@@ -187,7 +240,7 @@ void Node::SetActive(bool active) {
 }
 
 void Node::TreeChanged() const {
-  if (world_) world_->TreeChanged();
+  if (world_) world_->TreeChanged(SubtreeKinds().behaviours > 0);
 }
 
 void Node::MarkDestroyed() {

@@ -10,7 +10,9 @@
 // - A node learns its World when it is attached under a world's root, so game objects reach the
 //   scheduler, routines and tweens without globals (`GetWorld()`).
 // - Local rotation is Euler degrees applied z, x, then y (see math.h). The world matrix is the
-//   parents' matrices times the local one, computed on demand.
+//   parent's world matrix times the local one. It is kept, with its inverse, and worked out again
+//   only after the node or one of its parents moved (or changed parent): a frame asks for the
+//   matrices of every card many times and most cards stand still.
 // - `Clone()` copies a subtree: each node kind copies its own fields by overriding `CloneSelf()`;
 //   children are copied by the tree walk, then every copy gets `OnCloned()` (top-down) so objects
 //   that keep pointers into their subtree can find their parts again (by name).
@@ -72,7 +74,9 @@ class Node : public std::enable_shared_from_this<Node> {
   Node* Parent() const { return parent_; }
   const std::vector<std::shared_ptr<Node>>& Children() const { return children_; }
   size_t ChildCount() const { return children_.size(); }
-  Node* Child(size_t index) const;  // nullptr past the end
+  Node* Child(size_t index) const {  // nullptr past the end
+    return index < children_.size() ? children_[index].get() : nullptr;
+  }
   int SiblingIndex() const;         // 0 when detached
   void SetSiblingIndex(int index);  // clamped to the parent's children
   void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -99,15 +103,16 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // ---- transform (local to the parent)
   Vec3 LocalPosition() const { return position_; }
-  void SetLocalPosition(Vec3 p) { position_ = p; }
+  void SetLocalPosition(Vec3 p) { SetTransformPart(position_, p); }
   Vec3 LocalEuler() const { return euler_; }  // degrees, as last set
-  void SetLocalEuler(Vec3 degrees) { euler_ = degrees; }
+  void SetLocalEuler(Vec3 degrees) { SetTransformPart(euler_, degrees); }
   Vec3 LocalScale() const { return scale_; }
-  void SetLocalScale(Vec3 s) { scale_ = s; }
-  void SetLocalScale(float uniform) { scale_ = {uniform, uniform, uniform}; }
+  void SetLocalScale(Vec3 s) { SetTransformPart(scale_, s); }
+  void SetLocalScale(float uniform) { SetLocalScale(Vec3{uniform, uniform, uniform}); }
   // The matrix from this node's space to its parent's. Canvas rect nodes add their anchor.
   virtual Mat4 LocalMatrix() const;
-  Mat4 WorldMatrix() const;  // to the space of the root (world or canvas)
+  const Mat4& WorldMatrix() const;  // to the space of the root (world or canvas)
+  const Mat4& WorldToLocalMatrix() const;  // its inverse
   Vec3 WorldPosition() const;
   void SetWorldPosition(Vec3 p);
   Vec3 TransformPoint(Vec3 local) const { return WorldMatrix().TransformPoint(local); }
@@ -132,6 +137,11 @@ class Node : public std::enable_shared_from_this<Node> {
   void StopAllRoutines();
 
  protected:
+  // What the local matrix is made of changed (a canvas node's anchors or size, which its children
+  // are placed by, included): the matrices of its subtree are worked out again when next asked.
+  void Moved();
+  // Something else a hit test reads changed (a hit box's size, whether a picture takes touches).
+  void NoteChange() const;
   // Each node kind returns a copy of itself: `return std::make_shared<Kind>(*this);`.
   virtual std::shared_ptr<Node> CloneSelf() const;
   virtual void OnCloned() {}
@@ -147,10 +157,23 @@ class Node : public std::enable_shared_from_this<Node> {
   // Destroyed: its tweens and sequences lose their node (they die with it).
   void SetDestroyedFlag();
   void CutBound();
-  // Tells the world that its tree changed in a way the frame's walk for behaviours sees.
+  // Tells the world that its tree changed in a way the frame's walks see.
   void TreeChanged() const;
+  // How many behaviours and hit boxes its subtree holds, itself included: the frame's walks for
+  // them pass by subtrees that hold none (most of the canvas, a card's pictures).
+  struct Kinds {
+    int behaviours = 0, hitBoxes = 0;
+  };
+  Kinds SubtreeKinds() const {
+    if (ownKinds_ < 0) ownKinds_ = OwnKinds();
+    return {below_.behaviours + (ownKinds_ & 1), below_.hitBoxes + (ownKinds_ >> 1)};
+  }
+  int OwnKinds() const;  // bit 0: a behaviour, bit 1: a hit box
+  void AddBelow(Kinds kinds, int sign);  // to this node and every ancestor
   std::shared_ptr<Node> Detach();  // out of the parent; returns the ownership it had
   void CloneChildrenInto(Node& copy) const;
+  void SetTransformPart(Vec3& part, Vec3 value);
+  void MarkWorldDirty();
 
   std::string name_, tag_;
   Vec3 position_, euler_, scale_ = Vec3::One();
@@ -159,6 +182,11 @@ class Node : public std::enable_shared_from_this<Node> {
   World* world_ = nullptr;
   std::vector<std::shared_ptr<Node>> children_;
   detail::Bound *firstBound_ = nullptr, *lastBound_ = nullptr;  // its tweens and sequences
+  Kinds below_;  // in its subtree, itself left out
+  mutable int ownKinds_ = -1;  // not asked yet: a kind is known only once the node is made
+  // A dirty node has only dirty descendants: marking stops at the first one already marked.
+  mutable Mat4 worldMatrix_, worldToLocal_;
+  mutable bool worldDirty_ = true, inverseDirty_ = true;
 };
 
 // A node that reacts every frame. `Start()` runs once, just before its first `Update()`; `Update()`

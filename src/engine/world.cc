@@ -53,7 +53,7 @@ void World::RunBehaviours() {
   if (cachedVersion_ != treeVersion_) {
     behaviourCache_.clear();
     const auto collect = [this](const auto& self, Node& n) -> void {
-      if (!n.active_ || n.destroyed_) return;
+      if (!n.active_ || n.destroyed_ || n.SubtreeKinds().behaviours == 0) return;
       if (n.AsBehaviour() != nullptr) behaviourCache_.push_back(&n);
       for (auto& c : n.children_) self(self, *c);
     };
@@ -62,13 +62,18 @@ void World::RunBehaviours() {
     cachedVersion_ = treeVersion_;
   }
   behaviourScratch_ = behaviourCache_;
+  // Every behaviour collected was active and alive then; only a change of the tree since (made by
+  // an Update of this walk) makes it worth asking again.
+  const auto runs = [this](Behaviour& b) {
+    return b.enabled_ && (treeVersion_ == cachedVersion_ || (!b.destroyed_ && b.ActiveInHierarchy()));
+  };
   for (Node* n : behaviourScratch_) {
     auto* b = static_cast<Behaviour*>(n);
-    if (b->destroyed_ || !b->enabled_ || !b->ActiveInHierarchy()) continue;
+    if (!runs(*b)) continue;
     if (!b->started_) {
       b->started_ = true;
       b->Start();
-      if (b->destroyed_ || !b->enabled_ || !b->ActiveInHierarchy()) continue;
+      if (!runs(*b)) continue;
     }
     b->Update();
   }
@@ -152,14 +157,19 @@ std::vector<Node*> World::FindAllWithTag(const std::string& tag) {
 // The interface is drawn over the table, so what it takes never reaches the table below; every
 // touch of the table is tested here, taps and drags alike.
 RaycastHit World::Raycast(Vec2 screenPixel) {
-  if (CanvasTakesTouch(screenPixel)) return {};
-  return Raycast(camera_.ScreenPointToRay(screenPixel));
+  if (keptHit_ && keptHit_->pixel == screenPixel && keptHit_->changeCount == changeCount_ &&
+      keptHit_->cameraVersion == camera_.Version())
+    return keptHit_->hit;
+  RaycastHit hit;
+  if (!CanvasTakesTouch(screenPixel)) hit = Raycast(camera_.ScreenPointToRay(screenPixel));
+  keptHit_ = KeptHit{screenPixel, changeCount_, camera_.Version(), hit};
+  return hit;
 }
 
 RaycastHit World::Raycast(const Ray& ray) {
   RaycastHit best;
   const auto visit = [&ray, &best](const auto& self, Node& n) -> void {
-    if (!n.active_ || n.destroyed_) return;
+    if (!n.active_ || n.destroyed_ || n.SubtreeKinds().hitBoxes == 0) return;
     if (auto* box = n.AsHitBox(); box && box->Enabled()) {
       float d = box->Intersect(ray);
       if (d >= 0 && (!best.box || d < best.distance)) {

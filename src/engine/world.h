@@ -121,8 +121,14 @@ class World {
  private:
   friend class Node;
   void NodeDestroyed(Node& node);
-  // Any change of the tree's shape, of an active flag or of a node's destruction.
-  void TreeChanged() { ++treeVersion_; }
+  // Any change of the tree's shape, of an active flag or of a node's destruction; the list of
+  // behaviours is collected again only when the change touched a subtree holding one.
+  void TreeChanged(bool behavioursMoved) {
+    if (behavioursMoved) ++treeVersion_;
+    ++changeCount_;
+  }
+  // Any change a hit test could see: a node moved, a hit box or a touch-taking picture changed.
+  void NoteChange() { ++changeCount_; }
   void RunBehaviours();
   void HandleCanvasInput();
   bool CanvasTakesTouch(Vec2 screenPixel);
@@ -149,6 +155,15 @@ class World {
   // collected from: most frames change no part of the tree that decides them.
   std::vector<Node*> behaviourCache_;
   uint64_t treeVersion_ = 0, cachedVersion_ = ~uint64_t{0};
+  uint64_t changeCount_ = 0;
+  // The last touch's ray cast: several cards ask about the same touch in one frame, and nothing
+  // between their questions changes the answer.
+  struct KeptHit {
+    Vec2 pixel;
+    uint64_t changeCount = 0, cameraVersion = 0;
+    RaycastHit hit;
+  };
+  std::optional<KeptHit> keptHit_;
   Renderer* renderer_ = nullptr;
   DrawList drawList_;
   bool inFrame_ = false;
