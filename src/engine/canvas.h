@@ -20,7 +20,6 @@
 //   notch is 150 canvas units; a wheel turned away from the user shows what lies above).
 #pragma once
 
-#include <cstring>
 #include <functional>
 #include <string>
 
@@ -69,7 +68,7 @@ class RectNode : public Node {
 
  private:
   void SetPart(Vec2& part, Vec2 value) {
-    if (std::memcmp(&part, &value, sizeof value) == 0) return;  // bit for bit, as positions
+    if (SameBits(part, value)) return;
     part = value;
     Moved();
   }

@@ -100,11 +100,19 @@ Mat4 Mat4::Inverse() const {
   return r;
 }
 
+namespace {
+// fmod by 360, which is the angle itself inside one turn either way: the common case asks no
+// division of the library.
+float Mod360(float angle) {
+  return angle > -360.0f && angle < 360.0f ? angle : std::fmod(angle, 360.0f);
+}
+}  // namespace
+
 float ShortestTurn(float current, float target) {
-  float from = std::fmod(current, 360.0f);
+  float from = Mod360(current);
   if (from < 0) from += 360.0f;
   float raw = target - from;
-  float delta = std::fmod(raw, 360.0f);  // keeps the sign of raw
+  float delta = Mod360(raw);  // keeps the sign of raw
   if (delta > 180.0f) delta -= 360.0f;
   if (delta < -180.0f) delta += 360.0f;
   // Exactly half a turn: the sign of (target - current) decides, which the fmod above kept.

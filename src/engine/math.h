@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -86,6 +88,18 @@ struct Mat4 {
 // read in 0..360 first; a turn of exactly 180 keeps the sign of (target - current), so a body at 0
 // turned to -180 goes through negative angles and one at 0 turned to +180 through positive ones.
 float ShortestTurn(float current, float target);
+
+// The same bits, unlike ==, which takes 0 and -0 for one value: what a setter that skips a value
+// already there must compare, so that skipping changes nothing at all.
+inline uint32_t Bits(float f) {
+  uint32_t u;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+inline bool SameBits(Vec2 a, Vec2 b) { return Bits(a.x) == Bits(b.x) && Bits(a.y) == Bits(b.y); }
+inline bool SameBits(Vec3 a, Vec3 b) {
+  return Bits(a.x) == Bits(b.x) && Bits(a.y) == Bits(b.y) && Bits(a.z) == Bits(b.z);
+}
 
 bool Near(float a, float b, float epsilon = 1e-4f);
 bool Near(Vec3 a, Vec3 b, float epsilon = 1e-4f);

@@ -1,7 +1,6 @@
 #include "engine/node.h"
 
 #include <algorithm>
-#include <cstring>
 #include <typeinfo>
 
 #include "engine/log.h"
@@ -178,7 +177,7 @@ Mat4 Node::LocalMatrix() const { return Mat4::TRS(position_, euler_, scale_); }
 
 void Node::SetTransformPart(Vec3& part, Vec3 value) {
   // Bit for bit: setting what is already there moves nothing.
-  if (std::memcmp(&part, &value, sizeof value) == 0) return;
+  if (SameBits(part, value)) return;
   part = value;
   Moved();
 }

@@ -12,25 +12,38 @@ namespace engine {
 
 namespace {
 
+// A property read and written through plain functions of the node (and an axis): making one
+// builds no function objects, and a frame calls straight through.
 template <class T>
 struct PropertyTween : detail::TweenCore {
-  std::function<T()> get;
-  std::function<void(T)> set;
+  using Get = T (*)(Node&, int axis);
+  using Set = void (*)(Node&, int axis, T);
+  Get get = nullptr;
+  Set set = nullptr;
+  int axis = 0;
   T from{}, to{};
+  void Capture() override { from = get(*node, axis); }
+  void Apply(float e) override { set(*node, axis, Lerp(from, to, e)); }
+};
+
+// Any number, through the caller's own functions (`To`).
+struct CustomTween : detail::TweenCore {
+  std::function<float()> get;
+  std::function<void(float)> set;
+  float from = 0, to = 0;
   void Capture() override { from = get(); }
   void Apply(float e) override { set(Lerp(from, to, e)); }
 };
 
 // Each axis the shortest way from where it is at the start; at the end exactly the target.
 struct RotateTween : detail::TweenCore {
-  Node* target = nullptr;
   Vec3 from, delta, to;
   void Capture() override {
-    from = target->LocalEuler();
+    from = node->LocalEuler();
     delta = {ShortestTurn(from.x, to.x), ShortestTurn(from.y, to.y), ShortestTurn(from.z, to.z)};
   }
-  void Apply(float e) override { target->SetLocalEuler(from + delta * e); }
-  void ApplyEnd() override { target->SetLocalEuler(to); }
+  void Apply(float e) override { node->SetLocalEuler(from + delta * e); }
+  void ApplyEnd() override { node->SetLocalEuler(to); }
 };
 
 TweenManager* ManagerOf(const Node& node, const char* what) {
@@ -53,11 +66,12 @@ Tween Register(Node& node, float duration, Fill fill) {
 }
 
 template <class T>
-Tween Property(Node& node, std::function<T()> get, std::function<void(T)> set, T to,
-               float duration) {
+Tween Property(Node& node, typename PropertyTween<T>::Get get, typename PropertyTween<T>::Set set,
+               T to, float duration, int axis = 0) {
   return Register<PropertyTween<T>>(node, duration, [&](PropertyTween<T>& core) {
-    core.get = std::move(get);
-    core.set = std::move(set);
+    core.get = get;
+    core.set = set;
+    core.axis = axis;
     core.to = to;
   });
 }
@@ -70,28 +84,30 @@ float Axis(Vec3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
 Tween LocalAxis(Node& n, int axis, float to, float duration) {
   return Property<float>(
-      n, [&n, axis] { return Axis(n.LocalPosition(), axis); },
-      [&n, axis](float v) { n.SetLocalPosition(WithAxis(n.LocalPosition(), axis, v)); }, to,
-      duration);
+      n, [](Node& node, int a) { return Axis(node.LocalPosition(), a); },
+      [](Node& node, int a, float v) { node.SetLocalPosition(WithAxis(node.LocalPosition(), a, v)); },
+      to, duration, axis);
 }
 
 Tween WorldAxis(Node& n, int axis, float to, float duration) {
   return Property<float>(
-      n, [&n, axis] { return Axis(n.WorldPosition(), axis); },
-      [&n, axis](float v) { n.SetWorldPosition(WithAxis(n.WorldPosition(), axis, v)); }, to,
-      duration);
+      n, [](Node& node, int a) { return Axis(node.WorldPosition(), a); },
+      [](Node& node, int a, float v) { node.SetWorldPosition(WithAxis(node.WorldPosition(), a, v)); },
+      to, duration, axis);
 }
 
 template <class G>
 Tween ColorOf(G& g, Color to, float duration) {
-  return Property<Color>(g, [&g] { return g.GetColor(); }, [&g](Color c) { g.SetColor(c); }, to,
-                         duration);
+  return Property<Color>(
+      g, [](Node& n, int) { return static_cast<G&>(n).GetColor(); },
+      [](Node& n, int, Color c) { static_cast<G&>(n).SetColor(c); }, to, duration);
 }
 
 template <class G>
 Tween AlphaOf(G& g, float to, float duration) {
-  return Property<float>(g, [&g] { return g.Alpha(); }, [&g](float a) { g.SetAlpha(a); }, to,
-                         duration);
+  return Property<float>(
+      g, [](Node& n, int) { return static_cast<G&>(n).Alpha(); },
+      [](Node& n, int, float a) { static_cast<G&>(n).SetAlpha(a); }, to, duration);
 }
 
 }  // namespace
@@ -239,8 +255,8 @@ void Sequence::Kill() {
 
 Tween LocalMove(Node& n, Vec3 to, float duration) {
   return Property<Vec3>(
-      n, [&n] { return n.LocalPosition(); }, [&n](Vec3 p) { n.SetLocalPosition(p); }, to,
-      duration);
+      n, [](Node& node, int) { return node.LocalPosition(); },
+      [](Node& node, int, Vec3 p) { node.SetLocalPosition(p); }, to, duration);
 }
 Tween LocalMoveX(Node& n, float to, float d) { return LocalAxis(n, 0, to, d); }
 Tween LocalMoveY(Node& n, float to, float d) { return LocalAxis(n, 1, to, d); }
@@ -248,32 +264,28 @@ Tween LocalMoveZ(Node& n, float to, float d) { return LocalAxis(n, 2, to, d); }
 
 Tween Move(Node& n, Vec3 to, float duration) {
   return Property<Vec3>(
-      n, [&n] { return n.WorldPosition(); }, [&n](Vec3 p) { n.SetWorldPosition(p); }, to,
-      duration);
+      n, [](Node& node, int) { return node.WorldPosition(); },
+      [](Node& node, int, Vec3 p) { node.SetWorldPosition(p); }, to, duration);
 }
 Tween MoveX(Node& n, float to, float d) { return WorldAxis(n, 0, to, d); }
 Tween MoveY(Node& n, float to, float d) { return WorldAxis(n, 1, to, d); }
 Tween MoveZ(Node& n, float to, float d) { return WorldAxis(n, 2, to, d); }
 
 Tween LocalRotate(Node& n, Vec3 toEulerDegrees, float duration) {
-  return Register<RotateTween>(n, duration, [&](RotateTween& core) {
-    core.target = &n;
-    core.to = toEulerDegrees;
-  });
+  return Register<RotateTween>(n, duration, [&](RotateTween& core) { core.to = toEulerDegrees; });
 }
 
 Tween Scale(Node& n, Vec3 to, float duration) {
   return Property<Vec3>(
-      n, [&n] { return n.LocalScale(); }, [&n](Vec3 s) { n.SetLocalScale(s); }, to, duration);
+      n, [](Node& node, int) { return node.LocalScale(); },
+      [](Node& node, int, Vec3 s) { node.SetLocalScale(s); }, to, duration);
 }
 Tween Scale(Node& n, float toUniform, float duration) {
   return Scale(n, Vec3{toUniform, toUniform, toUniform}, duration);
 }
 
 Tween AnchorMove(RectNode& n, Vec2 to, float duration) {
-  return Property<Vec3>(
-      n, [&n] { return n.LocalPosition(); }, [&n](Vec3 p) { n.SetLocalPosition(p); },
-      Vec3{to.x, to.y, n.LocalPosition().z}, duration);
+  return LocalMove(n, Vec3{to.x, to.y, n.LocalPosition().z}, duration);
 }
 Tween AnchorMoveX(RectNode& n, float to, float d) { return LocalAxis(n, 0, to, d); }
 Tween AnchorMoveY(RectNode& n, float to, float d) { return LocalAxis(n, 1, to, d); }
@@ -288,7 +300,11 @@ Tween Fade(Group& g, float to, float d) { return AlphaOf(g, to, d); }
 
 Tween To(Node& owner, std::function<float()> get, std::function<void(float)> set, float to,
          float duration) {
-  return Property<float>(owner, std::move(get), std::move(set), to, duration);
+  return Register<CustomTween>(owner, duration, [&](CustomTween& core) {
+    core.get = std::move(get);
+    core.set = std::move(set);
+    core.to = to;
+  });
 }
 
 // ---- every tween of a node
