@@ -201,6 +201,30 @@ TEST_F(CanvasRenderTest, ScrollContentIsClippedToItsViewport) {
   EXPECT_TRUE(Near(drawn.Pixel(cx, cy + 80), kBlack)) << "drawn outside the viewport";
 }
 
+// A frame opening vertically is shown at a new height every frame: it is stretched from the
+// picture already made, and made anew only once it has come to rest.
+TEST_F(CanvasRenderTest, PictureGrowingFrameByFrameIsMadeOnceAndAgainAtRest) {
+  auto* frame = drawn.World().Canvas().AddChild<engine::Image>("Badge frame");
+  frame->SetPicture("red");
+  auto sizes = [&] {
+    std::vector<std::pair<int, int>> made;
+    for (const auto& [name, w, h] : drawn.Pictures().requests) made.emplace_back(w, h);
+    return made;
+  };
+  for (int height = 20; height <= 800; height += 20) {
+    frame->SetSize({900, static_cast<float>(height)});
+    drawn.Frame();
+  }
+  ASSERT_EQ(sizes().size(), 1u) << "the opening asked for a picture per height";
+  EXPECT_TRUE(Near(Centre(), kRed)) << "the stretched picture does not cover the frame";
+  EXPECT_TRUE(Near(drawn.Pixel(kWidth / 2, kHeight / 2 - 100), kRed));
+
+  drawn.Frame();  // at rest
+  drawn.Frame();
+  ASSERT_EQ(sizes().size(), 2u);
+  EXPECT_GE(sizes().back().second, 800 * kWidth / 1080) << "at rest it is made at its full size";
+}
+
 TEST_F(CanvasRenderTest, PlainImageIsARectangleOfItsColourOverTheWorld) {
   AddSprite("red");
   auto* panel = drawn.World().Canvas().AddChild<engine::Image>("Panel");

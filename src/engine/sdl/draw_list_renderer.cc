@@ -84,7 +84,7 @@ void DrawListRenderer::Flush(SDL_Texture* texture) {
 
 void DrawListRenderer::DrawWorldQuad(const DrawQuad& quad) {
   Vec2 size = WorldPictureSize(quad);
-  CachedTexture picture = textures_.Picture(std::string(quad.picture), size.x, size.y);
+  CachedTexture picture = textures_.Picture(quad.picture, size.x, size.y);
   if (!picture.texture) return;
   AppendQuad(quad.corners, quad.uv, ToSdl(quad.tint), &mesh_);
   Flush(picture.texture);
@@ -94,7 +94,7 @@ void DrawListRenderer::DrawImage(const CanvasItem& item) {
   SDL_Texture* texture = nullptr;
   if (!item.picture.empty()) {
     Vec2 size = ShownSize(item.corners);
-    texture = textures_.Picture(std::string(item.picture), size.x, size.y).texture;
+    texture = textures_.Picture(item.picture, size.x, size.y).texture;
     if (!texture) return;
   }
   // No picture: a plain rectangle of the item's colour (SDL draws untextured vertex colours).
@@ -109,7 +109,7 @@ void DrawListRenderer::DrawLabel(const CanvasItem& item) {
   if (width <= 0 || height <= 0) return;
   int pixelSize = std::max(1, static_cast<int>(std::lround(item.pixelFontSize)));
   int horizontal = Horizontal(item.align);
-  CachedTexture text = textures_.Text(std::string(item.text), pixelSize, item.bold,
+  CachedTexture text = textures_.Text(item.text, pixelSize, item.bold,
                                       static_cast<int>(std::lround(width)), horizontal);
   if (!text.texture) return;
 

@@ -20,6 +20,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, Fonts& fonts)
 void TextureCache::SetPictureSource(PictureSource* source) {
   source_ = source;
   pictures_.clear();  // what the old source made is no longer what should show
+  shown_.clear();
   missingLogged_.clear();
 }
 
@@ -68,7 +69,37 @@ TextureCache::Entry TextureCache::FromSurface(SurfacePtr surface) {
   return entry;
 }
 
-CachedTexture TextureCache::Picture(const std::string& name, float width, float height) {
+bool TextureCache::HeldSize(std::string_view name, int w, int h) {
+  auto it = shown_.find(name);
+  if (it == shown_.end()) it = shown_.emplace(std::string(name), ShownSizes{}).first;
+  ShownSizes& sizes = it->second;
+  if (sizes.frame != frame_) {
+    std::swap(sizes.before, sizes.now);  // swapped, not copied: both keep their room
+    if (sizes.frame + 1 != frame_) sizes.before.clear();
+    sizes.now.clear();
+    sizes.frame = frame_;
+  }
+  const std::pair<int, int> size{w, h};
+  if (std::find(sizes.now.begin(), sizes.now.end(), size) == sizes.now.end())
+    sizes.now.push_back(size);
+  return std::find(sizes.before.begin(), sizes.before.end(), size) != sizes.before.end();
+}
+
+TextureCache::Entry* TextureCache::Largest(std::string_view name) {
+  Entry* largest = nullptr;
+  long largestArea = 0;
+  for (auto it = pictures_.lower_bound(std::make_tuple(name, 0, 0));
+       it != pictures_.end() && std::get<0>(it->first) == name; ++it) {
+    const long area = static_cast<long>(std::get<1>(it->first)) * std::get<2>(it->first);
+    if (it->second.texture && area > largestArea) {
+      largest = &it->second;
+      largestArea = area;
+    }
+  }
+  return largest;
+}
+
+CachedTexture TextureCache::Picture(std::string_view name, float width, float height) {
   // The longer side picks the step; the other follows the shown aspect, so a picture keeps its
   // proportions at every step.
   width = std::max(width, 1.0f);
@@ -81,28 +112,33 @@ CachedTexture TextureCache::Picture(const std::string& name, float width, float 
     h = SizeStep(height);
     w = std::max(1, static_cast<int>(std::lround(h * width / height)));
   }
-  PictureKey key{name, w, h};
-  auto it = pictures_.find(key);
+  const bool held = HeldSize(name, w, h);
+  auto it = pictures_.find(std::make_tuple(name, w, h));
   if (it != pictures_.end()) return Use(it->second);
+  if (!held)
+    if (Entry* made = Largest(name)) return Use(*made);
 
-  SurfacePtr surface = source_ ? source_->Render(name, w, h) : nullptr;
+  const std::string named(name);
+  SurfacePtr surface = source_ ? source_->Render(named, w, h) : nullptr;
   if (!surface) {
-    if (source_ && missingLogged_.insert(name).second) Log("no picture \"" + name + "\"");
-    surface = placeholders_.Render(name, w, h);
+    if (source_ && missingLogged_.insert(named).second) Log("no picture \"" + named + "\"");
+    surface = placeholders_.Render(named, w, h);
   }
-  return Use(pictures_.emplace(key, FromSurface(std::move(surface))).first->second);
+  Entry entry = FromSurface(std::move(surface));
+  picturePixelsMade_ += static_cast<uint64_t>(entry.width) * static_cast<uint64_t>(entry.height);
+  return Use(pictures_.emplace(PictureKey{named, w, h}, std::move(entry)).first->second);
 }
 
-CachedTexture TextureCache::Text(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+CachedTexture TextureCache::Text(std::string_view text, int pixelSize, bool bold, int wrapWidth,
                                  int align) {
-  TextKey key{text, pixelSize, bold, wrapWidth, align};
-  auto it = texts_.find(key);
+  auto it = texts_.find(std::make_tuple(text, pixelSize, bold, wrapWidth, align));
   if (it != texts_.end()) return Use(it->second);
+  TextKey key{std::string(text), pixelSize, bold, wrapWidth, align};
 
   SurfacePtr surface;
   if (TTF_Font* font = fonts_.Get(pixelSize, bold); font && !text.empty()) {
     Fonts::AlignLines(font, align);
-    surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+    surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255},
                                                  static_cast<Uint32>(std::max(wrapWidth, 0))));
   }
   return Use(texts_.emplace(key, FromSurface(std::move(surface))).first->second);
