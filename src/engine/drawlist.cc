@@ -139,6 +139,64 @@ void BuildDrawList(World& world, DrawList& out) {
   CollectCanvas(world.Canvas(), camera, CanvasContext{}, out.canvas);
 }
 
+namespace {
+// FNV-1a over the bytes of each field, taken one by one (structs have padding).
+struct Hasher {
+  uint64_t h = 1469598103934665603ull;
+  void Bytes(const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  }
+  template <class T>
+  void Add(const T& value) {
+    Bytes(&value, sizeof value);
+  }
+  void Add(std::string_view text) {
+    Add(text.size());
+    Bytes(text.data(), text.size());
+  }
+  void Add(Vec2 v) {
+    Add(v.x);
+    Add(v.y);
+  }
+  void Add(const Color& c) {
+    for (float f : {c.r, c.g, c.b, c.a}) Add(f);
+  }
+  void Add(const PixelRect& r) {
+    for (float f : {r.x, r.y, r.w, r.h}) Add(f);
+  }
+};
+}  // namespace
+
+uint64_t Fingerprint(const DrawList& list) {
+  Hasher h;
+  h.Add(list.screenWidth);
+  h.Add(list.screenHeight);
+  h.Add(list.sprites.size());
+  for (const DrawQuad& q : list.sprites) {
+    h.Add(q.picture);
+    h.Add(q.tint);
+    for (int i = 0; i < 4; ++i) {
+      h.Add(q.corners[i]);
+      h.Add(q.uv[i]);
+    }
+  }
+  h.Add(list.canvas.size());
+  for (const CanvasItem& c : list.canvas) {
+    h.Add(static_cast<int>(c.kind));
+    h.Add(c.picture);
+    h.Add(c.text);
+    h.Add(c.pixelFontSize);
+    h.Add(static_cast<int>(c.align));
+    h.Add(c.bold);
+    h.Add(c.color);
+    for (const Vec2& corner : c.corners) h.Add(corner);
+    h.Add(c.clipped);
+    if (c.clipped) h.Add(c.clip);
+  }
+  return h.h;
+}
+
 const DrawQuad* DrawList::FindSprite(const Node* node) const {
   for (auto& q : sprites)
     if (q.source == node) return &q;

@@ -14,6 +14,7 @@
 //   u/v in 0..1. Strings are views into the nodes: valid until the scene changes.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -69,5 +70,10 @@ struct DrawList {
 
 // Fills `out` (cleared first) with what the world shows now.
 void BuildDrawList(World& world, DrawList& out);
+
+// A 64-bit summary of everything a list shows (every field, the pictures' and texts' characters
+// included): two lists with the same one draw the same frame, so a frame like the last one shown
+// need not be drawn again.
+uint64_t Fingerprint(const DrawList& list);
 
 }  // namespace engine

@@ -37,10 +37,7 @@ void HeadlessHost::StepSeconds(double seconds, double dt) {
 }
 
 bool HeadlessHost::AdvanceToNextEvent() {
-  std::optional<double> next;
-  for (auto candidate : {world_.Calls().NextDue(), world_.Routines().NextDue(),
-                         world_.Tweens().NextEnd()})
-    if (candidate && (!next || *candidate < *next)) next = candidate;
+  const std::optional<double> next = world_.NextDue();
   if (!next) return false;
   Clock& clock = world_.Time();
   double gameSeconds = std::max(0.0, *next - clock.Time());
@@ -56,10 +53,7 @@ bool HeadlessHost::AdvanceToNextEvent() {
 void HeadlessHost::RunFor(double seconds) {
   const double end = Time() + seconds;
   while (Time() < end - kTimeEpsilon) {
-    std::optional<double> next;
-    for (auto candidate : {world_.Calls().NextDue(), world_.Routines().NextDue(),
-                           world_.Tweens().NextEnd()})
-      if (candidate && (!next || *candidate < *next)) next = candidate;
+    const std::optional<double> next = world_.NextDue();
     // Behaviours react to every frame, and input waits for one: step plainly then.
     if (!next || *next > end || world_.GetInput().HasPendingEvents()) {
       double left = end - Time();

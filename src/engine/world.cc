@@ -35,7 +35,29 @@ void World::RunOneFrame(double realSeconds) {
   }
   clock_.ResetNow();
   inFrame_ = false;
-  if (renderer_) renderer_->Render(BuildDrawList());    // 8. draw
+  Draw();                                                // 8. draw
+}
+
+void World::Draw() {
+  drewLastFrame_ = false;
+  if (!renderer_) return;
+  const uint64_t fingerprint = Fingerprint(BuildDrawList());
+  if (!redrawAsked_ && shownFingerprint_ == fingerprint && !renderer_->SharperNextFrame()) return;
+  renderer_->Render(drawList_);
+  shownFingerprint_ = fingerprint;
+  drewLastFrame_ = true;
+  redrawAsked_ = false;
+}
+
+bool World::AtRest() const {
+  return tweens_.ActiveCount() == 0 && !input_.HasPendingEvents();
+}
+
+std::optional<double> World::NextDue() const {
+  std::optional<double> next;
+  for (auto candidate : {scheduler_.NextDue(), routines_.NextDue(), tweens_.NextEnd()})
+    if (candidate && (!next || *candidate < *next)) next = candidate;
+  return next;
 }
 
 void World::SyncScreenSize() {

@@ -11,7 +11,9 @@
 //     5. routines due,
 //     6. tweens (completions run here),
 //     7. remove destroyed nodes; load the screen asked for, if any,
-//     8. draw, when a renderer is attached.
+//     8. draw, when a renderer is attached and the frame differs from the one drawn last (a
+//        screen where nothing moves is drawn once; `DrewLastFrame()` tells the loop whether there
+//        is anything new to present).
 // - Two roots: the world root (the table, in world units) and the canvas root (the interface, in
 //   canvas units). Every node attached under either knows this World.
 // - Screens are built by registered functions. `LoadScene(name)` asked during a frame happens at
@@ -56,6 +58,9 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
   virtual void Render(const DrawList& list) = 0;
+  // Whether the frame drawn last stretched a picture that a frame more would draw sharp (see the
+  // SDL texture cache): that frame is drawn then even if nothing moved.
+  virtual bool SharperNextFrame() const { return false; }
 };
 
 class World {
@@ -105,6 +110,16 @@ class World {
 
   // ---- drawing
   void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+  // Whether the last frame was drawn (it showed something new, or a redraw was asked for).
+  bool DrewLastFrame() const { return drewLastFrame_; }
+  // The next frame with a renderer draws even if it shows what the last one showed (the window's
+  // pixels were lost, a screenshot wants a fresh frame).
+  void RequestRedraw() { redrawAsked_ = true; }
+  // Nothing left to move: no tween runs and no input waits. A loop may then sleep until
+  // `NextDue()` or an event, when the last frame drew nothing new either.
+  bool AtRest() const;
+  // The earliest instant (game time) a delayed call, routine wait or tween end is due.
+  std::optional<double> NextDue() const;
   const DrawList& LastDrawList() const { return drawList_; }
   // Builds the draw list for the scene as it stands (also done by every frame with a renderer).
   const DrawList& BuildDrawList();
@@ -131,6 +146,7 @@ class World {
   void NoteChange() { ++changeCount_; }
   void RunBehaviours();
   void HandleCanvasInput();
+  void Draw();
   bool CanvasTakesTouch(Vec2 screenPixel);
   void RemoveDestroyed();
   void RemoveNow(Node& node);
@@ -166,6 +182,8 @@ class World {
   std::optional<KeptHit> keptHit_;
   Renderer* renderer_ = nullptr;
   DrawList drawList_;
+  std::optional<uint64_t> shownFingerprint_;  // of the frame drawn last
+  bool drewLastFrame_ = false, redrawAsked_ = false;
   bool inFrame_ = false;
   // Canvas touch state: the button pressed and the scroll view dragged by the first touch.
   std::weak_ptr<Node> pressedButton_, draggedScroll_;

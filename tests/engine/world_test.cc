@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/headless_host.h"
+#include "engine/sprite.h"
 #include "engine/tween.h"
 
 namespace {
@@ -95,3 +97,41 @@ TEST(World, SceneLoadAtTheEndOfTheFrameKeepsTheKeptNodes) {
 }
 
 }  // namespace
+
+// A still screen is drawn once; what changes on it, a motion or a redraw asked for draws again.
+TEST(World, DrawsAFrameOnlyWhenItShowsSomethingNew) {
+  struct CountingRenderer : engine::Renderer {
+    int frames = 0;
+    void Render(const engine::DrawList&) override { ++frames; }
+  } renderer;
+  HeadlessHost host;
+  engine::World& world = host.GetWorld();
+  world.SetRenderer(&renderer);
+  auto* card = world.Root().AddChild<engine::Sprite>("card");
+  card->SetPicture("card/back");
+  auto* label = world.Canvas().AddChild<engine::Label>("score");
+  label->SetText("12");
+
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    int drawn;  // frames drawn in the ten frames after the change
+  } cases[] = {
+      {"nothing", [] {}, 0},
+      {"a moved card", [&] { card->SetLocalPosition({1, 0, 0}); }, 1},
+      {"a text of the same length", [&] { label->SetText("13"); }, 1},
+      {"a turned card's picture", [&] { card->SetPicture("card/face/AS"); }, 1},
+      {"a motion of six frames", [&] { engine::LocalMoveX(*card, 3, 0.1f); }, 6},
+      {"a redraw asked for", [&] { world.RequestRedraw(); }, 1},
+  };
+  host.Step(2);
+  for (const Case& c : cases) {
+    c.change();
+    const int before = renderer.frames;
+    host.Step(10);
+    EXPECT_EQ(renderer.frames - before, c.drawn) << c.name;
+    EXPECT_FALSE(world.DrewLastFrame()) << c.name;
+    EXPECT_TRUE(world.AtRest()) << c.name;
+  }
+  world.SetRenderer(nullptr);
+}

@@ -29,6 +29,7 @@ class DrawListRenderer : public engine::Renderer {
   void SetClearColor(Color color) { clear_ = color; }
 
   void Render(const DrawList& list) override;
+  bool SharperNextFrame() const override { return textures_.Stretched(); }
 
   TextureCache& Textures() { return textures_; }
 

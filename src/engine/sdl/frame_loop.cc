@@ -51,7 +51,8 @@ void FrameLoop::RunEngineFrames(float tickSeconds) {
 
 bool FrameLoop::TakeScreenshotIfDue(bool drawn) {
   if (world_.Time().Time() < config_.screenshotAt - 1e-6) return false;
-  if (!drawn) host_.renderer().Render(world_.BuildDrawList());
+  // The frame saved is drawn now unless it was drawn just before (the one drawn last may be older).
+  if (!drawn || !world_.DrewLastFrame()) host_.renderer().Render(world_.BuildDrawList());
   std::string error;
   if (host_.SaveScreenshot(config_.screenshotFile, &error)) {
     exitCode_ = 0;
@@ -74,13 +75,51 @@ void FrameLoop::Pace() {
 #endif
 }
 
+void FrameLoop::WaitForWork() {
+#ifndef __EMSCRIPTEN__
+  double seconds = kLongestTick;
+  if (const auto due = world_.NextDue()) {
+    const float scale = world_.Time().TimeScale() * config_.speed;
+    if (scale > 0) seconds = std::min(seconds, (*due - world_.Time().Time()) / scale);
+  }
+  if (seconds > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+  nextDeadline_ = Seconds(SDL_GetPerformanceCounter());
+#endif
+}
+
+void FrameLoop::SetHidden(bool hidden) {
+  if (hidden == hidden_) return;
+  hidden_ = hidden;
+  MusicPlayer& music = world_.Music();
+  if (hidden) {
+    musicWasPlaying_ = music.IsPlaying();
+    if (musicWasPlaying_) music.Pause();
+    return;
+  }
+  if (musicWasPlaying_) music.Play();
+  lastCounter_ = 0;  // the time away does not count
+  world_.RequestRedraw();
+}
+
 bool FrameLoop::Tick() {
   if (done_) return false;
   host_.PumpEvents();
+  if (hidden_) {
+#ifndef __EMSCRIPTEN__
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(kLongestTick * 1000));
+#endif
+    if (host_.platform().QuitRequested()) done_ = true;
+    return !done_;
+  }
+  const bool shooting = !config_.screenshotFile.empty();
   RunEngineFrames(MeasureTick());
-  host_.Present();
+  const bool drew = world_.DrewLastFrame();
+  if (drew) host_.Present();
   if (host_.platform().QuitRequested()) done_ = true;
-  if (!done_ && config_.screenshotFile.empty()) Pace();
+  if (!done_ && !shooting) {
+    if (drew || !world_.AtRest()) Pace();
+    else WaitForWork();
+  }
   return !done_;
 }
 

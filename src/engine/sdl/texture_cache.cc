@@ -43,6 +43,7 @@ void TextureCache::Evict(Map& map) {
 
 void TextureCache::BeginFrame() {
   ++frame_;
+  stretched_ = false;
   if (Size() > kBudget) {
     Evict(pictures_);
     Evict(texts_);
@@ -116,7 +117,10 @@ CachedTexture TextureCache::Picture(std::string_view name, float width, float he
   auto it = pictures_.find(std::make_tuple(name, w, h));
   if (it != pictures_.end()) return Use(it->second);
   if (!held)
-    if (Entry* made = Largest(name)) return Use(*made);
+    if (Entry* made = Largest(name)) {
+      stretched_ = true;
+      return Use(*made);
+    }
 
   const std::string named(name);
   SurfacePtr surface = source_ ? source_->Render(named, w, h) : nullptr;
@@ -124,9 +128,7 @@ CachedTexture TextureCache::Picture(std::string_view name, float width, float he
     if (source_ && missingLogged_.insert(named).second) Log("no picture \"" + named + "\"");
     surface = placeholders_.Render(named, w, h);
   }
-  Entry entry = FromSurface(std::move(surface));
-  picturePixelsMade_ += static_cast<uint64_t>(entry.width) * static_cast<uint64_t>(entry.height);
-  return Use(pictures_.emplace(PictureKey{named, w, h}, std::move(entry)).first->second);
+  return Use(pictures_.emplace(PictureKey{named, w, h}, FromSurface(std::move(surface))).first->second);
 }
 
 CachedTexture TextureCache::Text(std::string_view text, int pixelSize, bool bold, int wrapWidth,

@@ -54,8 +54,8 @@ class TextureCache {
   CachedTexture Text(std::string_view text, int pixelSize, bool bold, int wrapWidth, int align);
 
   size_t Size() const { return pictures_.size() + texts_.size(); }
-  // Pixels of pictures made so far (what went to the graphics memory).
-  uint64_t PicturePixelsMade() const { return picturePixelsMade_; }
+  // Whether this frame stretched a picture over a size it has no texture of yet.
+  bool Stretched() const { return stretched_; }
 
   // The size step a shown size is rounded up to (exposed for tests).
   static int SizeStep(float pixels);
@@ -90,7 +90,7 @@ class TextureCache {
   std::map<PictureKey, Entry, std::less<>> pictures_;
   std::map<TextKey, Entry, std::less<>> texts_;
   std::map<std::string, ShownSizes, std::less<>> shown_;
-  uint64_t picturePixelsMade_ = 0;
+  bool stretched_ = false;
   std::set<std::string> missingLogged_;
   uint64_t frame_ = 0;
 };
