@@ -21,7 +21,8 @@ struct ShellOptions {
 void RegisterShellScreens(engine::World& world, const ShellOptions& options);
 
 // The screen builders, for tests that build one screen alone.
-void BuildStartScreen(engine::World& world, const ShellOptions& options);
+// `firstInRun`: the run's first showing of the menu (see StartScene::isFirstIn).
+void BuildStartScreen(engine::World& world, const ShellOptions& options, bool firstInRun);
 void BuildHelpScreen(engine::World& world);
 
 }  // namespace shell

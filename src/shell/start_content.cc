@@ -27,9 +27,10 @@ T* Pin(T* node, float edgeY, engine::Vec2 position) {
 
 }  // namespace
 
-void BuildStartScreen(engine::World& world, const ShellOptions& options) {
+void BuildStartScreen(engine::World& world, const ShellOptions& options, bool firstInRun) {
   engine::CanvasRoot& canvas = world.Canvas();
   auto* scene = canvas.AddChild<StartScene>();
+  scene->isFirstIn = firstInRun;
   scene->analytics = options.analytics;
   scene->fullScreen = options.fullScreen;
 

@@ -20,7 +20,6 @@ void StartScene::Start() {
   if (isFirstIn) {
     maskPanel->SetActive(false);
     SetMaskScale(kMaskOpenScale);
-    isFirstIn = false;
     GameServices::StartOnce();
     AdManager::Instance().onAdClose = AdCloseCallback();
   } else {

@@ -32,7 +32,8 @@ class StartScene : public BaseScene, public ServiceFlags {
   static constexpr int kSequenceRoom = 50;
   static constexpr const char* kProductName = "Gin Rummy";
 
-  static inline bool isFirstIn = true;
+  // The run's first showing of the menu: it opens without the cover and starts the services.
+  bool isFirstIn = true;
 
   StartScene();
 

@@ -23,7 +23,6 @@ constexpr int kTransitionFrames = 21;
 class StartSceneTest : public ShellTest {
  protected:
   StartSceneTest() {
-    StartScene::isFirstIn = true;
     analytics.enabled = true;
     shell::ShellOptions options;
     options.analytics = &analytics;
@@ -35,7 +34,6 @@ class StartSceneTest : public ShellTest {
       });
   }
   ~StartSceneTest() override {
-    StartScene::isFirstIn = true;
     DataManager::emailUrl.clear();
     DataManager::rateLinkAndroid.clear();
   }
@@ -54,7 +52,7 @@ TEST_F(StartSceneTest, TheRunsFirstMenuShowsAtOnceAndLaterOnesComeIn) {
   host.GetPlatform().SetMultiTouch(true);
   host.GetPlatform().SetTargetFrameRate(30);
   StartScene& first = Menu();
-  EXPECT_FALSE(StartScene::isFirstIn);
+  EXPECT_TRUE(first.isFirstIn);
   EXPECT_FALSE(first.maskPanel->ActiveSelf());
   EXPECT_FLOAT_EQ(first.maskImage->LocalScale().x, BaseScene::kMaskOpenScale);
   EXPECT_TRUE(AdManager::Instance().onAdClose);  // set at once, with no transition to wait for
@@ -66,6 +64,7 @@ TEST_F(StartSceneTest, TheRunsFirstMenuShowsAtOnceAndLaterOnesComeIn) {
   first.SceneIn(BaseScene::StartScene);
   Frames(kTransitionFrames);
   StartScene& again = *world().Canvas().FindKind<StartScene>();
+  EXPECT_FALSE(again.isFirstIn);
   Frames(1);
   EXPECT_TRUE(again.maskPanel->ActiveSelf());
   EXPECT_FALSE(AdManager::Instance().onAdClose);
@@ -255,7 +254,7 @@ TEST(ContactLinkTest, EachPartIsEncodedOnItsOwn) {
 // ---- the help screen
 
 TEST_F(StartSceneTest, HelpComesInScrollsUnderFingerAndWheelAndGoesBackOnce) {
-  StartScene::isFirstIn = false;
+  Menu();  // the run's first menu is behind us
   world().LoadScene("HelpScene");
   Frames(1);
   auto* help = world().Canvas().FindKind<HelpScene>();
@@ -291,7 +290,7 @@ TEST_F(StartSceneTest, HelpComesInScrollsUnderFingerAndWheelAndGoesBackOnce) {
 }
 
 TEST_F(StartSceneTest, TheBackKeyOnHelpGoesBackAsItsButtonDoes) {
-  StartScene::isFirstIn = false;
+  Menu();  // the run's first menu is behind us
   world().LoadScene("HelpScene");
   Frames(1);
   host.PressKey(engine::Key::Escape);  // still coming in: the cover takes it
