@@ -85,7 +85,7 @@ int RunPlay(const app::PlayFlags& flags) {
   shell::ShellOptions shellOptions{&services.Events(), flags.fullscreen};
   if (traceOut.is_open()) {
     trace = std::make_unique<Trace>(traceOut, world.Time());
-    Trace::SetCurrent(trace.get());
+    screen.trace = trace.get();
   }
 
   screen.services = services.ForTable();
@@ -110,7 +110,6 @@ int RunPlay(const app::PlayFlags& flags) {
   loop.screenshotFile = flags.screenshotFile;
   loop.screenshotAt = flags.screenshotAt;
   const int exitCode = engine::sdl::FrameLoop(*host, world, loop).Run();
-  Trace::SetCurrent(nullptr);
   PlayerActivity::SetCurrent(nullptr);
   // The run is over and every event is in the stream (it writes through): checked now, as the
   // screens let go of the trace only when they go, and they write nothing more.

@@ -21,7 +21,7 @@ void GameScene::Start() {
   camera.SetFieldOfView(2 * std::atan(halfHeight / 1000) * 180 / std::numbers::pi_v<float>);
   camera.SetPosition({0, 0, -kCameraDistance});
 
-  if (Trace* trace = Trace::Current())
+  if (trace != nullptr)
     tableTrace_ = std::make_unique<TableTrace>(*trace, world, *myDesk, *this);
   InitBGM();
   SwitchBGMMode(BGMModeGame);

@@ -23,7 +23,7 @@
 //   under way (dealt, and the score sheet not waiting on Continue or New game); otherwise it
 //   leaves at once.
 // - The game's own music track plays on this screen (while music is switched on).
-// - With a trace of the run (`Trace::Current()`), the table is attached to it from the first
+// - With a trace of the run (`trace`), the table is attached to it from the first
 //   frame for as long as the screen lives. The controller is the first node of the world's tree,
 //   so the attachment goes before the table and the cards it watches.
 // Main thread only. The banner's timeline is in game_scene_banner.cc.
@@ -116,6 +116,8 @@ class GameScene : public BaseScene, public GameScreen {
   Analytics* analytics = nullptr;
   // The store the table keeps the record in, where the rating answer and the face style are kept.
   const Setting* settings = nullptr;
+  // The run's trace, which the table is attached to from the first frame; may be null.
+  Trace* trace = nullptr;
 
  protected:
   void Start() override;

@@ -68,6 +68,7 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   // First in the tree: whatever the controller holds of the table goes before the table.
   auto* scene = world.Root().AddChild<GameScene>();
   scene->settings = options.services.settings;
+  scene->trace = options.trace;
   parts.scene = scene;
   scene->analytics = options.analytics;
 

@@ -16,7 +16,6 @@
 
 #include <functional>
 #include <vector>
-#include <vector>
 
 #include "table/services.h"
 #include "table/table_controls.h"
@@ -24,6 +23,7 @@
 class GameDesk;
 class GameScene;
 class Card;
+class Trace;
 namespace engine {
 class World;
 }
@@ -43,6 +43,8 @@ struct GameSceneOptions {
   TableServices services;
   // Where rating events go; may be null.
   Analytics* analytics = nullptr;
+  // The run's trace, which the table attaches to; may be null.
+  Trace* trace = nullptr;
   // Called once the screen is built, before its first frame (to watch or drive the table).
   std::function<void(const GameSceneParts&)> onBuilt;
 };

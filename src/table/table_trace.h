@@ -10,8 +10,8 @@
 // - The trace itself outlives the attachment: one trace may record a whole run of many screens.
 //
 // Use: `gin-rummy sim` and the tests attach the headless table; with `play --trace FILE` the run's
-// trace is `Trace::Current()`, and each screen, when it finds one, holds a `ScreenTrace` (the
-// game screen a `TableTrace`) as a member declared after what it watches.
+// trace is handed to the screens, and each screen handed one holds a `ScreenTrace` (the game
+// screen a `TableTrace`) as a member declared after what it watches.
 #pragma once
 
 #include <vector>

@@ -11,8 +11,8 @@
 //   is taken off again when the returned `CardWatches` goes, and never leaves a card without its
 //   own view. Whoever owns the cards owns their watches (see table_trace.h).
 // - The trace only observes: it changes nothing of the game, and the game runs the same without.
-// - One trace may serve a whole run (`SetCurrent`): each game screen attaches its table to it
-//   while it lives.
+// - One trace may serve a whole run: each game screen handed it attaches its table to it while
+//   it lives.
 #pragma once
 
 #include <cstdint>
@@ -44,10 +44,6 @@ class Trace {
   void Banner(const char* name);
   void Hand(int32_t winner, int32_t points, int32_t bouns);
   void Screen(const std::string& name);
-
-  // The trace of the whole run, or null: a game screen that finds one attaches its table to it.
-  static Trace* Current() { return current_; }
-  static void SetCurrent(Trace* trace) { current_ = trace; }
 
   class CardWatch;
   // The recording views in front of a set of cards; taken off when this goes.
@@ -93,7 +89,6 @@ class Trace {
   Line Event(const char* event) { return Line(*this, event); }
 
  private:
-  static inline Trace* current_ = nullptr;
   std::ostream& out_;
   const engine::Clock& clock_;
   engine::Scheduler* scheduler_ = nullptr;

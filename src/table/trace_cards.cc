@@ -134,7 +134,6 @@ Trace::Trace(std::ostream& out, const engine::Clock& clock) : out_(out), clock_(
 
 Trace::~Trace() {
   StopObserving();
-  if (current_ == this) current_ = nullptr;
   out_.flush();
 }
 

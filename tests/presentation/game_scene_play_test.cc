@@ -27,10 +27,7 @@ TEST(GameScenePlay, TheAutoplayerPlaysAWholeGameAndTheNextThroughTheScreensOwnCo
   engine::Random::Global().Seed(11);
   GameSceneRig rig;
   trace = std::make_unique<Trace>(out, rig.host.GetWorld().Time());
-  Trace::SetCurrent(trace.get());
-  const struct Unset {
-    ~Unset() { Trace::SetCurrent(nullptr); }
-  } unset;
+  rig.Scene().trace = trace.get();  // before the first frame, which attaches the table
   AutoPlayer player(rig.host.GetWorld(), *rig.parts.desk, rig.parts.controls);
   rig.host.Step();
   // The trace is read back now and then only: copying it out every step costs more than the game.
