@@ -82,7 +82,10 @@ int RunPlay(const app::PlayFlags& flags) {
   GameServices services(world, {dataFolder, host->platform().ResourceFolder()},
                         flags.autoplay ? GameServices::AdClock::GameTime
                                        : GameServices::AdClock::Wall);
-  shell::ShellOptions shellOptions{&services.Events(), flags.fullscreen};
+  const DataManager& links = services.Links();
+  const OutsideLinks outside{links.PrivacyPolicy, links.rateLinkAndroid, links.emailUrl};
+  shell::ShellOptions shellOptions{&services.Events(), flags.fullscreen, outside};
+  screen.links = outside;
   if (traceOut.is_open()) {
     trace = std::make_unique<Trace>(traceOut, world.Time());
     screen.trace = trace.get();

@@ -7,7 +7,6 @@
 #include "presentation/card_table.h"
 #include "records/setting.h"
 #include "scoring/game_over_view.h"
-#include "services/data_manager.h"
 #include "table/game_desk.h"
 #include "ui/dialog.h"
 
@@ -101,8 +100,7 @@ void GameScene::ShowRateDialog() {
 
 void GameScene::OnRateFiveStars() {
   settings->Set(Setting::HaveRated, 1);
-  if (!DataManager::rateLinkAndroid.empty())
-    GetWorld()->GetPlatform().OpenURL(DataManager::rateLinkAndroid);
+  if (!links.rate.empty()) GetWorld()->GetPlatform().OpenURL(links.rate);
   rateDialog->Hide();
   SendEvent("rate_5");
 }

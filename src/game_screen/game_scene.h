@@ -37,6 +37,7 @@
 #include "engine/canvas.h"
 #include "presentation/turn_button.h"
 #include "ui/base_scene.h"
+#include "ui/outside_links.h"
 #include "table/game_screen.h"
 #include "table/services.h"
 #include "table/table_trace.h"
@@ -118,6 +119,8 @@ class GameScene : public BaseScene, public GameScreen {
   const Setting* settings = nullptr;
   // The run's trace, which the table is attached to from the first frame; may be null.
   Trace* trace = nullptr;
+  // Where the rating's five stars and the settings' privacy policy go.
+  OutsideLinks links;
 
  protected:
   void Start() override;

@@ -69,6 +69,7 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   auto* scene = world.Root().AddChild<GameScene>();
   scene->settings = options.services.settings;
   scene->trace = options.trace;
+  scene->links = options.links;
   parts.scene = scene;
   scene->analytics = options.analytics;
 

@@ -19,6 +19,7 @@
 
 #include "table/services.h"
 #include "table/table_controls.h"
+#include "ui/outside_links.h"
 
 class GameDesk;
 class GameScene;
@@ -45,6 +46,8 @@ struct GameSceneOptions {
   Analytics* analytics = nullptr;
   // The run's trace, which the table attaches to; may be null.
   Trace* trace = nullptr;
+  // Where the screen's rate and privacy policy controls go.
+  OutsideLinks links;
   // Called once the screen is built, before its first frame (to watch or drive the table).
   std::function<void(const GameSceneParts&)> onBuilt;
 };

@@ -100,7 +100,9 @@ GameDialogs BuildGameDialogs(engine::RectNode& canvas, GameScene& scene) {
          s->ShowRateDialog();
        }},
   };
-  scene.settingDlg = BuildSettingDialog(canvas, s, choices);
+  SettingDialog* settings = BuildSettingDialog(canvas, s, choices);
+  settings->privacyPolicy = scene.links.privacyPolicy;
+  scene.settingDlg = settings;
   scene.rateDialog = BuildRateDialog(canvas, scene);
 
   GameDialogs dialogs;

@@ -55,7 +55,7 @@ GameServices::GameServices(engine::World& world, const ServiceFolders& folders, 
                   return EventLog::CanWrite(file) ? DependencyStatus::Available
                                                   : DependencyStatus::DataFolderUnwritable;
                 }}) {
-  DataManager::Use(settings_);
+  links_.Use(settings_);
   engine::Node* owner = &node_;
   AdManager::Instance().Connect(
       {&interstitial_,

@@ -20,6 +20,7 @@
 
 #include "engine/world.h"
 #include "services/background_tasks.h"
+#include "services/data_manager.h"
 #include "services/event_log.h"
 #include "services/local_interstitial.h"
 #include "services/local_remote_config.h"
@@ -48,6 +49,8 @@ class GameServices {
   // the store's settings).
   TableServices ForTable();
   EventLog& Events() { return events_; }
+  // The outside addresses the settings file gives, for the screens.
+  const DataManager& Links() const { return links_; }
   LocalInterstitial& Interstitial() { return interstitial_; }
 
  private:
@@ -58,6 +61,7 @@ class GameServices {
   BackgroundTasks tasks_;
   engine::Node& node_;
   ServiceSettings settings_;
+  DataManager links_;
   LocalInterstitial interstitial_;
   LocalRemoteConfig remote_;
   EventLog events_;

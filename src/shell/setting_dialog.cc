@@ -5,7 +5,6 @@
 #include "records/setting.h"
 #include "ui/base_scene.h"
 #include "ui/dialogs.h"
-#include "services/data_manager.h"
 #include "ui/widgets.h"
 
 SettingDialog::SettingDialog(std::string name) : Dialog(std::move(name)) {}
@@ -36,8 +35,7 @@ void SettingDialog::SwitchSound() {
 }
 
 void SettingDialog::OnPrivacyPolicy() {
-  if (!DataManager::PrivacyPolicy.empty())
-    GetWorld()->GetPlatform().OpenURL(DataManager::PrivacyPolicy);
+  if (!privacyPolicy.empty()) GetWorld()->GetPlatform().OpenURL(privacyPolicy);
 }
 
 namespace {

@@ -7,8 +7,8 @@
 // - The music switch stores 1 or 0 and starts or pauses the music (the start only when a screen
 //   is set), then plays "btn". The sound switch stores first and plays "btn" after, so switching
 //   sound off makes no click and switching it on does.
-// - The privacy policy opens with the system's handler at `DataManager::PrivacyPolicy`, a
-//   setting; left empty, the button opens nothing.
+// - The privacy policy opens with the system's handler at `privacyPolicy`, which the screen that
+//   builds the dialog sets from the service settings; left empty, the button opens nothing.
 // - The game screen's settings dialog offers more choices (new game, main menu) below the
 //   switches; the builder adds them as plain buttons.
 #pragma once
@@ -27,6 +27,8 @@ class SettingDialog : public Dialog {
   void SwitchMusic();
   void SwitchSound();
   void OnPrivacyPolicy();
+
+  std::string privacyPolicy;
 
   SwitchButton* switchMusic = nullptr;
   SwitchButton* switchSound = nullptr;

@@ -8,6 +8,7 @@
 
 #include "engine/world.h"
 #include "table/services.h"
+#include "ui/outside_links.h"
 
 namespace shell {
 
@@ -16,6 +17,8 @@ struct ShellOptions {
   Analytics* analytics = nullptr;
   // A phone always runs full screen; a desktop window only when asked.
   bool fullScreen = true;
+  // Where the menu's contact, rate and privacy policy controls go.
+  OutsideLinks links;
 };
 
 void RegisterShellScreens(engine::World& world, const ShellOptions& options);

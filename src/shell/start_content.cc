@@ -31,6 +31,7 @@ void BuildStartScreen(engine::World& world, const ShellOptions& options, bool fi
   engine::CanvasRoot& canvas = world.Canvas();
   auto* scene = canvas.AddChild<StartScene>();
   scene->isFirstIn = firstInRun;
+  scene->links = options.links;
   scene->analytics = options.analytics;
   scene->fullScreen = options.fullScreen;
 
@@ -77,6 +78,7 @@ void BuildStartScreen(engine::World& world, const ShellOptions& options, bool fi
                    [scene] { scene->OnRate(); });
 
   scene->settingDlg = BuildSettingDialog(canvas, scene);
+  scene->settingDlg->privacyPolicy = options.links.privacyPolicy;
   scene->quitDlg = BuildQuestionDialog(canvas, "quitDlg", {"Leave", "Leave the game for now?"},
                                        scene, [scene] { scene->OnQuitGame(); })
                        .dialog;

@@ -3,7 +3,6 @@
 #include "engine/world.h"
 #include "shell/contact_link.h"
 #include "services/ad_manager.h"
-#include "services/data_manager.h"
 #include "services/game_services.h"
 
 StartScene::StartScene() : BaseScene("StartScene") {}
@@ -61,14 +60,14 @@ void StartScene::OnHelp() { Leave(HelpScene); }
 void StartScene::OnSetting() { settingDlg->Show(); }
 
 void StartScene::OnContactUs() {
-  if (DataManager::emailUrl.empty()) return;
-  GetWorld()->GetPlatform().OpenURL(shell::ContactLink(DataManager::emailUrl, kProductName));
+  if (links.contact.empty()) return;
+  GetWorld()->GetPlatform().OpenURL(shell::ContactLink(links.contact, kProductName));
   Report("contact_us");
 }
 
 void StartScene::OnRate() {
-  if (DataManager::rateLinkAndroid.empty()) return;
-  GetWorld()->GetPlatform().OpenURL(DataManager::rateLinkAndroid);
+  if (links.rate.empty()) return;
+  GetWorld()->GetPlatform().OpenURL(links.rate);
   Report("rate_us");
 }
 

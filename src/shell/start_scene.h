@@ -21,6 +21,7 @@
 
 #include "ui/base_scene.h"
 #include "ui/dialog.h"
+#include "ui/outside_links.h"
 #include "services/service_flags.h"
 #include "shell/setting_dialog.h"
 #include "table/services.h"
@@ -55,6 +56,7 @@ class StartScene : public BaseScene, public ServiceFlags {
 
   // Set by the screen's builder from the shell's options.
   Analytics* analytics = nullptr;
+  OutsideLinks links;
   bool fullScreen = true;
 
  protected:

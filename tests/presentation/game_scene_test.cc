@@ -9,7 +9,6 @@
 #include "art/sound_names.h"
 #include "game_scene_fixture.h"
 #include "ui/dialog.h"
-#include "services/data_manager.h"
 
 namespace {
 
@@ -208,7 +207,7 @@ TEST_F(GameSceneRelay, EveryRatingAnswerClosesTheDialogAndOnlyFiveStarsIsStored)
       {"close", &GameScene::OnRateClose, 0, "rate_end"},
       {"five", &GameScene::OnRateFiveStars, 1, "rate_5"},
   };
-  DataManager::rateLinkAndroid = "https://store.example/gin";
+  rig.Scene().links.rate = "https://store.example/gin";
   for (bool enabled : {false, true}) {
     rig.analytics.enabled = enabled;
     for (const auto& answer : answers) {
@@ -231,7 +230,6 @@ TEST_F(GameSceneRelay, EveryRatingAnswerClosesTheDialogAndOnlyFiveStarsIsStored)
   // The store page opened once per five-star answer.
   EXPECT_EQ(rig.host.GetPlatform().OpenedURLs(),
             std::vector<std::string>(2, "https://store.example/gin"));
-  DataManager::rateLinkAndroid.clear();
 }
 
 TEST_F(GameSceneRelay, TheSettingsButtonOpensTheSettingsWhoseChoicesReachTheTable) {

@@ -37,13 +37,13 @@ TEST(DataManager, OnlyHttpsAndMailtoLinksAreKept) {
     ServiceSettings settings;
     settings.privacyPolicy = c.link;
     settings.rateLinkAndroid = c.link;
-    DataManager::Use(settings);
-    EXPECT_EQ(DataManager::PrivacyPolicy, c.kept ? c.link : "");
-    EXPECT_EQ(DataManager::rateLinkAndroid, c.kept ? c.link : "");
+    DataManager links;
+    links.Use(settings);
+    EXPECT_EQ(links.PrivacyPolicy, c.kept ? c.link : "");
+    EXPECT_EQ(links.rateLinkAndroid, c.kept ? c.link : "");
     EXPECT_EQ(host.Logged("links.privacy_policy is not an https: or mailto: link"), !c.kept);
     for (const std::string& line : host.LogLines()) EXPECT_EQ(line.find(c.link), std::string::npos);
   }
-  DataManager::Use(ServiceSettings{});
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(GameServicesTest, ARunStartsOnceAppliesRemoteValuesAndServesAdverts) {
   WriteSettings(kKey, kUnit);
   Write("remote.json", R"({"ad_interval": 2, "min_out_count": 4})");
   GameServices services(world(), {folder, folder});
-  EXPECT_EQ(DataManager::PrivacyPolicy, "https://example.com/p");
+  EXPECT_EQ(services.Links().PrivacyPolicy, "https://example.com/p");
   EXPECT_EQ(AdManager::Instance().interstitialAdUnitId, kUnit);
   GameServices::StartOnce();
   GameServices::StartOnce();

@@ -5,7 +5,6 @@
 
 #include "engine/drawlist.h"
 #include "ui/dialogs.h"
-#include "services/data_manager.h"
 #include "shell/setting_dialog.h"
 #include "shell_fixture.h"
 
@@ -240,14 +239,13 @@ TEST_F(SettingDialogTest, SwitchingSoundOffIsSilentAndOnClicks) {
 }
 
 TEST_F(SettingDialogTest, PrivacyPolicyOpensItsPage) {
-  DataManager::PrivacyPolicy = "https://example.org/privacy";
   Open();
+  settings->privacyPolicy = "https://example.org/privacy";
   auto* button = dynamic_cast<engine::Button*>(settings->content->FindDeep("btnPrivacyPolicy"));
   ASSERT_NE(button, nullptr);
   host.Press(*button);
   EXPECT_EQ(host.GetPlatform().OpenedURLs(),
             std::vector<std::string>{"https://example.org/privacy"});
-  DataManager::PrivacyPolicy.clear();
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "shell/contact_link.h"
 #include "shell/help_scene.h"
 #include "ui/player_activity.h"
-#include "services/data_manager.h"
 #include "shell/shell_screens.h"
 #include "shell/start_scene.h"
 #include "rect_edges.h"
@@ -34,8 +33,6 @@ class StartSceneTest : public ShellTest {
       });
   }
   ~StartSceneTest() override {
-    DataManager::emailUrl.clear();
-    DataManager::rateLinkAndroid.clear();
   }
 
   StartScene& Menu() {
@@ -216,9 +213,9 @@ TEST_F(StartSceneTest, TheSettingsButtonOpensTheSettingsDialog) {
 }
 
 TEST_F(StartSceneTest, ContactAndRateOpenTheirAddressesThenReport) {
-  DataManager::emailUrl = "help@example.org";
-  DataManager::rateLinkAndroid = "market://details?id=example.gin";
   StartScene& menu = Menu();
+  menu.links.contact = "help@example.org";
+  menu.links.rate = "market://details?id=example.gin";
   menu.OnContactUs();
   menu.OnRate();
   EXPECT_EQ(host.GetPlatform().OpenedURLs(),
