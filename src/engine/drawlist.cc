@@ -13,7 +13,7 @@ namespace {
 void CollectSprites(Node& n, const Camera& camera, std::vector<DrawQuad>& out) {
   if (!n.ActiveSelf() || n.IsDestroyed()) return;
   const Mat4& m = n.WorldMatrix();
-  if (auto* s = dynamic_cast<Sprite*>(&n); s && !s->Picture().empty() && s->Alpha() > 0) {
+  if (Sprite* s = n.AsSprite(); s && !s->Picture().empty() && s->Alpha() > 0) {
     float hw = s->Size().x / 2, hh = s->Size().y / 2;
     const Vec3 local[4] = {{-hw, hh, 0}, {hw, hh, 0}, {hw, -hh, 0}, {-hw, -hh, 0}};
     DrawQuad q;
@@ -32,6 +32,7 @@ void CollectSprites(Node& n, const Camera& camera, std::vector<DrawQuad>& out) {
       q.picture = s->Picture();
       q.tint = s->GetColor();
       q.order = s->Order();
+      q.treeIndex = static_cast<int>(out.size());
       out.push_back(q);
     }
   }
@@ -77,23 +78,34 @@ void RectCorners(const RectNode& r, const Camera& camera, Vec2 (&out)[4]) {
 
 void CollectCanvas(Node& n, const Camera& camera, CanvasContext ctx, std::vector<CanvasItem>& out) {
   if (!n.ActiveSelf() || n.IsDestroyed()) return;
-  if (auto* g = dynamic_cast<Group*>(&n)) {
-    ctx.alpha *= g->Alpha();
-    ctx.interactable = ctx.interactable && g->Interactable();
+  // Kinds told by the touch role, as the touch walk does: no dynamic_cast per node and frame.
+  using Role = RectNode::TouchRole;
+  RectNode* rect = n.AsRectNode();
+  const Role role = rect ? rect->GetTouchRole() : Role::None;
+  if (role == Role::Group) {
+    const auto& g = static_cast<const Group&>(*rect);
+    ctx.alpha *= g.Alpha();
+    ctx.interactable = ctx.interactable && g.Interactable();
   }
   if (ctx.alpha <= 0) return;  // nothing below a transparent group shows
   CanvasItem item;
   bool emit = false;
-  if (auto* img = dynamic_cast<Image*>(&n)) {
+  if (role == Role::Image || role == Role::Button) {
+    const auto& img = static_cast<const Image&>(*rect);
     item.kind = CanvasItem::Kind::Image;
-    item.picture = img->Picture();
-    item.color = img->GetColor();
-    if (auto* b = dynamic_cast<Button*>(img); b && !(b->Interactable() && ctx.interactable)) {
-      Color t = b->DisabledTint();
-      item.color = {item.color.r * t.r, item.color.g * t.g, item.color.b * t.b, item.color.a * t.a};
+    item.picture = img.Picture();
+    item.color = img.GetColor();
+    if (role == Role::Button) {
+      const auto& b = static_cast<const Button&>(img);
+      if (!(b.Interactable() && ctx.interactable)) {
+        Color t = b.DisabledTint();
+        item.color = {item.color.r * t.r, item.color.g * t.g, item.color.b * t.b,
+                      item.color.a * t.a};
+      }
     }
     emit = true;
-  } else if (auto* label = dynamic_cast<Label*>(&n); label && !label->Text().empty()) {
+  } else if (auto* label = role == Role::None ? dynamic_cast<Label*>(rect) : nullptr;
+             label && !label->Text().empty()) {
     item.kind = CanvasItem::Kind::Label;
     item.text = label->Text();
     item.fontSize = label->FontSize();
@@ -104,8 +116,7 @@ void CollectCanvas(Node& n, const Camera& camera, CanvasContext ctx, std::vector
     item.pixelFontSize = label->FontSize() * scaleY * camera.CanvasScale();
     emit = true;
   }
-  auto* rect = dynamic_cast<RectNode*>(&n);
-  if (emit && rect) {
+  if (emit) {
     item.color.a *= ctx.alpha;
     if (item.color.a > 0) {
       item.source = &n;
@@ -116,9 +127,9 @@ void CollectCanvas(Node& n, const Camera& camera, CanvasContext ctx, std::vector
       out.push_back(item);
     }
   }
-  if (auto* scroll = dynamic_cast<ScrollView*>(&n)) {
+  if (role == Role::ScrollView) {
     Vec2 corners[4];
-    RectCorners(*scroll, camera, corners);
+    RectCorners(*rect, camera, corners);
     PixelRect r = Bounds(corners);
     ctx.clip = ctx.clipped ? Intersect(ctx.clip, r) : r;
     ctx.clipped = true;
@@ -133,9 +144,11 @@ void BuildDrawList(World& world, DrawList& out) {
   const Camera& camera = world.GetCamera();
   out.screenWidth = camera.PixelWidth();
   out.screenHeight = camera.PixelHeight();
-  CollectSprites(world.Root(), camera, out.sprites);  // hierarchy order, then
-  std::stable_sort(out.sprites.begin(), out.sprites.end(),
-                   [](const DrawQuad& a, const DrawQuad& b) { return a.order < b.order; });
+  CollectSprites(world.Root(), camera, out.sprites);  // hierarchy order, then by order: a sort
+  // with the hierarchy place as the tie-break is the stable one, without its scratch buffer.
+  std::sort(out.sprites.begin(), out.sprites.end(), [](const DrawQuad& a, const DrawQuad& b) {
+    return a.order != b.order ? a.order < b.order : a.treeIndex < b.treeIndex;
+  });
   CollectCanvas(world.Canvas(), camera, CanvasContext{}, out.canvas);
 }
 

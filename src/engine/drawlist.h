@@ -36,6 +36,7 @@ struct DrawQuad {
   std::string_view picture;
   Color tint;
   int order = 0;
+  int treeIndex = 0;  // its place in hierarchy order, which breaks ties of `order`
   Vec2 corners[4];
   Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 };

@@ -27,15 +27,39 @@ Mat4 Mat4::Scaling(Vec3 s) {
   return r;
 }
 
+namespace {
+// cos and sin of an angle in radians; an angle of zero (most axes of most nodes) asks the library
+// nothing, and gives the very values it would (sin keeps the sign of a zero).
+void CosSin(float radians, float& c, float& s) {
+  if (radians == 0) {
+    c = 1;
+    s = radians;
+    return;
+  }
+  c = std::cos(radians);
+  s = std::sin(radians);
+}
+}  // namespace
+
+// Ry * Rx * Rz, written out: the entries, sums and their order are those of the two 4x4 products
+// (each sum starts at +0 and takes its terms by increasing k), without the terms whose factor is a
+// structural zero, which add nothing, so the result is the same to the bit.
 Mat4 Mat4::RotationEuler(Vec3 degrees) {
-  float cx = std::cos(degrees.x * kDegToRad), sx = std::sin(degrees.x * kDegToRad);
-  float cy = std::cos(degrees.y * kDegToRad), sy = std::sin(degrees.y * kDegToRad);
-  float cz = std::cos(degrees.z * kDegToRad), sz = std::sin(degrees.z * kDegToRad);
-  Mat4 rx, ry, rz;
-  rx.m[1][1] = cx; rx.m[1][2] = -sx; rx.m[2][1] = sx; rx.m[2][2] = cx;
-  ry.m[0][0] = cy; ry.m[0][2] = sy; ry.m[2][0] = -sy; ry.m[2][2] = cy;
-  rz.m[0][0] = cz; rz.m[0][1] = -sz; rz.m[1][0] = sz; rz.m[1][1] = cz;
-  return ry * rx * rz;
+  float cx, sx, cy, sy, cz, sz;
+  CosSin(degrees.x * kDegToRad, cx, sx);
+  CosSin(degrees.y * kDegToRad, cy, sy);
+  CosSin(degrees.z * kDegToRad, cz, sz);
+  // a = Ry * Rx
+  const float a[3][3] = {{0.0f + cy, 0.0f + sy * sx, 0.0f + sy * cx},
+                         {0.0f, 0.0f + cx, 0.0f + -sx},
+                         {0.0f + -sy, 0.0f + cy * sx, 0.0f + cy * cx}};
+  Mat4 r;
+  for (int i = 0; i < 3; ++i) {
+    r.m[i][0] = (0.0f + a[i][0] * cz) + a[i][1] * sz;
+    r.m[i][1] = (0.0f + a[i][0] * -sz) + a[i][1] * cz;
+    r.m[i][2] = 0.0f + a[i][2];
+  }
+  return r;
 }
 
 Mat4 Mat4::TRS(Vec3 position, Vec3 eulerDegrees, Vec3 scale) {

@@ -32,6 +32,7 @@ class Routine;
 class Behaviour;
 class HitBox;
 class TweenManager;
+class Sprite;
 class RectNode;
 namespace detail {
 struct Bound;
@@ -52,6 +53,7 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual Behaviour* AsBehaviour() { return nullptr; }
   virtual HitBox* AsHitBox() { return nullptr; }
   virtual RectNode* AsRectNode() { return nullptr; }
+  virtual Sprite* AsSprite() { return nullptr; }
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& Tag() const { return tag_; }

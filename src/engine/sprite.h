@@ -16,6 +16,7 @@ class Sprite : public Node {
  public:
   using Node::Node;
   Sprite(const Sprite&) = default;
+  Sprite* AsSprite() override { return this; }
 
   const std::string& Picture() const { return picture_; }
   void SetPicture(std::string picture) { picture_ = std::move(picture); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using engine::Mat4;
@@ -26,6 +28,32 @@ TEST(Math, EulerTurnsZThenXThenY) {
     Vec3 got = Mat4::RotationEuler(r.euler).TransformPoint(r.point);
     EXPECT_TRUE(Near(got, r.expected)) << r.name << ": " << got.x << "," << got.y << "," << got.z;
   }
+}
+
+// Every position the game computes goes through this matrix: it must be the very product of the
+// three turns, to the bit (a replayed game must not drift), zero angles and -0 included.
+TEST(Math, EulerTurnIsTheProductOfTheThreeTurnsToTheBit) {
+  const auto turn = [](int axis, float degrees) {  // the plain turn about one axis
+    const float r = degrees * (3.14159265358979323846f / 180.0f), c = std::cos(r), s = std::sin(r);
+    const int a = axis == 0 ? 1 : 0, b = axis == 2 ? 1 : 2;  // the plane it turns
+    Mat4 m;
+    m.m[a][a] = c;
+    m.m[b][b] = c;
+    m.m[a][b] = axis == 1 ? s : -s;
+    m.m[b][a] = axis == 1 ? -s : s;
+    return m;
+  };
+  const float angles[] = {0.0f, -0.0f, 90, -180, 180, 35.5f, -1e-3f, 271.25f, 1e6f};
+  for (float x : angles)
+    for (float y : angles)
+      for (float z : angles) {
+        const Mat4 product = turn(1, y) * turn(0, x) * turn(2, z);
+        const Mat4 written = Mat4::RotationEuler({x, y, z});
+        for (int i = 0; i < 4; ++i)
+          for (int j = 0; j < 4; ++j)
+            ASSERT_EQ(engine::Bits(written.m[i][j]), engine::Bits(product.m[i][j]))
+                << x << "," << y << "," << z << " at " << i << "," << j;
+      }
 }
 
 TEST(Math, InverseUndoesTranslationRotationAndScale) {
