@@ -46,35 +46,36 @@ void SetStrength(Player& seat, int strength) {
   seat.AIMode = Level(strength);
 }
 
-// The hand just handed to the sheet, counted from the table's outcome flags.
+// The hand just handed to the sheet, counted from the model's result of it.
 void CountHand(const GameDesk& desk, SimSummary& summary) {
+  const model::HandResult& hand = desk.result();
   summary.hands += 1;
-  const uint64_t kind = desk.isDrawGame   ? 0
-                        : desk.isBigGin   ? 1
-                        : desk.isGin      ? 2
-                        : desk.isUndercut ? 3
-                                          : 4;
-  for (const uint64_t part :
-       {static_cast<uint64_t>(desk.winner + 1), static_cast<uint64_t>(desk.lastHandPoints), kind})
+  const bool drawn = hand.ending == model::Ending::Drawn;
+  const uint64_t kind = drawn                                ? 0
+                        : hand.bouns == HandBonus::BIGGIN   ? 1
+                        : hand.bouns == HandBonus::GIN      ? 2
+                        : hand.bouns == HandBonus::UNDERCUT ? 3
+                                                            : 4;
+  for (const uint64_t part : {static_cast<uint64_t>(hand.winner + 1),
+                              static_cast<uint64_t>(hand.points), kind})
     summary.checksum = (summary.checksum ^ part) * 1099511628211ull;
-  if (desk.isDrawGame) {
+  if (drawn) {
     summary.drawnHands += 1;
     return;
   }
-  summary.handWins[static_cast<size_t>(desk.winner)] += 1;
-  if (desk.isBigGin) summary.bigGins += 1;
-  if (desk.isGin) summary.gins += 1;
-  if (desk.isUndercut) summary.undercuts += 1;
-  if (desk.isKnock) {
+  summary.handWins[static_cast<size_t>(hand.winner)] += 1;
+  if (hand.bouns == HandBonus::BIGGIN) summary.bigGins += 1;
+  if (hand.bouns == HandBonus::GIN) summary.gins += 1;
+  if (hand.bouns == HandBonus::UNDERCUT) summary.undercuts += 1;
+  if (hand.ending == model::Ending::Knock) {
     summary.knocks += 1;
-    summary.knockDeadwood += desk.players[static_cast<size_t>(desk.knockPlayer)]->curDeadwook;
+    summary.knockDeadwood += hand.deadwood[static_cast<size_t>(hand.ender)];
   }
 }
 
 std::string CheckHandPoints(const GameDesk& desk, const std::vector<int32_t>& scoreList) {
-  const int32_t expected = desk.isDrawGame                   ? 0
-                           : desk.winner == GameDesk::Myself ? desk.lastHandPoints
-                                                             : -desk.lastHandPoints;
+  const model::HandResult& hand = desk.result();
+  const int32_t expected = hand.winner == GameDesk::Myself ? hand.points : -hand.points;
   if (scoreList.back() != expected)
     return "the table gave " + std::to_string(expected) + " points but the sheet recorded " +
            std::to_string(scoreList.back());

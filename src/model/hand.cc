@@ -120,6 +120,13 @@ ActionList ActionsOf(Phase phase, bool stockLeft, bool pileTakeable, const TurnE
   return list;
 }
 
+void Hand::Redeal(int32_t seat, CardMask cards, const CardId* stock) {
+  hands_[seat] = cards;
+  for (int32_t i = 0; i < stockCount_; ++i) order_[static_cast<size_t>(i)] = stock[i];
+  // The arrangement the discard phase keeps is the seat's to act: worked out again for its cards.
+  if (phase_ == Phase::Discard && toAct_ == seat) BeginDiscard(seat);
+}
+
 ActionList Hand::LegalActions() const {
   return ActionsOf(phase_, stockCount_ > 0, pileTakeable_, turnEnd_);
 }

@@ -130,6 +130,11 @@ class Hand {
   Ending endingOffered() const { return turnEnd_.ending; }
   const HandResult& result() const { return result_; }
 
+  // Gives `seat` the cards `cards` and lays `stock` (bottom first, `stockCount()` cards) as the
+  // stock, all else kept: when the cards are the ones `seat` and the stock held, the hand differs
+  // from this one only in what the other seat cannot see.
+  void Redeal(int32_t seat, CardMask cards, const CardId* stock);
+
   ActionList LegalActions() const;
   bool IsLegal(const Action& action) const;
   // Applies a legal action and returns true; an illegal one changes nothing and returns false.

@@ -86,16 +86,17 @@ bool AutoPlayer::Decide() {
   Player& seat = *desk_.players[GameDesk::Myself];
   if (seat.isCanOut) {
     // Wait for the offered control to switch on rather than discard a hand that should end.
-    if (seat.CanBigGin()) return Pressable(controls_.btnBigGin) && Press(controls_.btnBigGin);
-    if (seat.CanGin()) return Pressable(controls_.btnGin) && Press(controls_.btnGin);
-    if (seat.CanKnock(desk_.baseDeadwook) &&
-        seat.NeedKnock(desk_.baseDeadwook, desk_.services.rules->minOutCount))
+    const model::Ending offered = desk_.hand().endingOffered();
+    if (offered == model::Ending::BigGin)
+      return Pressable(controls_.btnBigGin) && Press(controls_.btnBigGin);
+    if (offered == model::Ending::Gin) return Pressable(controls_.btnGin) && Press(controls_.btnGin);
+    if (offered == model::Ending::Knock && seat.NeedKnock(model::kKnockLimit, desk_.services.rules->minOutCount))
       return Pressable(controls_.btnKnock) && Press(controls_.btnKnock);
     return DragOut(seat.GetOutCard());
   }
 
-  Card* stock = desk_.deskRemain > 0 ? desk_.gameCards[desk_.deskRemain - 1] : nullptr;
-  Card* pile = desk_.lastDeskCard;
+  Card* stock = desk_.StockTop();
+  Card* pile = desk_.TakeablePile();
   const bool pileOffered = pile != nullptr && Tappable(pile);
   if (stock != nullptr && Tappable(stock)) {
     return TapCard(pileOffered && seat.NeedCard(pile) ? pile : stock);

@@ -2,18 +2,23 @@
 // end and score each hand, and carry a game from hand to hand until a seat reaches 100 points.
 //
 // Rules kept:
-// - The table owns the two seats, the discard pile and the order of the 52 cards; the cards and
-//   everything drawn come with the screen's content (TableContent) and are only used here.
-// - `gameCards` is shuffled in place and never reordered during a hand: entries 0 .. deskRemain-1
-//   are the stock, its top at deskRemain-1. Every card is always in exactly one place: the stock,
-//   the discard pile (`deskCards`) or one seat's hand.
+// - The rules of the hand in play are the time-free model's (`model::Hand`): what may be done,
+//   which ending is offered and what the hand scores. Each step applies its action to the model
+//   first and then shows it; a step the model refuses shows nothing.
+// - The table owns the two seats and the order of the 52 cards; the cards and everything drawn
+//   come with the screen's content (TableContent) and are only used here. `gameCards` is shuffled
+//   in place and dealt from as it lies, so the model's stock is `gameCards[0 .. StockCount()-1]`,
+//   its top last. While the deal lays the hands out, the cards it has not yet sent still lie on
+//   the stock. Every card is always in exactly one place: the stock, the discard pile or one
+//   seat's hand.
 // - A hand is a chain of steps, each scheduling the next by name after a fixed delay (`StartDelay`)
 //   so the card motions finish in between; the deal is one routine. The table never waits for a
 //   motion and listens to no completion but those of the merge tweens it starts itself.
 //   `RestartGame` and the New game confirmation stop every routine and cancel every scheduled
 //   call: nothing of the old hand runs afterwards.
-// - Who may act is decided only by which cards are tappable, the human seat's `isCanOut` and
-//   which control the turn indicator offers; input that does not fit the moment is ignored.
+// - Who may act is decided by the model, and shown by which cards are tappable, the human seat's
+//   `isCanOut` and which control the turn indicator offers; input that does not fit the moment
+//   (or that the model refuses) is ignored.
 // - Randomness is the engine's global source only: the shuffle, the computer's name and the
 //   scatter of discards.
 // Main thread only. The methods are split by concern over game_desk_*.cc.
@@ -31,6 +36,8 @@
 #include "engine/coroutine.h"
 #include "engine/math.h"
 #include "engine/node.h"
+#include "model/game.h"
+#include "model/hand.h"
 #include "table/services.h"
 #include "table/table_content.h"
 #include "table/table_layout.h"
@@ -44,7 +51,7 @@ class GameDesk : public engine::Behaviour {
   static constexpr int32_t Myself = ScoreSheet::Myself;
   static constexpr int32_t Opponent = 1;
   // The game points a seat must reach to end the game.
-  static constexpr int32_t TargetScore = 100;
+  static constexpr int32_t TargetScore = model::Game::kTargetScore;
 
   GameDesk(const TableContent& content, const TableServices& services);
   ~GameDesk() override;
@@ -54,33 +61,23 @@ class GameDesk : public engine::Behaviour {
   GameScreen* scene = nullptr;
   std::array<std::unique_ptr<Player>, 2> players;
   int32_t first = Opponent;
-  int32_t deskRemain = 0;
   std::array<float, 2> playerHandPointY{0, 0};
   float scale = 1;
   Card* dragCard = nullptr;
   engine::Vec3 screenPosition;
   engine::Vec3 offset;
   bool isDrag = false;
-  int32_t nowActive = Myself;
   float outCardPositionX = 2.5f;
   float deskCardPositionX = -2.5f;
-  Card* lastDeskCard = nullptr;
-  std::vector<Card*> deskCards;
-  int32_t baseDeadwook = 10;
   KnockHammer* animHammer = nullptr;
-  bool isUndercut = false, isGin = false, isBigGin = false;
   engine::Image* imageActionSelf = nullptr;
   engine::Image* imageActionOpponent = nullptr;
   engine::Image* actionFrameMyself = nullptr;
   engine::Image* actionFrameOpponent = nullptr;
   std::string spriteKnock, spritePass, spriteGin, spriteBigGin, spriteLayOff;
   ScoreSheet* gameOverView = nullptr;
-  int32_t winner = 0;
   DeadwoodCounter* deadwoodFrameSelf = nullptr;
   DeadwoodCounter* deadwoodFrameOpponent = nullptr;
-  bool isKnock = false;
-  int32_t knockPlayer = 0;
-  bool isDrawGame = false;
   engine::Node* remainCounter = nullptr;
   engine::Label* textRemain = nullptr;
   bool isRemainShow = false;
@@ -105,6 +102,28 @@ class GameDesk : public engine::Behaviour {
   // Test seam: when set, the shuffle hands `gameCards` to this function instead of shuffling, so
   // a test can deal the hand it needs. Never set by the game.
   std::function<void(std::vector<Card*>&)> testShuffle;
+  // Test seam: once a test has dealt `seat`'s hand and the stock again among themselves on the
+  // table, the model is told the cards where they now lie. Never called by the game.
+  void RedealFromTable(int32_t seat);
+
+  // ---- the hand in play as the model has it, and the cards that show it
+  const model::Hand& hand() const { return hand_; }
+  // The ending of the hand just played, once it has ended.
+  const model::HandResult& result() const { return hand_.result(); }
+  // The seat to act.
+  int32_t ToAct() const { return hand_.toAct(); }
+  // Cards on the stock as the table shows them, and its top card (nullptr when empty).
+  int32_t StockCount() const { return hand_.stockCount() + undealt_; }
+  Card* StockTop() const;
+  // The discard pile as shown, bottom first, and its top card (nullptr when empty).
+  int32_t PileCount() const { return undealt_ > 0 ? 0 : hand_.pileSize(); }
+  Card* PileCard(int32_t i) const;
+  std::vector<Card*> PileCards() const;
+  Card* PileTop() const;
+  // The pile's top while a seat may take it (offered, or thrown in the last turn), else nullptr.
+  Card* TakeablePile() const;
+  Card* CardOf(model::CardId id) const { return cardOf_[static_cast<size_t>(id)]; }
+  static model::CardId IdOf(const Card& card);
 
   // ---- set-up, shuffle and deal (game_desk_setup.cc, game_desk_deal.cc)
   float GetGameHeight() const;
@@ -188,11 +207,8 @@ class GameDesk : public engine::Behaviour {
   void ShowAdAndRate();
   void ShowAd();
   void ShowRateDialog();
-  // The bonus kind of the hand just ended, from its outcome flags.
-  ScoreSheet::BOUNS HandBouns() const;
-
-  // Points the last scored hand gave its winner (0 for a drawn hand); read by the trace and sim.
-  int32_t lastHandPoints = 0;
+  // The bonus kind of the hand just ended.
+  ScoreSheet::BOUNS HandBouns() const { return result().bouns; }
 
  protected:
   void Start() override;
@@ -203,15 +219,18 @@ class GameDesk : public engine::Behaviour {
   engine::Routine SendCard();
   // The x of slot `i` of the deal for seat `seat`.
   float DealSlotX(int32_t seat, int32_t i) const;
-  Card* TopStockCard() const { return deskRemain > 0 ? gameCards[deskRemain - 1] : nullptr; }
-  // Makes `card` tappable with `handler`, or (handler empty) untappable without a handler.
+  // Applies `kind` for the seat to act; false (and nothing changes) when the model refuses it.
+  bool Apply(model::ActionKind kind, const Card* card = nullptr);
+  // The human may take `action` now, as the model has it.
+  bool HumanMay(model::ActionKind kind) const;
   // The first face-up card is on offer to the human (tappable, with the offer's handler).
   bool CardOnOffer() const;
+  // Makes `card` tappable with `handler`, or untappable without a handler.
   void SetCardHandler(Card* card, void (GameDesk::*handler)(Card*));
   void ClearCardHandler(Card* card);
-  void RemoveFromDesk(Card* card);
-  // The seat ends the hand by throwing its biggest deadwood card (knock and gin).
-  void ThrowBiggestDeadwood(int32_t player);
+  // Ends the hand with `kind` in the model, and for knock and gin moves the card the model threw
+  // from the seat's hand onto the pile.
+  void EndHand(int32_t player, model::ActionKind kind);
   void ShowBadgeFrame(engine::Image& frame, engine::Image& image, Action action);
   void UpdateLabels();
   void PopRemainCounter();
@@ -219,4 +238,9 @@ class GameDesk : public engine::Behaviour {
   void Drag();
   void TraceCall(const char* name, int32_t seat = -2) const;
   void TraceInput(const char* name, const Card* card) const;
+
+  model::Hand hand_;
+  // The cards of the model's deal that the deal has not yet laid out: all 52 before it begins.
+  int32_t undealt_ = model::kDeckSize;
+  std::array<Card*, model::kDeckSize> cardOf_{};
 };

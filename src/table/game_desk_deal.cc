@@ -21,11 +21,17 @@ float GameDesk::DealSlotX(int32_t seat, int32_t i) const {
 
 engine::Routine GameDesk::SendCard() {
   TraceCall("SendCard");
+  // The model deals at once; the routine then lays its deal out card by card, from the top of
+  // the stock as the model dealt it.
+  model::DeckOrder order{};
+  for (size_t i = 0; i < order.size(); ++i) order[i] = IdOf(*gameCards[i]);
+  hand_.Deal(order, first);
+  undealt_ = model::kDeckSize - hand_.stockCount();
   const int32_t firstSeat = first;
   const int32_t secondSeat = 1 - first;
   const auto deal = [this](int32_t seat, int32_t pair) {
-    deskRemain -= 1;
-    Card* card = gameCards[deskRemain];
+    undealt_ -= 1;
+    Card* card = gameCards[static_cast<size_t>(StockCount())];
     card->SendTo({DealSlotX(seat, pair), playerHandPointY[seat], 0}, seat);
     card->SetSortOrder(200 + 2 * pair);
     players[seat]->GetHandCard(card);
@@ -57,9 +63,7 @@ engine::Routine GameDesk::SendCard() {
 
 void GameDesk::OpenFirstCard() {
   TraceCall("OpenFirstCard");
-  deskRemain -= 1;
-  lastDeskCard = gameCards[deskRemain];
-  deskCards.push_back(lastDeskCard);
-  lastDeskCard->OpenTo({outCardPositionX, GetGameCenterY(), 0});
+  undealt_ -= 1;
+  PileTop()->OpenTo({outCardPositionX, GetGameCenterY(), 0});
   StartDelay("PlayOutCardSound", 0.2f);
 }

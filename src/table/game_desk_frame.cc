@@ -48,11 +48,11 @@ void GameDesk::UpdateLabels() {
   Show(*scene->textDeadwook, human.curDeadwook);
   Show(*scene->textMyselfPoint, human.winPoint);
   Show(*scene->textOpponentPoint, players[Opponent]->winPoint);
-  Show(*textRemain, deskRemain);
+  Show(*textRemain, StockCount());
 }
 
 void GameDesk::PopRemainCounter() {
-  if (isRemainShow || deskRemain > 9) return;
+  if (isRemainShow || StockCount() > 9) return;
   engine::Scale(*remainCounter, 1.0f, 0.35f);
   isRemainShow = true;
 }
@@ -96,7 +96,7 @@ void GameDesk::Drag() {
     if (!hit) return;
     const auto& hand = human.handCard;
     const auto picked = std::find_if(hand.rbegin(), hand.rend(), [&](const Card* card) {
-      return card->HitArea() == hit.box && !card->isJustGet;
+      return card->HitArea() == hit.box && cardmask::Has(hand_.discardable(), IdOf(*card));
     });
     if (picked == hand.rend()) return;
     Card* card = *picked;

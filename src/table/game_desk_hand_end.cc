@@ -19,7 +19,7 @@
 
 void GameDesk::OnKnockBtn() {
   TraceInput("OnKnockBtn", nullptr);
-  if (!players[Myself]->isCanOut) return;
+  if (!players[Myself]->isCanOut || !HumanMay(model::ActionKind::Knock)) return;
   players[Myself]->Inactive();
   OnPlayerKnock(Myself);
   UncheckOutCard();
@@ -29,7 +29,7 @@ void GameDesk::OnKnockBtn() {
 
 void GameDesk::OnGinBtn() {
   TraceInput("OnGinBtn", nullptr);
-  if (!players[Myself]->isCanOut) return;
+  if (!players[Myself]->isCanOut || !HumanMay(model::ActionKind::Gin)) return;
   players[Myself]->Inactive();
   OnPlayerGin(Myself);
   UncheckOutCard();
@@ -38,7 +38,7 @@ void GameDesk::OnGinBtn() {
 
 void GameDesk::OnBigGinBtn() {
   TraceInput("OnBigGinBtn", nullptr);
-  if (!players[Myself]->isCanOut) return;
+  if (!players[Myself]->isCanOut || !HumanMay(model::ActionKind::BigGin)) return;
   players[Myself]->Inactive();
   OnPlayerBigGin(Myself);
   UncheckOutCard();
@@ -46,8 +46,12 @@ void GameDesk::OnBigGinBtn() {
   scene->TurnToYour();
 }
 
-void GameDesk::ThrowBiggestDeadwood(int32_t player) {
-  Card* card = players[player]->GetBiggestDeadwook();
+void GameDesk::EndHand(int32_t player, model::ActionKind kind) {
+  const int32_t piled = PileCount();
+  if (!Apply(kind)) return;
+  if (PileCount() == piled) return;
+  // Knock and gin throw the seat's biggest deadwood card first.
+  Card* card = PileTop();
   const engine::Vec3 target{outCardPositionX, GetGameCenterY(), 0};
   if (player == Myself) {
     card->MoveTo(target);
@@ -56,14 +60,11 @@ void GameDesk::ThrowBiggestDeadwood(int32_t player) {
     card->DiscardTo(target);
   }
   players[player]->OutCard(card);
-  knockPlayer = player;
-  deskCards.push_back(card);
 }
 
 void GameDesk::OnPlayerKnock(int32_t player) {
   TraceCall("OnPlayerKnock", player);
-  ThrowBiggestDeadwood(player);
-  isKnock = true;
+  EndHand(player, model::ActionKind::Knock);
   StartDelay("ShowActionKnock", 0.1f);
   StartDelay("ShowHammerAnim", 0.55f);
   StartDelay("GameFinish", 2.5f);
@@ -71,8 +72,7 @@ void GameDesk::OnPlayerKnock(int32_t player) {
 
 void GameDesk::OnPlayerGin(int32_t player) {
   TraceCall("OnPlayerGin", player);
-  ThrowBiggestDeadwood(player);
-  isGin = true;
+  EndHand(player, model::ActionKind::Gin);
   StartDelay("ShowActionGin", 0.1f);
   StartDelay("ShowHammerAnim", 0.55f);
   StartDelay("GameFinish", 2.5f);
@@ -80,16 +80,15 @@ void GameDesk::OnPlayerGin(int32_t player) {
 
 void GameDesk::OnPlayerBigGin(int32_t player) {
   TraceCall("OnPlayerBigGin", player);
-  isBigGin = true;
-  knockPlayer = player;
+  EndHand(player, model::ActionKind::BigGin);
   PlayAction(player, BigGin);
   StartDelay("ShowHammerAnim", 0.45f);
   StartDelay("GameFinish", 2.4f);
 }
 
-void GameDesk::ShowActionKnock() { PlayAction(knockPlayer, Knock); }
+void GameDesk::ShowActionKnock() { PlayAction(result().ender, Knock); }
 
-void GameDesk::ShowActionGin() { PlayAction(knockPlayer, Gin); }
+void GameDesk::ShowActionGin() { PlayAction(result().ender, Gin); }
 
 void GameDesk::ShowHammerAnim() {
   animHammer->Play();
@@ -107,8 +106,8 @@ void GameDesk::GameFinish() {
   players[Myself]->ShowCard();
   players[Opponent]->ShowCard();
   StartDelay("PlayFirstShowCardSound", 0.1f);
-  for (int32_t i = 0; i < deskRemain; ++i) gameCards[i]->SetVisible(false);
-  for (Card* card : deskCards) card->SetVisible(false);
+  for (int32_t i = 0; i < StockCount(); ++i) gameCards[static_cast<size_t>(i)]->SetVisible(false);
+  for (int32_t i = 0; i < PileCount(); ++i) PileCard(i)->SetVisible(false);
   remainCounter->SetLocalScale(0.0f);
   StartDelay("CalculatePoint", 1.0f);
 }
@@ -126,7 +125,7 @@ void GameDesk::CalculatePoint() {
   deadwoodFrameOpponent->SetText(std::to_string(players[Opponent]->curDeadwook));
   deadwoodFrameSelf->Show();
   deadwoodFrameOpponent->Show();
-  if (isGin || isBigGin || isDrawGame) {
+  if (result().ending != model::Ending::Knock) {
     StartDelay("ShowScore", 1.0f);
   } else {
     StartDelay("CheckLayOff", 0.6f);
@@ -134,24 +133,20 @@ void GameDesk::CalculatePoint() {
 }
 
 void GameDesk::CheckLayOff() {
-  const int32_t defender = 1 - knockPlayer;
-  const auto lists =
-      players[knockPlayer]->CheckLayOff(players[defender]->GetDeadwoodCard());
-  bool anyCard = false;
-  for (const auto& list : lists) anyCard = anyCard || !list.empty();
-  if (!anyCard) {
+  if (result().laidOff == 0) {
     StartDelay("ShowScore", 0.4f);
     return;
   }
-  PlayAction(defender, LayOff);
+  PlayAction(1 - result().ender, LayOff);
   StartDelay("PlayerLayOff", 0.6f);
 }
 
 void GameDesk::PlayerLayOff() {
-  const int32_t defender = 1 - knockPlayer;
-  const auto lists =
-      players[knockPlayer]->CheckLayOff(players[defender]->GetDeadwoodCard());
-  players[knockPlayer]->InsertDeadwood(lists);
+  // The seats lay the cards the model laid off out again, meld by meld.
+  const int32_t knocker = result().ender;
+  const int32_t defender = 1 - knocker;
+  const auto lists = players[knocker]->CheckLayOff(players[defender]->GetDeadwoodCard());
+  players[knocker]->InsertDeadwood(lists);
   players[defender]->RemoveDeadwood(lists);
   deadwoodFrameSelf->SetText(std::to_string(players[Myself]->curDeadwook));
   deadwoodFrameOpponent->SetText(std::to_string(players[Opponent]->curDeadwook));

@@ -2,12 +2,53 @@
 // takes the card must discard; if it passes the other seat is asked; if both pass, `first` begins
 // its turn with the top stock card.
 //
-// Every handler first checks that the moment still fits (the tapped card is the card on offer, a
-// card is still on offer), so a late or stray input changes nothing.
-#include <algorithm>
-
+// Every handler first checks that the moment still fits (the tapped card is the card on offer, the
+// model still offers it to the human), so a late or stray input changes nothing.
+#include "engine/log.h"
 #include "table/game_desk.h"
 #include "table/trace.h"
+
+model::CardId GameDesk::IdOf(const Card& card) {
+  return static_cast<model::CardId>(cardmask::BitOf(card));
+}
+
+Card* GameDesk::StockTop() const {
+  const int32_t count = StockCount();
+  return count > 0 ? gameCards[static_cast<size_t>(count - 1)] : nullptr;
+}
+
+Card* GameDesk::PileCard(int32_t i) const { return CardOf(hand_.pile()[i]); }
+
+std::vector<Card*> GameDesk::PileCards() const {
+  std::vector<Card*> cards;
+  for (int32_t i = 0; i < PileCount(); ++i) cards.push_back(PileCard(i));
+  return cards;
+}
+
+Card* GameDesk::PileTop() const {
+  const int32_t count = PileCount();
+  return count > 0 ? PileCard(count - 1) : nullptr;
+}
+
+Card* GameDesk::TakeablePile() const { return hand_.pileTakeable() ? PileTop() : nullptr; }
+
+void GameDesk::RedealFromTable(int32_t seat) {
+  model::DeckOrder stock{};
+  for (int32_t i = 0; i < hand_.stockCount(); ++i)
+    stock[static_cast<size_t>(i)] = IdOf(*gameCards[static_cast<size_t>(i)]);
+  hand_.Redeal(seat, cardmask::Of(players[seat]->handCard), stock.data());
+}
+
+bool GameDesk::Apply(model::ActionKind kind, const Card* card) {
+  const model::Action action{kind, card != nullptr ? IdOf(*card) : model::kNoCard};
+  if (hand_.Apply(action)) return true;
+  engine::Log("the hand refuses a move of seat " + std::to_string(hand_.toAct()));
+  return false;
+}
+
+bool GameDesk::HumanMay(model::ActionKind kind) const {
+  return hand_.toAct() == Myself && hand_.IsLegal({kind});
+}
 
 void GameDesk::SetCardHandler(Card* card, void (GameDesk::*handler)(Card*)) {
   card->OnClick = [this, handler](Card* tapped) { (this->*handler)(tapped); };
@@ -19,37 +60,31 @@ void GameDesk::ClearCardHandler(Card* card) {
   card->OnClick = nullptr;
 }
 
-void GameDesk::RemoveFromDesk(Card* card) {
-  const auto it = std::find(deskCards.begin(), deskCards.end(), card);
-  if (it != deskCards.end()) deskCards.erase(it);
-}
-
 bool GameDesk::CardOnOffer() const {
-  // The face-up card keeps its handler from the moment it is offered until someone takes it.
-  return lastDeskCard != nullptr && lastDeskCard->OnClick != nullptr;
+  // The face-up card keeps its handler from the moment it is shown as offered until someone
+  // takes it.
+  const Card* card = PileTop();
+  return HumanMay(model::ActionKind::TakeOffer) && card != nullptr && card->OnClick != nullptr;
 }
 
 void GameDesk::AskPass(int32_t playerID) {
   TraceCall("AskPass", playerID);
   if (playerID == Opponent) {
-    StartDelay(players[Opponent]->NeedPass(lastDeskCard) ? "OnEnemyPass"
-                                                         : "EnemyReadyToGetDeskCard",
+    StartDelay(players[Opponent]->NeedPass(PileTop()) ? "OnEnemyPass" : "EnemyReadyToGetDeskCard",
                1.0f);
     return;
   }
-  SetCardHandler(lastDeskCard, &GameDesk::OnPassCardClick);
+  SetCardHandler(PileTop(), &GameDesk::OnPassCardClick);
 }
 
 void GameDesk::OnPassCardClick(Card* card) {
   TraceInput("OnPassCardClick", card);
-  if (card == nullptr || card != lastDeskCard) return;
-  RemoveFromDesk(card);
+  if (card == nullptr || card != PileTop() || !HumanMay(model::ActionKind::TakeOffer)) return;
+  Apply(model::ActionKind::TakeOffer);
   players[Myself]->InsertCard(card);
   ClearCardHandler(card);
-  lastDeskCard = nullptr;
   scene->OnPlayerTurn(Myself);
   PlaySound("sendCard");
-  nowActive = Myself;
   StartDelay("ReadyToOutCard", 0.3f);
 }
 
@@ -58,7 +93,8 @@ void GameDesk::OnPassBtn() {
   // A second press in the moment before the indicator turns away must not pass twice: the
   // computer would be asked, and could take the card, twice.
   if (!CardOnOffer()) return;
-  ClearCardHandler(lastDeskCard);
+  ClearCardHandler(PileTop());
+  Apply(model::ActionKind::PassOffer);
   PlayAction(Myself, Pass);
   if (first == Myself) {
     StartDelay("ReadyToAskEnemyPass", 1.0f);
@@ -68,8 +104,6 @@ void GameDesk::OnPassBtn() {
   // The human was asked second: the passed card stays on the pile but can no longer be taken.
   StartDelay("ReadyToActive", 1.0f);
   scene->OnPlayerTurn(Opponent);
-  lastDeskCard = nullptr;
-  nowActive = Opponent;
 }
 
 void GameDesk::ReadyToAskEnemyPass() { AskPass(Opponent); }
@@ -83,33 +117,31 @@ void GameDesk::ReadyToAskPass() {
 }
 
 void GameDesk::OnEnemyPass() {
+  if (!Apply(model::ActionKind::PassOffer)) return;
   if (first == Myself) {
-    if (lastDeskCard != nullptr) ClearCardHandler(lastDeskCard);
-    lastDeskCard = nullptr;
+    ClearCardHandler(PileTop());
     StartDelay("PlayerGetFirstCard", 1.2f);
   } else {
-    SetCardHandler(lastDeskCard, &GameDesk::OnPassCardClick);
+    SetCardHandler(PileTop(), &GameDesk::OnPassCardClick);
     StartDelay("ReadyToAskPass", 1.0f);
   }
   PlayAction(Opponent, Pass);
 }
 
 void GameDesk::EnemyReadyToGetDeskCard() {
-  // lastDeskCard keeps pointing at the taken card until the computer's discard replaces it.
-  RemoveFromDesk(lastDeskCard);
-  players[Opponent]->InsertCard(lastDeskCard);
-  nowActive = Opponent;
+  Card* card = PileTop();
+  if (!Apply(model::ActionKind::TakeOffer)) return;
+  players[Opponent]->InsertCard(card);
   PlaySound("sendCard");
   StartDelay("ReadyToOutCard", 0.9f);
 }
 
 void GameDesk::PlayerGetFirstCard() {
   scene->OnPlayerTurn(Myself);
-  Card* card = TopStockCard();
+  Card* card = StockTop();
+  if (!Apply(model::ActionKind::DrawStock)) return;
   ClearCardHandler(card);
-  deskRemain -= 1;
   players[Myself]->InsertDeskCard(card);
-  nowActive = Myself;
   StartDelay("PlayTakeCardSound", 0.2f);
   StartDelay("ReadyToOutCard", 0.3f);
 }

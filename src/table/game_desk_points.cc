@@ -1,11 +1,8 @@
 // The hand's points, its winner, the lifetime records it adds, and the merge of the two deadwood
 // counters into the winner's, which then shows the deadwood difference.
 //
-// Points go to the winner alone: a knock wins the difference of the deadwoods; an undercut (the
-// defender's deadwood lower than or equal to the knocker's) gives the defender the difference
-// plus its bonus; gin and big gin win the defender's deadwood plus theirs. The bonuses (25, 25,
-// 31) are the score sheet's own, so the table's points and the sheet's figures cannot part. The
-// loser begins the next hand; a drawn hand scores nothing and leaves `first` as it was.
+// What a hand scores is the model's: the table adds the winner's points when it shows the score.
+// The loser begins the next hand; a drawn hand scores nothing and leaves `first` as it was.
 #include <cstdlib>
 
 #include "engine/canvas.h"
@@ -22,45 +19,30 @@ int Shown(const DeadwoodCounter& counter) {
 }  // namespace
 
 void GameDesk::ShowScore() {
-  int32_t points = 0;
-  if (isDrawGame) {
-    winner = -1;
-  } else {
-    const int32_t knocker = knockPlayer;
-    const int32_t defender = 1 - knocker;
-    const int32_t knockerDeadwood = players[knocker]->curDeadwook;
-    const int32_t defenderDeadwood = players[defender]->curDeadwook;
-    winner = knocker;
-    if (isKnock) {
-      points = std::abs(defenderDeadwood - knockerDeadwood);
-      isUndercut = defenderDeadwood <= knockerDeadwood;
-      if (isUndercut) {
-        StartDelay("ShowUndercutAnim", 1.5f);
-        winner = defender;
-      }
-    } else {
-      StartDelay(isGin ? "ShowGinAnim" : "ShowBigGinAnim", 1.5f);
-      points = defenderDeadwood;
-    }
-    points += ScoreSheet::BounsPoints(HandBouns());
-    players[winner]->winPoint += points;
+  const model::HandResult& hand = result();
+  const int32_t winner = hand.winner;
+  if (winner >= 0) {
+    if (hand.bouns == HandBonus::UNDERCUT) StartDelay("ShowUndercutAnim", 1.5f);
+    if (hand.bouns == HandBonus::GIN) StartDelay("ShowGinAnim", 1.5f);
+    if (hand.bouns == HandBonus::BIGGIN) StartDelay("ShowBigGinAnim", 1.5f);
+    players[winner]->winPoint += hand.points;
     first = 1 - winner;
     MergeDeadwood();
   }
-  lastHandPoints = points;
-  if (trace) trace->Hand(winner, points, HandBouns());
+  if (trace) trace->Hand(winner, hand.points, hand.bouns);
 
   if (winner == Myself) {
-    if (isGin) services.settings->AddRecordInfo(Setting::RecordGins);
-    if (isBigGin) services.settings->AddRecordInfo(Setting::RecordBigGins);
-    if (isUndercut) services.settings->AddRecordInfo(Setting::RecordUndercuts);
+    if (hand.bouns == HandBonus::GIN) services.settings->AddRecordInfo(Setting::RecordGins);
+    if (hand.bouns == HandBonus::BIGGIN) services.settings->AddRecordInfo(Setting::RecordBigGins);
+    if (hand.bouns == HandBonus::UNDERCUT) services.settings->AddRecordInfo(Setting::RecordUndercuts);
     services.settings->AddRecordInfo(Setting::RecordHandsWon);
   }
   services.settings->AddRecordInfo(Setting::RecordHandsPlayed);
-  StartDelay("GameEnd", isUndercut || isGin || isBigGin ? 4.25f : 2.1f);
+  StartDelay("GameEnd", hand.bouns != HandBonus::NO ? 4.25f : 2.1f);
 }
 
 void GameDesk::MergeDeadwood() {
+  const int32_t winner = result().winner;
   if (winner != Myself && winner != Opponent) return;
   DeadwoodCounter& won = winner == Myself ? *deadwoodFrameSelf : *deadwoodFrameOpponent;
   DeadwoodCounter& lost = winner == Myself ? *deadwoodFrameOpponent : *deadwoodFrameSelf;

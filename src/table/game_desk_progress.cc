@@ -26,9 +26,10 @@ constexpr int32_t kRateHandsAbove[] = {30, 100, 200};
 }  // namespace
 
 void GameDesk::GameEnd() {
-  gameOverView->HandEnd(isDrawGame ? -1 : winner, players[Myself]->EndHandCard(),
-                        players[Opponent]->EndHandCard(), players[Myself]->curDeadwook,
-                        players[Opponent]->curDeadwook, HandBouns());
+  const model::HandResult& hand = result();
+  gameOverView->HandEnd(hand.winner, players[Myself]->EndHandCard(),
+                        players[Opponent]->EndHandCard(), hand.deadwood[Myself],
+                        hand.deadwood[Opponent], hand.bouns);
   StartDelay("ShowAdAndRate", 2.25f);
   Analytics& analytics = *services.analytics;
   if (!analytics.IsEnabled()) return;
@@ -42,12 +43,6 @@ void GameDesk::GameEnd() {
                      records::WinRatio(settings.Get(Setting::RecordHandsWon), handsPlayed));
   analytics.LogEvent("game_win_percent",
                      records::WinRatio(settings.Get(Setting::RecordGameWon), gamesPlayed));
-}
-
-ScoreSheet::BOUNS GameDesk::HandBouns() const {
-  if (isBigGin) return ScoreSheet::BIGGIN;
-  if (isGin) return ScoreSheet::GIN;
-  return isUndercut ? ScoreSheet::UNDERCUT : ScoreSheet::NO;
 }
 
 void GameDesk::OnBtnContinue() {
@@ -136,7 +131,8 @@ void GameDesk::ShowAdAndRate() {
   // several at once; the one dialog then stands for all of them.
   for (int32_t stage = 0; stage < static_cast<int32_t>(std::size(kRateShown)); ++stage) {
     if (settings.Get(*kRateShown[stage]) != 0 ||
-        settings.Get(Setting::RecordHandsPlayed) <= kRateHandsAbove[stage] || winner != Myself ||
+        settings.Get(Setting::RecordHandsPlayed) <= kRateHandsAbove[stage] ||
+        result().winner != Myself ||
         isShowedAd)
       continue;
     rateMarks = stage + 1;

@@ -41,7 +41,9 @@ GameDesk::GameDesk(const TableContent& content, const TableServices& tableServic
       exitGameDlg(content.exitGameDlg),
       deadwoodMask(content.deadwoodMask),
       screen(content.screen),
-      services(tableServices) {}
+      services(tableServices) {
+  for (Card* card : gameCards) cardOf_[static_cast<size_t>(IdOf(*card))] = card;
+}
 
 GameDesk::~GameDesk() = default;
 
@@ -57,11 +59,9 @@ TableLayout GameDesk::Layout() const {
 }
 
 void GameDesk::Start() {
-  deskRemain = static_cast<int32_t>(gameCards.size());
   RandCard();
   ResetCard();
   first = Myself;
-  nowActive = Myself;
   for (int32_t seat = Myself; seat <= Opponent; ++seat) {
     players[seat] = std::make_unique<Player>();
     // The seat times its delayed marker refreshes on a hidden node of the table's own.
@@ -73,7 +73,6 @@ void GameDesk::Start() {
   const TableLayout layout = Layout();
   playerHandPointY = layout.handY;
 
-  deskCards.clear();
   for (int32_t seat = Myself; seat <= Opponent; ++seat) {
     Player& player = *players[seat];
     player.handPostionY = playerHandPointY[seat];
@@ -170,7 +169,6 @@ void GameDesk::GameBegin() {
   TraceCall("GameBegin");
   RandCard();
   ResetCard();
-  deskRemain = static_cast<int32_t>(gameCards.size());
   StartRoutine(SendCard());
   if (services.analytics->IsEnabled()) services.analytics->LogTutorialBegin();
 }
@@ -189,9 +187,9 @@ void GameDesk::ResetGame() {
     card->OnClick = nullptr;
     card->Reset();
   }
-  deskRemain = 52;
-  deskCards.clear();
-  isUndercut = isGin = isBigGin = isDrawGame = isKnock = isRemainShow = false;
+  hand_ = model::Hand();
+  undealt_ = model::kDeckSize;
+  isRemainShow = false;
 }
 
 void GameDesk::RestartGame() {

@@ -13,33 +13,35 @@
 #include "table/trace.h"
 
 void GameDesk::ReadyToOutCard() {
-  Player& seat = *players[nowActive];
-  if (nowActive == Myself) {
-    seat.Active();
+  const int32_t seat = hand_.toAct();
+  const model::Ending offered = hand_.endingOffered();
+  if (seat == Myself) {
+    players[Myself]->Active();
     CheckOutCard();
-    if (seat.CanBigGin()) {
+    if (offered == model::Ending::BigGin) {
       scene->OnActionBigGin();
-    } else if (seat.CanGin()) {
+    } else if (offered == model::Ending::Gin) {
       scene->OnActionGin();
-    } else if (seat.CanKnock(baseDeadwook)) {
+    } else if (offered == model::Ending::Knock) {
       scene->OnActionKnock();
     }
     return;
   }
-  if (seat.CanBigGin()) {
+  const Player& computer = *players[Opponent];
+  if (offered == model::Ending::BigGin) {
     OnPlayerBigGin(Opponent);
-  } else if (seat.CanGin()) {
+  } else if (offered == model::Ending::Gin) {
     OnPlayerGin(Opponent);
-  } else if (seat.CanKnock(baseDeadwook) &&
-             seat.NeedKnock(baseDeadwook, services.rules->minOutCount)) {
+  } else if (offered == model::Ending::Knock && computer.NeedKnock(model::kKnockLimit, services.rules->minOutCount)) {
     OnPlayerKnock(Opponent);
   } else {
-    OutCard(Opponent, seat.GetOutCard());
+    OutCard(Opponent, computer.GetOutCard());
   }
 }
 
 void GameDesk::OutCard(int32_t playerID, Card* card) {
   TraceCall("OutCard", playerID);
+  if (!Apply(model::ActionKind::Discard, card)) return;
   engine::Random& random = engine::Random::Global();
   const float dx = random.Range(-0.1f, 0.1f);
   const float dy = random.Range(-0.1f, 0.1f);
@@ -53,12 +55,9 @@ void GameDesk::OutCard(int32_t playerID, Card* card) {
   }
   players[playerID]->OutCard(card);
   if (playerID == Myself) players[Myself]->Inactive();
-  deskCards.push_back(card);
-  lastDeskCard = card;
   UncheckOutCard();
 
-  nowActive = 1 - playerID;
-  if (nowActive == Myself) {
+  if (playerID == Opponent) {
     scene->OnPlayerTurn(Myself, 0.7f);
     StartDelay("PlayOutCardSound", 0.4f);
   } else {
@@ -69,8 +68,8 @@ void GameDesk::OutCard(int32_t playerID, Card* card) {
 }
 
 void GameDesk::ReadyToActive() {
-  for (size_t i = 0; i < deskCards.size(); ++i) deskCards[i]->SetSortOrder(static_cast<int>(2 * i));
-  ActivePlayer(nowActive);
+  for (int32_t i = 0; i < PileCount(); ++i) PileCard(i)->SetSortOrder(2 * i);
+  ActivePlayer(hand_.toAct());
 }
 
 void GameDesk::ActivePlayer(int32_t playerID) {
@@ -79,46 +78,41 @@ void GameDesk::ActivePlayer(int32_t playerID) {
     trace->Event("call")
         .Field("name", "ActivePlayer")
         .Field("seat", playerID)
-        .Field("stock", deskRemain);
+        .Field("stock", StockCount());
+  }
+  // The model ends the hand drawn as soon as the seat to draw finds the stock too low.
+  if (hand_.phase() == model::Phase::Ended) {
+    GameOver();
+    return;
   }
   if (playerID == Myself) {
-    if (deskRemain < 3) {
-      GameOver();
-      return;
-    }
-    SetCardHandler(TopStockCard(), &GameDesk::OnDeskCardClick);
-    if (lastDeskCard != nullptr) SetCardHandler(lastDeskCard, &GameDesk::OnCardClick);
+    SetCardHandler(StockTop(), &GameDesk::OnDeskCardClick);
+    if (Card* pile = TakeablePile()) SetCardHandler(pile, &GameDesk::OnCardClick);
     CheckGetCard();
     return;
   }
   Player& computer = *players[Opponent];
-  if (lastDeskCard != nullptr && computer.NeedCard(lastDeskCard)) {
-    Card* card = lastDeskCard;
-    RemoveFromDesk(card);
-    computer.InsertCard(card);
+  Card* pile = TakeablePile();
+  if (pile != nullptr && computer.NeedCard(pile)) {
+    if (!Apply(model::ActionKind::TakePile)) return;
+    computer.InsertCard(pile);
     PlaySound("sendCard");
-    ClearCardHandler(card);
-    lastDeskCard = nullptr;
-  } else if (deskRemain < 1) {
-    GameOver();
-    return;
+    ClearCardHandler(pile);
   } else {
-    computer.InsertDeskCard(TopStockCard());
+    Card* card = StockTop();
+    if (!Apply(model::ActionKind::DrawStock)) return;
+    computer.InsertDeskCard(card);
     PlaySound("sendCard");
-    deskRemain -= 1;
   }
   StartDelay("ReadyToOutCard", 0.9f);
 }
 
 void GameDesk::OnDeskCardClick(Card* card) {
   TraceInput("OnDeskCardClick", card);
-  if (card == nullptr || card != TopStockCard()) return;
-  if (lastDeskCard != nullptr) {
-    ClearCardHandler(lastDeskCard);
-    lastDeskCard = nullptr;
-  }
+  if (card == nullptr || card != StockTop() || !HumanMay(model::ActionKind::DrawStock)) return;
+  if (Card* pile = TakeablePile()) ClearCardHandler(pile);
   ClearCardHandler(card);
-  deskRemain -= 1;
+  Apply(model::ActionKind::DrawStock);
   UncheckGetCard();
   players[Myself]->InsertDeskCard(card);
   StartDelay("PlayTakeCardSound", 0.2f);
@@ -127,13 +121,12 @@ void GameDesk::OnDeskCardClick(Card* card) {
 
 void GameDesk::OnCardClick(Card* card) {
   TraceInput("OnCardClick", card);
-  if (card == nullptr || card != lastDeskCard) return;
+  if (card == nullptr || card != TakeablePile() || !HumanMay(model::ActionKind::TakePile)) return;
   UncheckGetCard();
-  RemoveFromDesk(card);
+  Apply(model::ActionKind::TakePile);
   players[Myself]->InsertCard(card);
   ClearCardHandler(card);
-  lastDeskCard = nullptr;
-  if (deskRemain > 0) ClearCardHandler(TopStockCard());
+  if (Card* stock = StockTop()) ClearCardHandler(stock);
   PlaySound("sendCard");
   StartDelay("ReadyToOutCard", 0.3f);
 }
@@ -141,15 +134,15 @@ void GameDesk::OnCardClick(Card* card) {
 void GameDesk::CheckGetCard() { StartDelay("ShakeDeskCard", 7.0f); }
 
 void GameDesk::ShakeDeskCard() {
-  for (int32_t i = 0; i < deskRemain; ++i) gameCards[i]->StartShake(0.13f);
-  for (Card* card : deskCards) card->StartShake(0.13f);
+  for (int32_t i = 0; i < StockCount(); ++i) gameCards[static_cast<size_t>(i)]->StartShake(0.13f);
+  for (int32_t i = 0; i < PileCount(); ++i) PileCard(i)->StartShake(0.13f);
   StartDelay("ShakeDeskCard", 2.0f);
 }
 
 void GameDesk::UncheckGetCard() {
   CancelInvoke("ShakeDeskCard");
-  for (int32_t i = 0; i < deskRemain; ++i) gameCards[i]->StopShake();
-  for (Card* card : deskCards) card->StopShake();
+  for (int32_t i = 0; i < StockCount(); ++i) gameCards[static_cast<size_t>(i)]->StopShake();
+  for (int32_t i = 0; i < PileCount(); ++i) PileCard(i)->StopShake();
 }
 
 void GameDesk::CheckOutCard() { StartDelay("ShakeHandCard", 7.0f); }
@@ -166,7 +159,6 @@ void GameDesk::UncheckOutCard() {
 
 void GameDesk::GameOver() {
   TraceCall("GameOver");
-  isDrawGame = true;
   StartDelay("GameFinish", 1.0f);
 }
 

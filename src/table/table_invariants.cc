@@ -35,10 +35,10 @@ bool Mark(uint64_t& seen, const Cards& cards) {
 std::string NameMisplacedCard(const GameDesk& desk) {
   Places places{};
   std::string fault;
-  for (int32_t i = 0; i < desk.deskRemain && fault.empty(); ++i)
+  for (int32_t i = 0; i < desk.StockCount() && fault.empty(); ++i)
     fault = Put(places, desk.gameCards[static_cast<size_t>(i)], "the stock");
-  for (const Card* card : desk.deskCards)
-    if (fault.empty()) fault = Put(places, card, "the discard pile");
+  for (int32_t i = 0; i < desk.PileCount() && fault.empty(); ++i)
+    fault = Put(places, desk.PileCard(i), "the discard pile");
   static const char* const kHands[] = {"the human's hand", "the computer's hand"};
   for (int32_t seat = GameDesk::Myself; seat <= GameDesk::Opponent; ++seat)
     for (const Card* card : desk.players[static_cast<size_t>(seat)]->handCard)
@@ -55,17 +55,19 @@ std::string NameMisplacedCard(const GameDesk& desk) {
 // Run after every frame of a simulation, so the sound case costs a few bit operations per card.
 std::string CheckTable(const GameDesk& desk) {
   if (desk.gameCards.size() != 52) return "the deck holds " + std::to_string(desk.gameCards.size());
-  if (desk.deskRemain < 0 || desk.deskRemain > 52)
-    return "the stock counts " + std::to_string(desk.deskRemain) + " cards";
+  const int32_t stockCount = desk.StockCount();
+  if (stockCount < 0 || stockCount > 52)
+    return "the stock counts " + std::to_string(stockCount) + " cards";
   static const char* const kHands[] = {"the human's hand", "the computer's hand"};
   for (int32_t seat = GameDesk::Myself; seat <= GameDesk::Opponent; ++seat) {
     const size_t n = desk.players[static_cast<size_t>(seat)]->handCard.size();
-    if (n > 11 || (desk.deskRemain <= 32 && n < 10))
+    if (n > 11 || (stockCount <= 32 && n < 10))
       return std::string(kHands[seat]) + " holds " + std::to_string(n) + " cards";
   }
   uint64_t seen = 0;
-  const std::span<Card* const> stock(desk.gameCards.data(), static_cast<size_t>(desk.deskRemain));
-  bool sound = Mark(seen, stock) && Mark(seen, desk.deskCards);
+  const std::span<Card* const> stock(desk.gameCards.data(), static_cast<size_t>(stockCount));
+  bool sound = Mark(seen, stock);
+  for (int32_t i = 0; i < desk.PileCount(); ++i) sound = sound && Mark(seen, std::array{desk.PileCard(i)});
   for (const auto& player : desk.players) sound = sound && Mark(seen, player->handCard);
   uint64_t deck = 0;
   Mark(deck, desk.gameCards);

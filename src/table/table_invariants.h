@@ -2,7 +2,7 @@
 // test or a simulation runs after every step of play.
 //
 // Rules checked:
-// - Every one of the 52 cards is in exactly one place: the stock (gameCards[0 .. deskRemain-1]),
+// - Every one of the 52 cards is in exactly one place: the stock (gameCards[0 .. StockCount()-1]),
 //   the discard pile or one seat's hand.
 // - No hand holds more than 11 cards; once the deal is done (32 cards or fewer left in the stock)
 //   each holds 10 or 11.

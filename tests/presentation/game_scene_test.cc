@@ -36,10 +36,10 @@ TEST(GameSceneStart, StartsCoveredAndDealsOnceTheCoverHasOpened) {
   EXPECT_FLOAT_EQ(scene.maskImage->LocalScale().x, 0);
   rig.host.Step(19);  // 0.33 s: still opening, nothing dealt
   EXPECT_TRUE(scene.maskPanel->ActiveInHierarchy());
-  EXPECT_EQ(rig.parts.desk->deskRemain, 52);
+  EXPECT_EQ(rig.parts.desk->StockCount(), 52);
   rig.host.StepSeconds(1);
   EXPECT_FALSE(scene.maskPanel->ActiveInHierarchy());
-  EXPECT_LT(rig.parts.desk->deskRemain, 52);
+  EXPECT_LT(rig.parts.desk->StockCount(), 52);
 }
 
 TEST(GameSceneStart, SafeAreaFramesTakeTheInsetsInCanvasUnits) {

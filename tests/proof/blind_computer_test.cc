@@ -85,7 +85,7 @@ class BlindGame {
     const GameDesk& desk = rig_.desk;
     if (&owner != &desk || pending_ != Moment::None) return Moment::None;
     if (name == "ReadyToAskEnemyPass") return Moment::Offer;
-    if (desk.nowActive != GameDesk::Opponent) return Moment::None;
+    if (desk.ToAct() != GameDesk::Opponent) return Moment::None;
     if (name == "ReadyToActive") return Moment::Draw;
     if (name == "ReadyToOutCard") return Moment::Discard;
     return Moment::None;
@@ -104,8 +104,8 @@ class BlindGame {
   void Begin(Moment moment) {
     pending_ = moment;
     since_ = rig_.host.Time();
-    pileBefore_ = rig_.desk.lastDeskCard;
-    stockBefore_ = rig_.desk.deskRemain;
+    pileBefore_ = rig_.desk.TakeablePile();
+    stockBefore_ = rig_.desk.StockCount();
     for (int c = 0; c < kCopies; ++c) {
       int ends[2];
       if (::pipe(ends) != 0) {
@@ -134,7 +134,7 @@ class BlindGame {
     GameDesk& desk = rig_.desk;
     std::vector<Card*>& hand = desk.players[GameDesk::Myself]->handCard;
     std::vector<Card*> hidden(hand);
-    hidden.insert(hidden.end(), desk.gameCards.begin(), desk.gameCards.begin() + desk.deskRemain);
+    hidden.insert(hidden.end(), desk.gameCards.begin(), desk.gameCards.begin() + desk.StockCount());
     const std::vector<Card*> before = hidden;
     std::mt19937 generator(seed);
     do {
@@ -145,6 +145,7 @@ class BlindGame {
     for (Card* card : hand) card->isJustGet = false;
     if (!desk.players[GameDesk::Myself]->myCard.empty())
       desk.players[GameDesk::Myself]->GetBestCardSorting(hand);
+    desk.RedealFromTable(GameDesk::Myself);
   }
 
   // After a frame the draw and the discard steps have run; their outcome is in the table.
@@ -157,8 +158,8 @@ class BlindGame {
       Decided("no decision");
     }
     const GameDesk& desk = rig_.desk;
-    const bool faceUpTurned = desk.deskRemain == 31 && stockLastFrame_ == 32;
-    stockLastFrame_ = desk.deskRemain;
+    const bool faceUpTurned = desk.StockCount() == 31 && stockLastFrame_ == 32;
+    stockLastFrame_ = desk.StockCount();
     if (faceUpTurned && desk.first == GameDesk::Opponent && pending_ == Moment::None)
       Begin(Moment::Offer);
   }
@@ -168,15 +169,16 @@ class BlindGame {
     const auto& hand = desk.players[GameDesk::Opponent]->handCard;
     if (pileBefore_ != nullptr && std::find(hand.begin(), hand.end(), pileBefore_) != hand.end())
       return "takes the discard";
-    if (desk.deskRemain == stockBefore_ - 1) return "draws from the stock";
-    if (desk.isDrawGame) return "the hand is drawn";
+    if (desk.StockCount() == stockBefore_ - 1) return "draws from the stock";
+    if (desk.result().ending == model::Ending::Drawn) return "the hand is drawn";
     return "no draw";
   }
 
   std::string DiscardOutcome() const {
     const GameDesk& desk = rig_.desk;
-    std::string outcome = desk.isBigGin ? "big gin" : desk.isGin ? "gin" : desk.isKnock ? "knock" : "discard";
-    if (!desk.deskCards.empty()) outcome += ", pile " + CardName(*desk.deskCards.back());
+    const model::Ending ending = desk.result().ending;
+    std::string outcome = ending == model::Ending::BigGin ? "big gin" : ending == model::Ending::Gin ? "gin" : ending == model::Ending::Knock ? "knock" : "discard";
+    if (desk.PileTop() != nullptr) outcome += ", pile " + CardName(*desk.PileTop());
     std::vector<Card*> hand = desk.players[GameDesk::Opponent]->handCard;
     Player::SortCard(hand);
     return outcome + ", keeps " + GroupText(hand);

@@ -60,11 +60,11 @@ struct Ledger {
 
   void Scored(const GameDesk& desk) {
     ++hands;
-    if (desk.isDrawGame || desk.winner != GameDesk::Myself) return;
+    if (desk.result().winner != GameDesk::Myself) return;
     ++handsWon;
-    gins += desk.isGin;
-    bigGins += desk.isBigGin;
-    undercuts += desk.isUndercut;
+    gins += desk.HandBouns() == HandBonus::GIN;
+    bigGins += desk.HandBouns() == HandBonus::BIGGIN;
+    undercuts += desk.HandBouns() == HandBonus::UNDERCUT;
   }
   void GameEnded(bool finalWin, bool finalDraw) {
     ++games;
@@ -167,7 +167,7 @@ class Soak {
       if (entries.size() > entriesOnSheet) {
         progressAt = now;
         if (awaitingSheet && !sheetApart) {
-          const int32_t points = desk.isDrawGame ? 0 : desk.winner == GameDesk::Myself ? desk.lastHandPoints : -desk.lastHandPoints;
+          const int32_t points = desk.result().winner == GameDesk::Myself ? desk.result().points : -desk.result().points;
           ASSERT_EQ(entries.back(), points) << "the sheet's entry at " << now << " s" << context();
           ASSERT_EQ(ScoresAddUp(desk, entries), "") << "at " << now << " s" << context();
         }
@@ -287,9 +287,9 @@ class Soak {
         break;
       }
       case 6:  // a card of the stock or the pile tapped twice in quick succession
-        if (desk.deskRemain > 0) {
+        if (desk.StockTop() != nullptr) {
           engine::Vec3 point;
-          if (TouchPointOn(host.GetWorld(), *desk.gameCards[static_cast<size_t>(desk.deskRemain - 1)], point)) {
+          if (TouchPointOn(host.GetWorld(), *desk.StockTop(), point)) {
             host.Tap(point);
             host.Tap(point);
           }

@@ -33,8 +33,8 @@ TEST(RestartMidTurn, NoControlOrDragOfTheOldTurnActsInTheNextHand) {
     GameDesk& desk = rig.desk;
     Player& human = *desk.players[GameDesk::Myself];
     engine::Button& knock = *rig.table.controls.btnKnock;
-    ASSERT_TRUE(rig.RunUntil([&] { return desk.lastDeskCard != nullptr && rig.Tappable(desk.lastDeskCard); }));
-    rig.Tap(desk.lastDeskCard);
+    ASSERT_TRUE(rig.RunUntil([&] { return desk.PileTop() != nullptr && rig.Tappable(desk.PileTop()); }));
+    rig.Tap(desk.PileTop());
     ASSERT_TRUE(rig.RunUntil([&] { return rig.Pressable(&knock); }));
 
     row.restart(rig);
@@ -67,7 +67,7 @@ TEST(RestartMidTurn, TheOldFirstCardOfferIsGoneFromTheNextHand) {
   const double restartedAt = rig.host.Time();
   ASSERT_TRUE(rig.RunUntil([&] { return desk.players[GameDesk::Myself]->handCard.size() == 5; }));
   rig.Press(&pass);
-  ASSERT_TRUE(rig.RunUntil([&] { return desk.deskRemain == 31; }));
+  ASSERT_TRUE(rig.RunUntil([&] { return desk.StockCount() == 31; }));
   rig.Run(0.3);
 
   EXPECT_EQ(rig.Count({{"event", "badge"}, {"seat", 0}, {"action", "Pass"}}, restartedAt), 0);
@@ -83,8 +83,8 @@ TEST(RestartMidTurn, ACardHeldUpThroughARestartIsNotThrownInTheNextHand) {
   GameDesk& desk = rig.desk;
   Player& human = *desk.players[GameDesk::Myself];
   const auto takeTheFaceUpCard = [&] {
-    ASSERT_TRUE(rig.RunUntil([&] { return desk.lastDeskCard != nullptr && rig.Tappable(desk.lastDeskCard); }));
-    rig.Tap(desk.lastDeskCard);
+    ASSERT_TRUE(rig.RunUntil([&] { return desk.PileTop() != nullptr && rig.Tappable(desk.PileTop()); }));
+    rig.Tap(desk.PileTop());
     ASSERT_TRUE(rig.RunUntil([&] { return human.isCanOut; }));
   };
   takeTheFaceUpCard();

@@ -79,11 +79,11 @@ TEST(CoveredTable, TouchesUnderADialogNeverReachTheTable) {
     const engine::Vec3 to = {from.x, rig.desk.playerHandPointY[GameDesk::Myself] + 3.0f, from.z};
     UnderCoverThenNot(rig, cover, {{"event", "input"}, {"name", "PickUp"}},
                       [&] { rig.host.Drag(from, to, 3); }, king);
-    EXPECT_EQ(rig.desk.deskCards.back(), king) << "the drag with the cover closed discards";
+    EXPECT_EQ(rig.desk.PileTop(), king) << "the drag with the cover closed discards";
 
     ASSERT_TRUE(rig.RunUntil([&] { return rig.TimeOf({{"name", "OutCard"}, {"seat", 1}}) >= 0; },
                              5));
-    Card* stockTop = rig.desk.gameCards[static_cast<size_t>(rig.desk.deskRemain - 1)];
+    Card* stockTop = rig.desk.StockTop();
     ASSERT_TRUE(rig.RunUntil([&] { return rig.Tappable(stockTop); }, 2));
     const engine::Vec3 stock = PointOn(rig, *stockTop);
     UnderCoverThenNot(rig, cover, {{"event", "input"}, {"name", "OnDeskCardClick"}},

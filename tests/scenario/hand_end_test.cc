@@ -94,7 +94,7 @@ TEST(HandEnd, EveryEndingByEitherSeat) {
 
     // Points, winner and records.
     const int loser = 1 - c.winner;
-    EXPECT_EQ(rig.desk.winner, c.winner);
+    EXPECT_EQ(rig.desk.result().winner, c.winner);
     EXPECT_EQ(rig.desk.players[c.winner]->winPoint, c.points);
     EXPECT_EQ(rig.desk.players[loser]->winPoint, 0);
     EXPECT_EQ(

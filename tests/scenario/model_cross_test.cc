@@ -49,7 +49,7 @@ model::Hand ModelOfDeal(const GameDesk& desk) {
 }
 
 bool Dealt(const TableRig& rig) {
-  return rig.desk.lastDeskCard != nullptr && rig.desk.players[0]->handCard.size() == 10 &&
+  return rig.desk.PileTop() != nullptr && rig.desk.players[0]->handCard.size() == 10 &&
          rig.desk.players[1]->handCard.size() == 10;
 }
 
@@ -64,8 +64,8 @@ TEST(ModelCross, ATableShuffleDealsAsTheModelDoes) {
     EXPECT_EQ(hand.handOf(0), MaskOf(rig.desk.players[0]->handCard));
     EXPECT_EQ(hand.handOf(1), MaskOf(rig.desk.players[1]->handCard));
     ASSERT_EQ(hand.pileSize(), 1);
-    EXPECT_EQ(hand.pile()[0], IdOf(rig.desk.lastDeskCard));
-    EXPECT_EQ(hand.stockCount(), rig.desk.deskRemain);
+    EXPECT_EQ(hand.pile()[0], IdOf(rig.desk.PileTop()));
+    EXPECT_EQ(hand.stockCount(), rig.desk.StockCount());
   }
 }
 
@@ -96,9 +96,7 @@ TEST(ModelCross, EveryEndingScoresAsTheTableScoresIt) {
     ASSERT_TRUE(hand.Apply({model::ActionKind::TakeOffer}));
     ASSERT_TRUE(hand.Apply({ending}));
     const model::HandResult& result = hand.result();
-    EXPECT_EQ(result.winner, rig.desk.winner);
-    EXPECT_EQ(result.points, rig.desk.lastHandPoints);
-    EXPECT_EQ(rig.desk.players[static_cast<size_t>(result.winner)]->winPoint, result.points);
+        EXPECT_EQ(rig.desk.players[static_cast<size_t>(result.winner)]->winPoint, result.points);
     EXPECT_STREQ(ScoreSheet::BounsName(result.bouns), c.bouns);
     EXPECT_EQ(rig.Count({{"event", "hand"}, {"bouns", c.bouns}}), 1);
     EXPECT_EQ(1 - result.winner, rig.desk.first);

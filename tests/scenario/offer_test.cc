@@ -39,8 +39,8 @@ TEST(Deal, CardsLeaveInPairsAndTheOfferBeginsAt370) {
   EXPECT_NEAR(rig.TimeOf({{"name", "OpenFirstCard"}}) - begin, 2.60, 0.0015);
   EXPECT_NEAR(rig.TimeOf({{"name", "SortCard"}}) - begin, 3.30, 0.0015);
   EXPECT_NEAR(rig.TimeOf({{"name", "AskPass"}, {"seat", 0}}) - begin, 3.70, 0.0015);
-  EXPECT_EQ(rig.desk.deskRemain, 31);
-  EXPECT_EQ(rig.desk.deskCards, std::vector<Card*>{rig.CardNamed("JS")});
+  EXPECT_EQ(rig.desk.StockCount(), 31);
+  EXPECT_EQ(rig.desk.PileCards(), std::vector<Card*>{rig.CardNamed("JS")});
   EXPECT_EQ(rig.desk.players[0]->handCard.size(), 10u);
   EXPECT_EQ(rig.desk.players[1]->handCard.size(), 10u);
 }
@@ -142,7 +142,7 @@ TEST(Offer, EveryWayTheFaceUpCardGoes) {
     };
     EXPECT_EQ(holds(human), c.holder == Holder::Human);
     EXPECT_EQ(holds(computer), c.holder == Holder::Computer);
-    const auto& pile = rig.desk.deskCards;
+    const std::vector<Card*> pile = rig.desk.PileCards();
     EXPECT_EQ(std::find(pile.begin(), pile.end(), faceUp) != pile.end(), c.holder == Holder::Pile);
     if (c.holder == Holder::Human) {
       // Taken from the pile: greyed, and it cannot be dragged out in the same turn.

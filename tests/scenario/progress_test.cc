@@ -110,7 +110,7 @@ TEST(Progress, NewGameCancelsTheHandInPlay) {
     if (c.intoDeal > 3.75) {
       ASSERT_TRUE(rig.RunUntil(
           [&] {
-            return rig.Pressable(rig.table.controls.btnPass) || rig.Tappable(rig.desk.lastDeskCard);
+            return rig.Pressable(rig.table.controls.btnPass) || rig.Tappable(rig.desk.PileTop());
           },
           2));
       if (rig.Pressable(rig.table.controls.btnPass)) rig.Press(rig.table.controls.btnPass);

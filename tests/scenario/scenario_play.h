@@ -30,7 +30,7 @@ inline void StartArranged(TableRig& rig, const Deal& deal, int first) {
 inline double TakeFaceUpAndPress(TableRig& rig, engine::Button* control, const char* handler) {
   Card* faceUp = nullptr;
   EXPECT_TRUE(rig.RunUntil([&] {
-    faceUp = rig.desk.lastDeskCard;
+    faceUp = rig.desk.PileTop();
     return faceUp != nullptr && rig.Tappable(faceUp);
   }));
   if (faceUp == nullptr) return -1;

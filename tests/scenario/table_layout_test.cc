@@ -132,11 +132,11 @@ TEST(TableLayout, NothingOverlapsOrLeavesTheScreenInPlayOrAtTheShowdown) {
     {
       const Measure m(rig);
       const std::vector<Card*> stock(rig.desk.gameCards.begin(),
-                                     rig.desk.gameCards.begin() + rig.desk.deskRemain);
+                                     rig.desk.gameCards.begin() + rig.desk.StockCount());
       Part stockAndCounter = m.Cards("the stock with its counter", stock);
       m.AddCanvas(stockAndCounter, *rig.desk.remainCounter);
       ExpectApartAndOnScreen({m.Hand(GameDesk::Myself), m.Hand(GameDesk::Opponent),
-                              stockAndCounter, m.Cards("the discard pile", rig.desk.deskCards),
+                              stockAndCounter, m.Cards("the discard pile", rig.desk.PileCards()),
                               m.TurnIndicator(), m.Bar()},
                              size.width, size.height);
     }

@@ -61,7 +61,7 @@ TEST(Turns, DropBackDiscardComputerTurnAndDraw) {
     rig.Drag(king, 3.0f);
     const double out = rig.TimeOf({{"name", "OutCard"}, {"seat", 0}});
     ASSERT_GE(out, 0);
-    EXPECT_EQ(rig.desk.deskCards.back(), king);
+    EXPECT_EQ(rig.desk.PileTop(), king);
     EXPECT_EQ(rig.Count({{"name", "ShakeHandCard"}}, out), 0);
     ASSERT_TRUE(rig.RunUntil(
         [&] {
@@ -82,15 +82,15 @@ TEST(Turns, DropBackDiscardComputerTurnAndDraw) {
 
     // Both the stock's top and the computer's discard are on offer; the hint comes after 7 s.
     const double turn = rig.TimeOf({{"name", "ActivePlayer"}, {"seat", 0}});
-    Card* stockTop = rig.desk.gameCards[static_cast<size_t>(rig.desk.deskRemain - 1)];
-    Card* discard = rig.desk.lastDeskCard;
+    Card* stockTop = rig.desk.StockTop();
+    Card* discard = rig.desk.TakeablePile();
     ASSERT_NE(discard, nullptr);
     EXPECT_TRUE(rig.Tappable(stockTop));
     EXPECT_TRUE(rig.Tappable(discard));
     rig.Run(7.1);
     EXPECT_NEAR(since({{"name", "ShakeDeskCard"}}, turn), 7.0, 0.0015);
 
-    const int stockBefore = rig.desk.deskRemain;
+    const int stockBefore = rig.desk.StockCount();
     Card* taken = c.fromPile ? discard : stockTop;
     rig.Tap(taken);
     const double tap =
@@ -98,21 +98,21 @@ TEST(Turns, DropBackDiscardComputerTurnAndDraw) {
     ASSERT_GE(tap, 0);
     rig.Run(0.5);
     EXPECT_TRUE(Holds(human.handCard, taken));
-    EXPECT_EQ(rig.desk.lastDeskCard, nullptr);
+    EXPECT_EQ(rig.desk.TakeablePile(), nullptr);
     EXPECT_FALSE(rig.Tappable(stockTop));
     EXPECT_FALSE(rig.Tappable(discard));
     EXPECT_NEAR(since({{"name", "ReadyToOutCard"}}, tap), 0.3, 0.0015);
     EXPECT_EQ(rig.Count({{"name", "ShakeDeskCard"}}, tap), 0);
     EXPECT_EQ(taken->isJustGet, c.fromPile);
     if (c.fromPile) {
-      EXPECT_EQ(rig.desk.deskRemain, stockBefore);
+      EXPECT_EQ(rig.desk.StockCount(), stockBefore);
       EXPECT_NEAR(since({{"event", "sound"}, {"name", "sendCard"}}, tap), 0, 0.0015);
       // Taken from the pile: it stays in the hand this turn however far it is dragged.
       rig.Drag(taken, 3.0f);
       EXPECT_TRUE(Holds(human.handCard, taken));
       EXPECT_EQ(rig.Count({{"name", "OutCard"}, {"seat", 0}}, tap), 0);
     } else {
-      EXPECT_EQ(rig.desk.deskRemain, stockBefore - 1);
+      EXPECT_EQ(rig.desk.StockCount(), stockBefore - 1);
       EXPECT_NEAR(since({{"event", "sound"}, {"name", "takeCard"}}, tap), 0.2, 0.0015);
     }
   }
@@ -157,7 +157,7 @@ TEST(Turns, TheStockRunsLowAtEachSeatsOwnSize) {
       }
       ASSERT_EQ(player.stuck, "");
     }
-    if (!rig.desk.isDrawGame) continue;
+    if (rig.desk.result().ending != model::Ending::Drawn) continue;
     ++drawnHands;
     SCOPED_TRACE("drawn hand " + std::to_string(drawnHands));
 
@@ -179,13 +179,13 @@ TEST(Turns, TheStockRunsLowAtEachSeatsOwnSize) {
     EXPECT_NEAR(rig.TimeOf({{"name", "GameFinish"}}, gameOver - 0.0005) - gameOver, 1.0, 0.0015);
     EXPECT_NEAR(rig.TimeOf({{"name", "ShowScore"}}, gameOver) - gameOver, 3.0, 0.0015);
     EXPECT_NEAR(rig.TimeOf({{"name", "GameEnd"}}, gameOver) - gameOver, 5.1, 0.0015);
-    EXPECT_GE(rig.desk.deskRemain, 0);
-    EXPECT_LE(rig.desk.deskRemain, 2);
+    EXPECT_GE(rig.desk.StockCount(), 0);
+    EXPECT_LE(rig.desk.StockCount(), 2);
     // The stock counter popped up once in the hand, at 9 cards.
     EXPECT_TRUE(rig.desk.isRemainShow);
 
     // A drawn hand scores nothing, counts only as played, and the same seat begins again.
-    EXPECT_EQ(rig.desk.winner, -1);
+    EXPECT_EQ(rig.desk.result().winner, -1);
     EXPECT_EQ(rig.table.sheet->lastPlayer, -1);
     EXPECT_EQ(rig.table.sheet->Scores().back(), 0);
     EXPECT_EQ(ScoresAddUp(rig.desk, rig.table.sheet->Scores()), "");
@@ -219,7 +219,7 @@ TEST(Turns, ACardTakenUpAgainOnItsWayBackFollowsTheFinger) {
   rig.Drag(king, 3.0f);
   EXPECT_LT(rig.host.Time() - letGo, 0.35) << "the slide back had ended: the test shows nothing";
   ASSERT_GE(rig.TimeOf({{"name", "OutCard"}, {"seat", 0}}, letGo), 0);
-  EXPECT_EQ(rig.desk.deskCards.back(), king);
+  EXPECT_EQ(rig.desk.PileTop(), king);
 }
 
 // The human holds two melds and four loose cards; the stock's top cards fit nothing either seat

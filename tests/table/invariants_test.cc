@@ -1,5 +1,6 @@
 // The check run after every step of a simulation: it passes a sound table and names the first
-// fault of a broken one.
+// fault of a broken one. The stock and the pile are the model's, so the faults are put into the
+// seats' hands as they lie on the table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,35 +12,46 @@ namespace {
 
 struct Fault {
   const char* name;
+  // Broken once the deal is done, else while it is under way (the hands not yet full).
+  bool dealt;
   std::function<void(GameDesk&)> breakIt;
   const char* message;
 };
 
 TEST(TableInvariants, NameTheFirstFault) {
   const Fault kFaults[] = {
-      {"a card on the stock and the pile",
-       [](GameDesk& d) { d.deskCards.push_back(d.gameCards[0]); },
-       " is in the stock and in the discard pile"},
-      {"a card gone from the stock", [](GameDesk& d) { d.deskRemain -= 1; }, " is nowhere"},
-      {"a hand of 12",
+      {"a card on the stock and in a hand", false,
+       [](GameDesk& d) { d.players[1]->handCard.push_back(d.gameCards[0]); },
+       " is in the stock and in the computer's hand"},
+      {"a card on the pile and in a hand", true,
+       [](GameDesk& d) { d.players[0]->handCard.push_back(d.PileTop()); },
+       " is in the discard pile and in the human's hand"},
+      {"a card gone from a hand", false,
+       [](GameDesk& d) { d.players[0]->handCard.pop_back(); }, " is nowhere"},
+      {"a hand of 12", true,
        [](GameDesk& d) {
-         for (int i = 0; i < 12; ++i)
-           d.players[1]->handCard.push_back(d.gameCards[static_cast<size_t>(--d.deskRemain)]);
+         for (int i = 0; i < 2; ++i) d.players[1]->handCard.push_back(d.gameCards[i]);
        },
        "the computer's hand holds 12 cards"},
   };
   for (const Fault& fault : kFaults) {
     SCOPED_TRACE(fault.name);
     TableRig rig;
-    rig.Run(0.05);
+    rig.StartGame();
+    ASSERT_TRUE(rig.RunUntil(
+        [&] {
+          return fault.dealt ? rig.desk.PileTop() != nullptr
+                             : rig.desk.players[0]->handCard.size() == 5;
+        },
+        10));
     EXPECT_EQ(CheckTable(rig.desk), "");
+    std::array<std::vector<Card*>, 2> hands{rig.desk.players[0]->handCard,
+                                            rig.desk.players[1]->handCard};
     fault.breakIt(rig.desk);
     const std::string found = CheckTable(rig.desk);
     EXPECT_NE(found.find(fault.message), std::string::npos) << found;
     // Put right again, so the rig's own check after each frame stays quiet.
-    rig.desk.deskCards.clear();
-    rig.desk.players[1]->handCard.clear();
-    rig.desk.deskRemain = 52;
+    for (size_t seat = 0; seat < 2; ++seat) rig.desk.players[seat]->handCard = hands[seat];
   }
 }
 

@@ -64,10 +64,9 @@ TEST(Setup, FreshTableBeforeTheDeal) {
   rig.Run(0.05);
   const GameDesk& desk = rig.desk;
   EXPECT_EQ(desk.first, GameDesk::Myself);
-  EXPECT_EQ(desk.nowActive, GameDesk::Myself);
-  EXPECT_EQ(desk.playCount, 1);
-  EXPECT_EQ(desk.deskRemain, 52);
-  EXPECT_TRUE(desk.deskCards.empty());
+    EXPECT_EQ(desk.playCount, 1);
+  EXPECT_EQ(desk.StockCount(), 52);
+  EXPECT_EQ(desk.PileCount(), 0);
   EXPECT_EQ(desk.players[0]->id, 0);
   EXPECT_EQ(desk.players[1]->id, 1);
   // The computer's name is one of the ten, shown on the table and on the score sheet.
