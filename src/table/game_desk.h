@@ -11,9 +11,10 @@
 //   its top last. While the deal lays the hands out, the cards it has not yet sent still lie on
 //   the stock. Every card is always in exactly one place: the stock, the discard pile or one
 //   seat's hand.
-// - A hand is a chain of steps, each scheduling the next by name after a fixed delay (`StartDelay`)
-//   so the card motions finish in between; the deal is one routine. The table never waits for a
-//   motion and listens to no completion but those of the merge tweens it starts itself.
+// - A hand is a chain of steps, each scheduling the next after a fixed wait (`After`, the waits
+//   in table_waits.h) so the card motions finish in between; the deal is one routine. The table
+//   never waits for a motion and listens to no completion but those of the merge tweens it starts
+//   itself.
 //   `RestartGame` and the New game confirmation stop every routine and cancel every scheduled
 //   call: nothing of the old hand runs afterwards.
 // - Who may act is decided by the model, and shown by which cards are tappable, the human seat's
@@ -141,8 +142,14 @@ class GameDesk : public engine::Behaviour {
   void OpenFirstCard();
   void PlaySound(const std::string& str);
   void PlayOutCardSound();
-  // Schedules the table's step named `func` after `delay` game seconds.
-  void StartDelay(const std::string& func, float delay);
+  // A step of the hand's timeline: the method it runs and the name it is traced and cancelled by
+  // (made by DESK_STEP, game_desk_step.h, from the method itself).
+  struct Step {
+    void (GameDesk::*run)();
+    const char* name;
+  };
+  // Runs `step` after `delay` game seconds, traced as it runs.
+  void After(const Step& step, float delay);
   // Stops the deal and every scheduled step, and takes down the busy panel of an advert step
   // it cancels.
   void StopEverything();

@@ -7,6 +7,8 @@
 #include "engine/log.h"
 #include "engine/routines.h"
 #include "table/game_desk.h"
+#include "table/game_desk_step.h"
+#include "table/table_waits.h"
 #include "table/trace.h"
 
 using engine::Wait;
@@ -38,25 +40,25 @@ engine::Routine GameDesk::SendCard() {
   };
   for (int32_t pair = 0; pair < 10; ++pair) {
     deal(firstSeat, pair);
-    co_await Wait(0.12);
+    co_await Wait(waits::kDealCard);
     PlaySound("sendCard");
     deal(secondSeat, pair);
     // The human's counter follows the deal with the plain sum: the hand is arranged only at the
     // end.
     Player& human = *players[Myself];
     human.curDeadwook = Player::GetDeadwookPoint(human.handCard);
-    co_await Wait(0.12);
+    co_await Wait(waits::kDealCard);
     PlaySound("sendCard");
   }
-  co_await Wait(0.2);
+  co_await Wait(waits::kDealToFaceUp);
   OpenFirstCard();
-  co_await Wait(0.7);
+  co_await Wait(waits::kFaceUpToSort);
   TraceCall("SortCard");
   players[Myself]->SortCard();
   players[Opponent]->SortCard();
   if (players[Myself]->handCard.size() > 10 || players[Opponent]->handCard.size() > 10)
     engine::Log("send card > 10");
-  co_await Wait(0.4);
+  co_await Wait(waits::kSortToOffer);
   AskPass(first);
   scene->OnActionPass(first);
 }
@@ -65,5 +67,5 @@ void GameDesk::OpenFirstCard() {
   TraceCall("OpenFirstCard");
   undealt_ -= 1;
   PileTop()->OpenTo({outCardPositionX, GetGameCenterY(), 0});
-  StartDelay("PlayOutCardSound", 0.2f);
+  After(DESK_STEP(PlayOutCardSound), waits::kFaceUpSound);
 }

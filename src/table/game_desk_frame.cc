@@ -18,6 +18,8 @@
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "table/game_desk.h"
+#include "table/game_desk_step.h"
+#include "table/table_waits.h"
 #include "table/trace.h"
 
 using engine::Key;
@@ -75,7 +77,7 @@ void GameDesk::DeveloperKeys() {
     deadwoodMask->SetActive(false);
     deadwoodFrameSelf->Show();
     deadwoodFrameOpponent->Show();
-    StartDelay("MergeDeadwood", 0.4f);
+    After(DESK_STEP(MergeDeadwood), waits::kMergeCounters);
   }
   if (input.GetKeyDown(Key::S)) ShowHammerAnim();
 }

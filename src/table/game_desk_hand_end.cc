@@ -15,6 +15,8 @@
 #include "engine/canvas.h"
 #include "engine/tween.h"
 #include "table/game_desk.h"
+#include "table/game_desk_step.h"
+#include "table/table_waits.h"
 #include "table/trace.h"
 
 void GameDesk::OnKnockBtn() {
@@ -65,25 +67,25 @@ void GameDesk::EndHand(int32_t player, model::ActionKind kind) {
 void GameDesk::OnPlayerKnock(int32_t player) {
   TraceCall("OnPlayerKnock", player);
   EndHand(player, model::ActionKind::Knock);
-  StartDelay("ShowActionKnock", 0.1f);
-  StartDelay("ShowHammerAnim", 0.55f);
-  StartDelay("GameFinish", 2.5f);
+  After(DESK_STEP(ShowActionKnock), waits::kEndingBadge);
+  After(DESK_STEP(ShowHammerAnim), waits::kEndingHammer);
+  After(DESK_STEP(GameFinish), waits::kEndingToShowdown);
 }
 
 void GameDesk::OnPlayerGin(int32_t player) {
   TraceCall("OnPlayerGin", player);
   EndHand(player, model::ActionKind::Gin);
-  StartDelay("ShowActionGin", 0.1f);
-  StartDelay("ShowHammerAnim", 0.55f);
-  StartDelay("GameFinish", 2.5f);
+  After(DESK_STEP(ShowActionGin), waits::kEndingBadge);
+  After(DESK_STEP(ShowHammerAnim), waits::kEndingHammer);
+  After(DESK_STEP(GameFinish), waits::kEndingToShowdown);
 }
 
 void GameDesk::OnPlayerBigGin(int32_t player) {
   TraceCall("OnPlayerBigGin", player);
   EndHand(player, model::ActionKind::BigGin);
   PlayAction(player, BigGin);
-  StartDelay("ShowHammerAnim", 0.45f);
-  StartDelay("GameFinish", 2.4f);
+  After(DESK_STEP(ShowHammerAnim), waits::kBigGinHammer);
+  After(DESK_STEP(GameFinish), waits::kBigGinToShowdown);
 }
 
 void GameDesk::ShowActionKnock() { PlayAction(result().ender, Knock); }
@@ -92,7 +94,7 @@ void GameDesk::ShowActionGin() { PlayAction(result().ender, Gin); }
 
 void GameDesk::ShowHammerAnim() {
   animHammer->Play();
-  StartDelay("PlayHammerSound", 0.3f);
+  After(DESK_STEP(PlayHammerSound), waits::kHammerSound);
 }
 
 void GameDesk::PlayHammerSound() { PlaySound("hammer"); }
@@ -105,16 +107,16 @@ void GameDesk::GameFinish() {
   players[Myself]->Inactive();
   players[Myself]->ShowCard();
   players[Opponent]->ShowCard();
-  StartDelay("PlayFirstShowCardSound", 0.1f);
+  After(DESK_STEP(PlayFirstShowCardSound), waits::kShowdownSound);
   for (int32_t i = 0; i < StockCount(); ++i) gameCards[static_cast<size_t>(i)]->SetVisible(false);
   for (int32_t i = 0; i < PileCount(); ++i) PileCard(i)->SetVisible(false);
   remainCounter->SetLocalScale(0.0f);
-  StartDelay("CalculatePoint", 1.0f);
+  After(DESK_STEP(CalculatePoint), waits::kShowdownToCounters);
 }
 
 void GameDesk::PlayFirstShowCardSound() {
   PlaySound("sendCard");
-  StartDelay("PlaySecondShowCardSound", 0.45f);
+  After(DESK_STEP(PlaySecondShowCardSound), waits::kShowdownSecondSound);
 }
 
 void GameDesk::PlaySecondShowCardSound() { PlaySound("sendCard"); }
@@ -126,19 +128,19 @@ void GameDesk::CalculatePoint() {
   deadwoodFrameSelf->Show();
   deadwoodFrameOpponent->Show();
   if (result().ending != model::Ending::Knock) {
-    StartDelay("ShowScore", 1.0f);
+    After(DESK_STEP(ShowScore), waits::kCountersToScore);
   } else {
-    StartDelay("CheckLayOff", 0.6f);
+    After(DESK_STEP(CheckLayOff), waits::kCountersToLayOff);
   }
 }
 
 void GameDesk::CheckLayOff() {
   if (result().laidOff == 0) {
-    StartDelay("ShowScore", 0.4f);
+    After(DESK_STEP(ShowScore), waits::kNoLayOffToScore);
     return;
   }
   PlayAction(1 - result().ender, LayOff);
-  StartDelay("PlayerLayOff", 0.6f);
+  After(DESK_STEP(PlayerLayOff), waits::kLayOffBadgeToCards);
 }
 
 void GameDesk::PlayerLayOff() {
@@ -152,7 +154,7 @@ void GameDesk::PlayerLayOff() {
   deadwoodFrameOpponent->SetText(std::to_string(players[Opponent]->curDeadwook));
   deadwoodFrameSelf->UpdateScale();
   deadwoodFrameOpponent->UpdateScale();
-  StartDelay("ShowScore", 1.2f);
+  After(DESK_STEP(ShowScore), waits::kLayOffToScore);
 }
 
 void GameDesk::ShowUndercutAnim() {

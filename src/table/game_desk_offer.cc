@@ -6,6 +6,8 @@
 // model still offers it to the human), so a late or stray input changes nothing.
 #include "engine/log.h"
 #include "table/game_desk.h"
+#include "table/game_desk_step.h"
+#include "table/table_waits.h"
 #include "table/trace.h"
 
 model::CardId GameDesk::IdOf(const Card& card) {
@@ -70,8 +72,9 @@ bool GameDesk::CardOnOffer() const {
 void GameDesk::AskPass(int32_t playerID) {
   TraceCall("AskPass", playerID);
   if (playerID == Opponent) {
-    StartDelay(players[Opponent]->NeedPass(PileTop()) ? "OnEnemyPass" : "EnemyReadyToGetDeskCard",
-               1.0f);
+    After(players[Opponent]->NeedPass(PileTop()) ? DESK_STEP(OnEnemyPass)
+                                                 : DESK_STEP(EnemyReadyToGetDeskCard),
+          waits::kComputerAnswersOffer);
     return;
   }
   SetCardHandler(PileTop(), &GameDesk::OnPassCardClick);
@@ -85,7 +88,7 @@ void GameDesk::OnPassCardClick(Card* card) {
   ClearCardHandler(card);
   scene->OnPlayerTurn(Myself);
   PlaySound("sendCard");
-  StartDelay("ReadyToOutCard", 0.3f);
+  After(DESK_STEP(ReadyToOutCard), waits::kHumanTakesToDiscard);
 }
 
 void GameDesk::OnPassBtn() {
@@ -97,12 +100,12 @@ void GameDesk::OnPassBtn() {
   Apply(model::ActionKind::PassOffer);
   PlayAction(Myself, Pass);
   if (first == Myself) {
-    StartDelay("ReadyToAskEnemyPass", 1.0f);
+    After(DESK_STEP(ReadyToAskEnemyPass), waits::kAfterHumanPass);
     scene->OnActionPass(Opponent);
     return;
   }
   // The human was asked second: the passed card stays on the pile but can no longer be taken.
-  StartDelay("ReadyToActive", 1.0f);
+  After(DESK_STEP(ReadyToActive), waits::kAfterHumanPass);
   scene->OnPlayerTurn(Opponent);
 }
 
@@ -120,10 +123,10 @@ void GameDesk::OnEnemyPass() {
   if (!Apply(model::ActionKind::PassOffer)) return;
   if (first == Myself) {
     ClearCardHandler(PileTop());
-    StartDelay("PlayerGetFirstCard", 1.2f);
+    After(DESK_STEP(PlayerGetFirstCard), waits::kBothPassedToDraw);
   } else {
     SetCardHandler(PileTop(), &GameDesk::OnPassCardClick);
-    StartDelay("ReadyToAskPass", 1.0f);
+    After(DESK_STEP(ReadyToAskPass), waits::kAfterComputerPass);
   }
   PlayAction(Opponent, Pass);
 }
@@ -133,7 +136,7 @@ void GameDesk::EnemyReadyToGetDeskCard() {
   if (!Apply(model::ActionKind::TakeOffer)) return;
   players[Opponent]->InsertCard(card);
   PlaySound("sendCard");
-  StartDelay("ReadyToOutCard", 0.9f);
+  After(DESK_STEP(ReadyToOutCard), waits::kComputerTakesToDiscard);
 }
 
 void GameDesk::PlayerGetFirstCard() {
@@ -142,6 +145,6 @@ void GameDesk::PlayerGetFirstCard() {
   if (!Apply(model::ActionKind::DrawStock)) return;
   ClearCardHandler(card);
   players[Myself]->InsertDeskCard(card);
-  StartDelay("PlayTakeCardSound", 0.2f);
-  StartDelay("ReadyToOutCard", 0.3f);
+  After(DESK_STEP(PlayTakeCardSound), waits::kTakeCardSound);
+  After(DESK_STEP(ReadyToOutCard), waits::kHumanTakesToDiscard);
 }

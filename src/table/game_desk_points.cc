@@ -9,6 +9,8 @@
 #include "engine/tween.h"
 #include "records/setting.h"
 #include "table/game_desk.h"
+#include "table/game_desk_step.h"
+#include "table/table_waits.h"
 #include "table/trace.h"
 
 namespace {
@@ -22,9 +24,9 @@ void GameDesk::ShowScore() {
   const model::HandResult& hand = result();
   const int32_t winner = hand.winner;
   if (winner >= 0) {
-    if (hand.bouns == HandBonus::UNDERCUT) StartDelay("ShowUndercutAnim", 1.5f);
-    if (hand.bouns == HandBonus::GIN) StartDelay("ShowGinAnim", 1.5f);
-    if (hand.bouns == HandBonus::BIGGIN) StartDelay("ShowBigGinAnim", 1.5f);
+    if (hand.bouns == HandBonus::UNDERCUT) After(DESK_STEP(ShowUndercutAnim), waits::kScoreToBanner);
+    if (hand.bouns == HandBonus::GIN) After(DESK_STEP(ShowGinAnim), waits::kScoreToBanner);
+    if (hand.bouns == HandBonus::BIGGIN) After(DESK_STEP(ShowBigGinAnim), waits::kScoreToBanner);
     players[winner]->winPoint += hand.points;
     first = 1 - winner;
     MergeDeadwood();
@@ -38,7 +40,8 @@ void GameDesk::ShowScore() {
     services.settings->AddRecordInfo(Setting::RecordHandsWon);
   }
   services.settings->AddRecordInfo(Setting::RecordHandsPlayed);
-  StartDelay("GameEnd", hand.bouns != HandBonus::NO ? 4.25f : 2.1f);
+  After(DESK_STEP(GameEnd),
+        hand.bouns != HandBonus::NO ? waits::kBannerScoreToSheet : waits::kScoreToSheet);
 }
 
 void GameDesk::MergeDeadwood() {

@@ -14,6 +14,8 @@
 #include "records/record_rules.h"
 #include "records/setting.h"
 #include "table/game_desk.h"
+#include "table/game_desk_step.h"
+#include "table/table_waits.h"
 #include "table/trace.h"
 
 namespace {
@@ -30,7 +32,7 @@ void GameDesk::GameEnd() {
   gameOverView->HandEnd(hand.winner, players[Myself]->EndHandCard(),
                         players[Opponent]->EndHandCard(), hand.deadwood[Myself],
                         hand.deadwood[Opponent], hand.bouns);
-  StartDelay("ShowAdAndRate", 2.25f);
+  After(DESK_STEP(ShowAdAndRate), waits::kSheetToAdvert);
   Analytics& analytics = *services.analytics;
   if (!analytics.IsEnabled()) return;
   analytics.LogLevelEnd();
@@ -53,7 +55,7 @@ void GameDesk::OnBtnContinue() {
     gameOverView->HandHide();
     deadwoodFrameSelf->Hide();
     deadwoodFrameOpponent->Hide();
-    StartDelay("RestartGame", 0.4f);
+    After(DESK_STEP(RestartGame), waits::kContinueToRestart);
   } else {
     gameOverView->GameEnd(mine >= TargetScore ? Myself : Opponent);
   }
@@ -68,7 +70,7 @@ void GameDesk::OnBtnPlayAgain() {
   deadwoodFrameSelf->Hide();
   deadwoodFrameOpponent->Hide();
   playCount = 0;
-  StartDelay("RestartGame", 1.3f);
+  After(DESK_STEP(RestartGame), waits::kPlayAgainToRestart);
   PlaySound("btn");
 }
 
@@ -94,7 +96,7 @@ void GameDesk::OnNewGameYes() {
   deadwoodFrameOpponent->Hide();
   StopEverything();
   scene->TurnToEnemy();
-  StartDelay("RestartGame", 0.3f);
+  After(DESK_STEP(RestartGame), waits::kNewGameToRestart);
 }
 
 void GameDesk::OnBtnMainMenu() {
@@ -117,7 +119,7 @@ void GameDesk::ShowAdAndRate() {
   AdService& ads = *services.ads;
   if (ads.HasOverTime() && ads.IsAdReady()) {
     screen->ShowRotatePanel();
-    StartDelay("ShowAd", 0.75f);
+    After(DESK_STEP(ShowAd), waits::kAdvertShows);
     ads.RecordAdTime();
     isShowedAd = true;
   } else {
@@ -137,7 +139,7 @@ void GameDesk::ShowAdAndRate() {
       continue;
     rateMarks = stage + 1;
   }
-  if (rateMarks > 0) StartDelay("ShowRateDialog", 0.5f);
+  if (rateMarks > 0) After(DESK_STEP(ShowRateDialog), waits::kRatePrompt);
 }
 
 void GameDesk::ShowAd() {

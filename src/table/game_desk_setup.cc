@@ -13,6 +13,8 @@
 #include "engine/world.h"
 #include "records/setting.h"
 #include "table/game_desk.h"
+#include "table/game_desk_step.h"
+#include "table/table_waits.h"
 #include "table/trace.h"
 
 using engine::Vec3;
@@ -198,7 +200,7 @@ void GameDesk::RestartGame() {
   ResetCard();
   StopEverything();
   playCount += 1;
-  StartDelay("ReadyToSendCard", 0.5f);
+  After(DESK_STEP(ReadyToSendCard), waits::kRestartToDeal);
   if (services.analytics->IsEnabled()) services.analytics->LogLevelStart();
 }
 

@@ -10,6 +10,8 @@
 // should act on hop, and again every 2 s until the human acts.
 #include "engine/random.h"
 #include "table/game_desk.h"
+#include "table/game_desk_step.h"
+#include "table/table_waits.h"
 #include "table/trace.h"
 
 void GameDesk::ReadyToOutCard() {
@@ -58,13 +60,13 @@ void GameDesk::OutCard(int32_t playerID, Card* card) {
   UncheckOutCard();
 
   if (playerID == Opponent) {
-    scene->OnPlayerTurn(Myself, 0.7f);
-    StartDelay("PlayOutCardSound", 0.4f);
+    scene->OnPlayerTurn(Myself, waits::kIndicatorToHuman);
+    After(DESK_STEP(PlayOutCardSound), waits::kComputerDiscardSound);
   } else {
-    scene->OnPlayerTurn(Opponent, 0.35f);
-    StartDelay("PlayOutCardSound", 0.05f);
+    scene->OnPlayerTurn(Opponent, waits::kIndicatorToComputer);
+    After(DESK_STEP(PlayOutCardSound), waits::kHumanDiscardSound);
   }
-  StartDelay("ReadyToActive", 0.8f);
+  After(DESK_STEP(ReadyToActive), waits::kDiscardToTurn);
 }
 
 void GameDesk::ReadyToActive() {
@@ -104,7 +106,7 @@ void GameDesk::ActivePlayer(int32_t playerID) {
     computer.InsertDeskCard(card);
     PlaySound("sendCard");
   }
-  StartDelay("ReadyToOutCard", 0.9f);
+  After(DESK_STEP(ReadyToOutCard), waits::kComputerTakesToDiscard);
 }
 
 void GameDesk::OnDeskCardClick(Card* card) {
@@ -115,8 +117,8 @@ void GameDesk::OnDeskCardClick(Card* card) {
   Apply(model::ActionKind::DrawStock);
   UncheckGetCard();
   players[Myself]->InsertDeskCard(card);
-  StartDelay("PlayTakeCardSound", 0.2f);
-  StartDelay("ReadyToOutCard", 0.3f);
+  After(DESK_STEP(PlayTakeCardSound), waits::kTakeCardSound);
+  After(DESK_STEP(ReadyToOutCard), waits::kHumanTakesToDiscard);
 }
 
 void GameDesk::OnCardClick(Card* card) {
@@ -128,38 +130,38 @@ void GameDesk::OnCardClick(Card* card) {
   ClearCardHandler(card);
   if (Card* stock = StockTop()) ClearCardHandler(stock);
   PlaySound("sendCard");
-  StartDelay("ReadyToOutCard", 0.3f);
+  After(DESK_STEP(ReadyToOutCard), waits::kHumanTakesToDiscard);
 }
 
-void GameDesk::CheckGetCard() { StartDelay("ShakeDeskCard", 7.0f); }
+void GameDesk::CheckGetCard() { After(DESK_STEP(ShakeDeskCard), waits::kHintFirst); }
 
 void GameDesk::ShakeDeskCard() {
   for (int32_t i = 0; i < StockCount(); ++i) gameCards[static_cast<size_t>(i)]->StartShake(0.13f);
   for (int32_t i = 0; i < PileCount(); ++i) PileCard(i)->StartShake(0.13f);
-  StartDelay("ShakeDeskCard", 2.0f);
+  After(DESK_STEP(ShakeDeskCard), waits::kHintAgain);
 }
 
 void GameDesk::UncheckGetCard() {
-  CancelInvoke("ShakeDeskCard");
+  CancelInvoke(DESK_STEP(ShakeDeskCard).name);
   for (int32_t i = 0; i < StockCount(); ++i) gameCards[static_cast<size_t>(i)]->StopShake();
   for (int32_t i = 0; i < PileCount(); ++i) PileCard(i)->StopShake();
 }
 
-void GameDesk::CheckOutCard() { StartDelay("ShakeHandCard", 7.0f); }
+void GameDesk::CheckOutCard() { After(DESK_STEP(ShakeHandCard), waits::kHintFirst); }
 
 void GameDesk::ShakeHandCard() {
   for (Card* card : players[Myself]->handCard) card->StartShake(0.13f);
-  StartDelay("ShakeHandCard", 2.0f);
+  After(DESK_STEP(ShakeHandCard), waits::kHintAgain);
 }
 
 void GameDesk::UncheckOutCard() {
-  CancelInvoke("ShakeHandCard");
+  CancelInvoke(DESK_STEP(ShakeHandCard).name);
   for (Card* card : players[Myself]->handCard) card->StopShake();
 }
 
 void GameDesk::GameOver() {
   TraceCall("GameOver");
-  StartDelay("GameFinish", 1.0f);
+  After(DESK_STEP(GameFinish), waits::kDrawnToShowdown);
 }
 
 void GameDesk::PlayTakeCardSound() { PlaySound("takeCard"); }

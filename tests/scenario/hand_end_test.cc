@@ -4,6 +4,7 @@
 
 #include "scenario_play.h"
 #include "records/setting.h"
+#include "table/table_waits.h"
 
 namespace {
 
@@ -57,9 +58,15 @@ struct Timeline {
 };
 
 Timeline TimelineOf(const EndingCase& c) {
-  if (c.ending == Ending::BigGin) return {0, 0.45, 2.4, 3.4, 4.4};
-  if (c.ending == Ending::Gin) return {0.1, 0.55, 2.5, 3.5, 4.5};
-  return {0.1, 0.55, 2.5, 3.5, c.layOff ? 5.9 : 4.5};
+  using namespace waits;
+  const bool bigGin = c.ending == Ending::BigGin;
+  const double finish = bigGin ? kBigGinToShowdown : kEndingToShowdown;
+  const double counters = finish + kShowdownToCounters;
+  const double score = c.ending != Ending::Knock ? counters + kCountersToScore
+                       : c.layOff ? counters + kCountersToLayOff + kLayOffBadgeToCards + kLayOffToScore
+                                  : counters + kCountersToLayOff + kNoLayOffToScore;
+  return {bigGin ? 0 : kEndingBadge, bigGin ? kBigGinHammer : kEndingHammer, finish, counters,
+          score};
 }
 
 const char* BadgeOf(Ending ending) {
@@ -125,35 +132,38 @@ TEST(HandEnd, EveryEndingByEitherSeat) {
     EXPECT_NEAR(after({{"event", "badge"}, {"seat", c.ender}, {"action", BadgeOf(c.ending)}}),
                 at.badge, 0.0015);
     EXPECT_NEAR(after({{"name", "ShowHammerAnim"}}), at.hammer, 0.0015);
-    EXPECT_NEAR(after({{"event", "sound"}, {"name", "hammer"}}), at.hammer + 0.3, 0.0015);
+    EXPECT_NEAR(after({{"event", "sound"}, {"name", "hammer"}}), at.hammer + waits::kHammerSound, 0.0015);
     EXPECT_NEAR(after({{"name", "GameFinish"}}), at.finish, 0.0015);
     EXPECT_NEAR(after({{"name", "CalculatePoint"}}), at.counters, 0.0015);
     EXPECT_NEAR(after({{"name", "ShowScore"}}), at.score, 0.0015);
     const double layOffBadge = after({{"event", "badge"}, {"action", "LayOff"}});
     if (c.ending == Ending::Knock) {
-      EXPECT_NEAR(after({{"name", "CheckLayOff"}}), 4.1, 0.0015);
+      EXPECT_NEAR(after({{"name", "CheckLayOff"}}), at.counters + waits::kCountersToLayOff, 0.0015);
     } else {
       EXPECT_EQ(rig.Count({{"name", "CheckLayOff"}}), 0);
     }
     if (c.layOff) {
-      EXPECT_NEAR(layOffBadge, 4.1, 0.0015);
+      EXPECT_NEAR(layOffBadge, at.counters + waits::kCountersToLayOff, 0.0015);
       EXPECT_EQ(rig.Count({{"event", "badge"}, {"seat", loser}, {"action", "LayOff"}}), 1);
-      EXPECT_NEAR(after({{"name", "PlayerLayOff"}}), 4.7, 0.0015);
+      EXPECT_NEAR(after({{"name", "PlayerLayOff"}}),
+                  at.counters + waits::kCountersToLayOff + waits::kLayOffBadgeToCards, 0.0015);
     } else {
       EXPECT_EQ(rig.Count({{"event", "badge"}, {"action", "LayOff"}}), 0);
     }
     const bool banner = std::string(c.bouns) != "NO";
     if (banner) {
-      EXPECT_NEAR(after({{"event", "banner"}}), at.score + 1.5, 0.0015);
+      EXPECT_NEAR(after({{"event", "banner"}}), at.score + waits::kScoreToBanner, 0.0015);
     }
     EXPECT_EQ(rig.Count({{"event", "banner"}}), banner ? 1 : 0);
-    EXPECT_NEAR(after({{"name", "GameEnd"}}), at.score + (banner ? 4.25 : 2.1), 0.0015);
+    EXPECT_NEAR(after({{"name", "GameEnd"}}), at.score + (banner ? waits::kBannerScoreToSheet : waits::kScoreToSheet),
+                0.0015);
 
     // The loser of the hand receives the first card of the next one.
     Continue(rig);
     const double next = rig.TimeOf({{"name", "OnBtnContinue"}});
     ASSERT_TRUE(rig.RunUntil([&] { return rig.TimeOf({{"op", "SendTo"}}, next) >= 0; }, 2));
-    EXPECT_NEAR(rig.TimeOf({{"name", "ReadyToSendCard"}}, next) - next, 0.9, 0.0015);
+    EXPECT_NEAR(rig.TimeOf({{"name", "ReadyToSendCard"}}, next) - next,
+                waits::kContinueToRestart + waits::kRestartToDeal, 0.0015);
     EXPECT_EQ(rig.Count({{"op", "SendTo"}, {"seat", loser}}, next), 1);
   }
 }

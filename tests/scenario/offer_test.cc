@@ -4,10 +4,15 @@
 
 #include "cards/card_text.h"
 #include "scenario_play.h"
+#include "table/table_waits.h"
 
 namespace {
 
 using nlohmann::json;
+using namespace waits;
+
+// The computer's answer to the offer made to it after the human passed.
+constexpr double kComputerAnswersAfterPass = kAfterHumanPass + kComputerAnswersOffer;
 
 // The computer's hand: a set of fives and a spade run, deadwood 2D 4H QH KC. It takes the 6S
 // (it extends the run) and passes on the JS (no swap gains anything).
@@ -28,17 +33,17 @@ TEST(Deal, CardsLeaveInPairsAndTheOfferBeginsAt370) {
     if (event["event"] != "card" || event["op"] != "SendTo") continue;
     const int pair = sent / 2, seat = sent % 2;
     SCOPED_TRACE("card " + std::to_string(sent));
-    EXPECT_NEAR(event["t"].get<double>() - begin, 0.12 * sent, 0.0015);
+    EXPECT_NEAR(event["t"].get<double>() - begin, kDealCard * sent, 0.0015);
     EXPECT_EQ(event["seat"], seat);
     EXPECT_EQ(event["card"], CardName(*(seat == 0 ? human : computer)[pair]));
     ++sent;
   }
   EXPECT_EQ(sent, 20);
   EXPECT_EQ(rig.Count({{"event", "sound"}, {"name", "sendCard"}}), 20);
-  EXPECT_NEAR(rig.TimeOf({{"event", "sound"}, {"name", "sendCard"}}) - begin, 0.12, 0.0015);
-  EXPECT_NEAR(rig.TimeOf({{"name", "OpenFirstCard"}}) - begin, 2.60, 0.0015);
-  EXPECT_NEAR(rig.TimeOf({{"name", "SortCard"}}) - begin, 3.30, 0.0015);
-  EXPECT_NEAR(rig.TimeOf({{"name", "AskPass"}, {"seat", 0}}) - begin, 3.70, 0.0015);
+  EXPECT_NEAR(rig.TimeOf({{"event", "sound"}, {"name", "sendCard"}}) - begin, kDealCard, 0.0015);
+  EXPECT_NEAR(rig.TimeOf({{"name", "OpenFirstCard"}}) - begin, kDealToFaceUpTurned, 0.0015);
+  EXPECT_NEAR(rig.TimeOf({{"name", "SortCard"}}) - begin, kDealToFaceUpTurned + kFaceUpToSort, 0.0015);
+  EXPECT_NEAR(rig.TimeOf({{"name", "AskPass"}, {"seat", 0}}) - begin, kDealToOffer, 0.0015);
   EXPECT_EQ(rig.desk.StockCount(), 31);
   EXPECT_EQ(rig.desk.PileCards(), std::vector<Card*>{rig.CardNamed("JS")});
   EXPECT_EQ(rig.desk.players[0]->handCard.size(), 10u);
@@ -65,39 +70,44 @@ struct OfferCase {
 };
 
 const OfferCase kOfferCases[] = {
-    {"human first takes", 0, "JS", Choice::Take, {{"ReadyToOutCard", -2, 0.3}}, Holder::Human},
+    {"human first takes", 0, "JS", Choice::Take, {{"ReadyToOutCard", -2, kHumanTakesToDiscard}},
+     Holder::Human},
     {"human first passes, computer takes",
      0,
      "6S",
      Choice::Pass,
-     {{"AskPass", 1, 1.0}, {"EnemyReadyToGetDeskCard", -2, 2.0}, {"OutCard", 1, 2.9}},
+     {{"AskPass", 1, kAfterHumanPass},
+      {"EnemyReadyToGetDeskCard", -2, kComputerAnswersAfterPass},
+      {"OutCard", 1, kComputerAnswersAfterPass + kComputerTakesToDiscard}},
      Holder::Computer},
     {"both pass: the human gets the stock's top without tapping",
      0,
      "JS",
      Choice::Pass,
-     {{"AskPass", 1, 1.0},
-      {"OnEnemyPass", -2, 2.0},
-      {"PlayerGetFirstCard", -2, 3.2},
-      {"ReadyToOutCard", -2, 3.5}},
+     {{"AskPass", 1, kAfterHumanPass},
+      {"OnEnemyPass", -2, kComputerAnswersAfterPass},
+      {"PlayerGetFirstCard", -2, kComputerAnswersAfterPass + kBothPassedToDraw},
+      {"ReadyToOutCard", -2,
+       kComputerAnswersAfterPass + kBothPassedToDraw + kHumanTakesToDiscard}},
      Holder::Pile},
     {"computer first takes",
      1,
      "6S",
      Choice::None,
-     {{"EnemyReadyToGetDeskCard", -2, 1.0}, {"OutCard", 1, 1.9}},
+     {{"EnemyReadyToGetDeskCard", -2, kComputerAnswersOffer},
+      {"OutCard", 1, kComputerAnswersOffer + kComputerTakesToDiscard}},
      Holder::Computer},
     {"computer first passes, the human takes before Pass shows",
      1,
      "JS",
      Choice::Take,
-     {{"ReadyToOutCard", -2, 0.3}},
+     {{"ReadyToOutCard", -2, kHumanTakesToDiscard}},
      Holder::Human},
     {"computer first passes, the human passes: the computer draws from the stock",
      1,
      "JS",
      Choice::Pass,
-     {{"ReadyToActive", -2, 1.0}, {"ActivePlayer", 1, 1.0}},
+     {{"ReadyToActive", -2, kAfterHumanPass}, {"ActivePlayer", 1, kAfterHumanPass}},
      Holder::Pile},
 };
 

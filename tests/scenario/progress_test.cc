@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "scenario_play.h"
+#include "table/table_waits.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ TEST(Progress, ContinueBelowAndAtTheTarget) {
     rig.Run(1.5);
     SheetWatch& sheet = *rig.table.sheet;
     if (c.reached < 0) {
-      EXPECT_NEAR(rig.TimeOf({{"name", "RestartGame"}}, pressed) - pressed, 0.4, 0.0015);
+      EXPECT_NEAR(rig.TimeOf({{"name", "RestartGame"}}, pressed) - pressed,
+                  waits::kContinueToRestart, 0.0015);
       EXPECT_EQ(sheet.gamesRecorded, 0);
       EXPECT_FALSE(sheet.real.ActiveSelf());
       EXPECT_EQ(rig.desk.playCount, 2);
@@ -61,7 +63,8 @@ TEST(Progress, ContinueBelowAndAtTheTarget) {
     rig.Press(rig.table.controls.btnNewGame);
     const double again = rig.TimeOf({{"name", "OnBtnPlayAgain"}});
     rig.Run(2);
-    EXPECT_NEAR(rig.TimeOf({{"name", "RestartGame"}}, again) - again, 1.3, 0.0015);
+    EXPECT_NEAR(rig.TimeOf({{"name", "RestartGame"}}, again) - again, waits::kPlayAgainToRestart,
+                0.0015);
     EXPECT_EQ(rig.desk.players[0]->winPoint, 0);
     EXPECT_EQ(rig.desk.players[1]->winPoint, 0);
     EXPECT_TRUE(sheet.Scores().empty());
@@ -140,9 +143,9 @@ TEST(Progress, NewGameCancelsTheHandInPlay) {
 
     rig.Run(3.5);
     const double restart = rig.TimeOf({{"name", "RestartGame"}}, confirmed - 0.001);
-    EXPECT_NEAR(restart - confirmed, 0.3, 0.0015);
+    EXPECT_NEAR(restart - confirmed, waits::kNewGameToRestart, 0.0015);
     const double deal = rig.TimeOf({{"name", "SendCard"}}, confirmed);
-    EXPECT_NEAR(deal - restart, 0.5, 0.0015);
+    EXPECT_NEAR(deal - restart, waits::kRestartToDeal, 0.0015);
     // Nothing of the old hand ran after the confirmation: no step of the table's, no card dealt.
     for (const json& event : rig.Events()) {
       const double t = event["t"];
@@ -236,7 +239,7 @@ TEST(Progress, AdvertAndRatingPromptAfterAHand) {
     const double prompt = rig.TimeOf({{"name", "ShowRateDialog"}});
     EXPECT_EQ(prompt >= 0, c.prompt);
     if (c.prompt) {
-      EXPECT_NEAR(prompt - sheet, 2.75, 0.0015);
+      EXPECT_NEAR(prompt - sheet, waits::kSheetToAdvert + waits::kRatePrompt, 0.0015);
       EXPECT_TRUE(rig.Scene().rateDialog->IsDialogShow());
       // However many stages are due, one dialog opens.
       EXPECT_EQ(rig.Count({{"event", "sound"}, {"name", "dialog"}}, prompt - 0.001), 1);
@@ -245,7 +248,8 @@ TEST(Progress, AdvertAndRatingPromptAfterAHand) {
 
     EXPECT_EQ(rig.ads.shown, c.advertDue ? 1 : 0);
     if (c.advertDue) {
-      EXPECT_NEAR(rig.TimeOf({{"name", "ShowAd"}}) - sheet, 3.0, 0.0015);
+      EXPECT_NEAR(rig.TimeOf({{"name", "ShowAd"}}) - sheet, waits::kSheetToAdvert + waits::kAdvertShows,
+                  0.0015);
       EXPECT_FALSE(rig.Scene().imageRotatePanel->ActiveSelf());
     }
     // The hand's figures go to analytics with the sheet.

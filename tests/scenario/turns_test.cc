@@ -10,10 +10,12 @@
 #include "scenario_play.h"
 #include "table/autoplayer.h"
 #include "table/table_invariants.h"
+#include "table/table_waits.h"
 
 namespace {
 
 using nlohmann::json;
+using namespace waits;
 
 // The human melds A-2-3 of spades and three nines; KD, QS, JH and 6C are loose. The computer
 // holds nothing it could end the hand with in its first turns.
@@ -53,8 +55,9 @@ TEST(Turns, DropBackDiscardComputerTurnAndDraw) {
     EXPECT_EQ(rig.Count({{"name", "OutCard"}}), 0);
     EXPECT_GE(rig.TimeOf({{"op", "MoveTo"}, {"card", "KD"}}, letGo - 0.001), 0);
     rig.Run(9.1);
-    EXPECT_NEAR(rig.TimeOf({{"name", "ShakeHandCard"}}, letGo) - letGo, 7.0, 0.0015);
-    EXPECT_NEAR(rig.TimeOf({{"name", "ShakeHandCard"}}, letGo + 7.001) - letGo, 9.0, 0.0015);
+    const double hint = rig.TimeOf({{"name", "ShakeHandCard"}}, letGo);
+    EXPECT_NEAR(hint - letGo, kHintFirst, 0.0015);
+    EXPECT_NEAR(rig.TimeOf({{"name", "ShakeHandCard"}}, hint + 0.001) - hint, kHintAgain, 0.0015);
     EXPECT_GE(rig.TimeOf({{"op", "StartShake"}, {"card", "KD"}}, letGo), 0);
 
     // Above the line it is discarded, and the computer's turn takes 1.7 s.
@@ -71,14 +74,15 @@ TEST(Turns, DropBackDiscardComputerTurnAndDraw) {
     const auto since = [&rig](const json& match, double from) {
       return rig.TimeOf(match, from - 0.0005) - from;
     };
-    EXPECT_NEAR(since({{"event", "sound"}, {"name", "outCard"}}, out), 0.05, 0.0015);
-    EXPECT_NEAR(since({{"name", "TurnToEnemy"}}, out), 0.35, 0.0015);
-    EXPECT_NEAR(since({{"name", "ActivePlayer"}, {"seat", 1}}, out), 0.8, 0.0015);
+    EXPECT_NEAR(since({{"event", "sound"}, {"name", "outCard"}}, out), kHumanDiscardSound, 0.0015);
+    EXPECT_NEAR(since({{"name", "TurnToEnemy"}}, out), kIndicatorToComputer, 0.0015);
+    EXPECT_NEAR(since({{"name", "ActivePlayer"}, {"seat", 1}}, out), kDiscardToTurn, 0.0015);
     const double computerOut = rig.TimeOf({{"name", "OutCard"}, {"seat", 1}});
-    EXPECT_NEAR(computerOut - out, 1.7, 0.0015);
-    EXPECT_NEAR(since({{"event", "sound"}, {"name", "outCard"}}, computerOut), 0.4, 0.0015);
-    EXPECT_NEAR(since({{"name", "TurnToYour"}}, computerOut), 0.7, 0.0015);
-    EXPECT_NEAR(since({{"name", "ActivePlayer"}, {"seat", 0}}, computerOut), 0.8, 0.0015);
+    EXPECT_NEAR(computerOut - out, kDiscardToTurn + kComputerTakesToDiscard, 0.0015);
+    EXPECT_NEAR(since({{"event", "sound"}, {"name", "outCard"}}, computerOut), kComputerDiscardSound, 0.0015);
+    EXPECT_NEAR(since({{"name", "TurnToYour"}}, computerOut), kIndicatorToHuman, 0.0015);
+    EXPECT_NEAR(since({{"name", "ActivePlayer"}, {"seat", 0}}, computerOut), kDiscardToTurn,
+                0.0015);
 
     // Both the stock's top and the computer's discard are on offer; the hint comes after 7 s.
     const double turn = rig.TimeOf({{"name", "ActivePlayer"}, {"seat", 0}});
@@ -88,7 +92,7 @@ TEST(Turns, DropBackDiscardComputerTurnAndDraw) {
     EXPECT_TRUE(rig.Tappable(stockTop));
     EXPECT_TRUE(rig.Tappable(discard));
     rig.Run(7.1);
-    EXPECT_NEAR(since({{"name", "ShakeDeskCard"}}, turn), 7.0, 0.0015);
+    EXPECT_NEAR(since({{"name", "ShakeDeskCard"}}, turn), kHintFirst, 0.0015);
 
     const int stockBefore = rig.desk.StockCount();
     Card* taken = c.fromPile ? discard : stockTop;
@@ -101,7 +105,7 @@ TEST(Turns, DropBackDiscardComputerTurnAndDraw) {
     EXPECT_EQ(rig.desk.TakeablePile(), nullptr);
     EXPECT_FALSE(rig.Tappable(stockTop));
     EXPECT_FALSE(rig.Tappable(discard));
-    EXPECT_NEAR(since({{"name", "ReadyToOutCard"}}, tap), 0.3, 0.0015);
+    EXPECT_NEAR(since({{"name", "ReadyToOutCard"}}, tap), kHumanTakesToDiscard, 0.0015);
     EXPECT_EQ(rig.Count({{"name", "ShakeDeskCard"}}, tap), 0);
     EXPECT_EQ(taken->isJustGet, c.fromPile);
     if (c.fromPile) {
@@ -113,7 +117,7 @@ TEST(Turns, DropBackDiscardComputerTurnAndDraw) {
       EXPECT_EQ(rig.Count({{"name", "OutCard"}, {"seat", 0}}, tap), 0);
     } else {
       EXPECT_EQ(rig.desk.StockCount(), stockBefore - 1);
-      EXPECT_NEAR(since({{"event", "sound"}, {"name", "takeCard"}}, tap), 0.2, 0.0015);
+      EXPECT_NEAR(since({{"event", "sound"}, {"name", "takeCard"}}, tap), kTakeCardSound, 0.0015);
     }
   }
 }
@@ -176,9 +180,12 @@ TEST(Turns, TheStockRunsLowAtEachSeatsOwnSize) {
       }
     }
     ASSERT_GE(gameOver, 0);
-    EXPECT_NEAR(rig.TimeOf({{"name", "GameFinish"}}, gameOver - 0.0005) - gameOver, 1.0, 0.0015);
-    EXPECT_NEAR(rig.TimeOf({{"name", "ShowScore"}}, gameOver) - gameOver, 3.0, 0.0015);
-    EXPECT_NEAR(rig.TimeOf({{"name", "GameEnd"}}, gameOver) - gameOver, 5.1, 0.0015);
+    EXPECT_NEAR(rig.TimeOf({{"name", "GameFinish"}}, gameOver - 0.0005) - gameOver, kDrawnToShowdown,
+                0.0015);
+    const double score = kDrawnToShowdown + kShowdownToCounters + kCountersToScore;
+    EXPECT_NEAR(rig.TimeOf({{"name", "ShowScore"}}, gameOver) - gameOver, score, 0.0015);
+    EXPECT_NEAR(rig.TimeOf({{"name", "GameEnd"}}, gameOver) - gameOver, score + kScoreToSheet,
+                0.0015);
     EXPECT_GE(rig.desk.StockCount(), 0);
     EXPECT_LE(rig.desk.StockCount(), 2);
     // The stock counter popped up once in the hand, at 9 cards.
@@ -276,8 +283,9 @@ TEST(Turns, TimeScaleSpeedsTheDealAlike) {
   const double dealt = clock.UnscaledTime();
   ASSERT_TRUE(rig.RunUntil([&] { return rig.TimeOf({{"name", "AskPass"}}) >= 0; }, 5));
   EXPECT_FLOAT_EQ(clock.TimeScale(), 2);
-  EXPECT_NEAR(clock.UnscaledTime() - dealt, 1.85, 0.002);
-  EXPECT_NEAR(rig.TimeOf({{"name", "AskPass"}}) - rig.TimeOf({{"name", "SendCard"}}), 3.70, 0.0015);
+  EXPECT_NEAR(clock.UnscaledTime() - dealt, kDealToOffer / 2, 0.002);
+  EXPECT_NEAR(rig.TimeOf({{"name", "AskPass"}}) - rig.TimeOf({{"name", "SendCard"}}), kDealToOffer,
+              0.0015);
 }
 
 }  // namespace

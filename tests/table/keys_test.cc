@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "table/table_waits.h"
 #include "table_rig.h"
 
 namespace {
@@ -17,7 +18,8 @@ TEST(DeveloperKeys, EachKeyDoesItsOneThing) {
   const KeyCase kKeys[] = {
       {"R restarts the hand", engine::Key::R,
        [](TableRig& rig, double pressed) {
-         EXPECT_NEAR(rig.TimeOf({{"name", "ReadyToSendCard"}}, pressed) - pressed, 0.5, 0.02);
+         EXPECT_NEAR(rig.TimeOf({{"name", "ReadyToSendCard"}}, pressed) - pressed,
+                     waits::kRestartToDeal, 0.02);
          EXPECT_EQ(rig.desk.playCount, 2);
        }},
       {"H hides the human's counter", engine::Key::H,
@@ -35,12 +37,13 @@ TEST(DeveloperKeys, EachKeyDoesItsOneThing) {
        [](TableRig& rig, double) { EXPECT_EQ(rig.table.sheet->lastPlayer, 1); }},
       {"D merges the counters 0.4 s later", engine::Key::D,
        [](TableRig& rig, double pressed) {
-         EXPECT_NEAR(rig.TimeOf({{"name", "MergeDeadwood"}}, pressed - 0.02) - pressed, 0.4, 0.02);
+         EXPECT_NEAR(rig.TimeOf({{"name", "MergeDeadwood"}}, pressed - 0.02) - pressed,
+                     waits::kMergeCounters, 0.02);
        }},
       {"S strikes the hammer, which goes when its strike is over", engine::Key::S,
        [](TableRig& rig, double pressed) {
-         EXPECT_NEAR(rig.TimeOf({{"event", "sound"}, {"name", "hammer"}}, pressed) - pressed, 0.3,
-                     0.02);
+         EXPECT_NEAR(rig.TimeOf({{"event", "sound"}, {"name", "hammer"}}, pressed) - pressed,
+                     waits::kHammerSound, 0.02);
          EXPECT_LT(rig.table.hammer->Length(), 1);
          EXPECT_FALSE(rig.table.hammer->ActiveSelf());
        }},
