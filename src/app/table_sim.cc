@@ -51,13 +51,13 @@ void CountHand(const GameDesk& desk, SimSummary& summary) {
   const model::HandResult& hand = desk.result();
   summary.hands += 1;
   const bool drawn = hand.ending == model::Ending::Drawn;
-  const uint64_t kind = drawn                                ? 0
+  const uint64_t kind = drawn                               ? 0
                         : hand.bouns == HandBonus::BIGGIN   ? 1
                         : hand.bouns == HandBonus::GIN      ? 2
                         : hand.bouns == HandBonus::UNDERCUT ? 3
                                                             : 4;
-  for (const uint64_t part : {static_cast<uint64_t>(hand.winner + 1),
-                              static_cast<uint64_t>(hand.points), kind})
+  for (const uint64_t part :
+       {static_cast<uint64_t>(hand.winner + 1), static_cast<uint64_t>(hand.points), kind})
     summary.checksum = (summary.checksum ^ part) * 1099511628211ull;
   if (drawn) {
     summary.drawnHands += 1;
@@ -91,7 +91,7 @@ SimSummary RunTableSim(engine::HeadlessHost& host, const SimOptions& options) {
   screen.analytics = options.services.analytics;
   const GameSceneParts parts = BuildGameScene(world, screen);
   GameDesk& desk = *parts.desk;
-  const auto& sheet = static_cast<const GameOverView&>(*desk.gameOverView);
+  const auto& sheet = static_cast<const GameOverView&>(*desk.content().gameOverView);
   std::optional<Trace> trace;
   std::optional<TableTrace> traced;  // goes first, while the table and its cards are there
   if (options.trace != nullptr) {
@@ -99,12 +99,12 @@ SimSummary RunTableSim(engine::HeadlessHost& host, const SimOptions& options) {
     traced.emplace(*trace, world, desk, *parts.scene);
   }
   AutoPlayer player(world, desk, parts.controls);
-  if (options.onTable) options.onTable(desk.services);
+  if (options.onTable) options.onTable(desk.Services());
 
   SimSummary summary;
   host.Step();  // the table's set-up, which chooses the computer's strength
-  SetStrength(*desk.players[GameDesk::Myself], options.humanLevel);
-  SetStrength(*desk.players[GameDesk::Opponent], options.computerLevel);
+  SetStrength(desk.Seat(GameDesk::Myself), options.humanLevel);
+  SetStrength(desk.Seat(GameDesk::Opponent), options.computerLevel);
 
   const Setting& settings = *options.services.settings;
   const int32_t gamesBefore = settings.Get(Setting::RecordGamePlayed);
@@ -134,7 +134,7 @@ SimSummary RunTableSim(engine::HeadlessHost& host, const SimOptions& options) {
     }
     listed = sheet.Scores().size();
     // A game ends only while a seat stands at the target, so the store is asked only then.
-    const bool atTarget = std::max(desk.players[0]->winPoint, desk.players[1]->winPoint) >=
+    const bool atTarget = std::max(desk.Seat(0).winPoint, desk.Seat(1).winPoint) >=
                           GameDesk::TargetScore;
     if (atTarget && settings.Get(Setting::RecordGamePlayed) - gamesBefore > summary.games) {
       summary.games += 1;

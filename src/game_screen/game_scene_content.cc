@@ -166,7 +166,7 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   parts.desk = desk;
   const float centerY = desk->GetGameCenterY() * engine::kCanvasUnitsPerWorldUnit;
   turnBtn->SetAnchoredPosition({0, centerY});
-  hammer->SetAnchoredPosition({desk->outCardPositionX * engine::kCanvasUnitsPerWorldUnit,
+  hammer->SetAnchoredPosition({desk->PileX() * engine::kCanvasUnitsPerWorldUnit,
                                centerY + 90});
   scene->btnPass->SetOnClick([desk] { desk->OnPassBtn(); });
   scene->btnKnock->SetOnClick([desk] { desk->OnKnockBtn(); });

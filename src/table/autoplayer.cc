@@ -83,14 +83,16 @@ bool AutoPlayer::Decide() {
   if (Pressable(controls_.btnNewGame)) return playAgain && Press(controls_.btnNewGame);
   if (Pressable(controls_.btnContinue)) return Press(controls_.btnContinue);
 
-  Player& seat = *desk_.players[GameDesk::Myself];
+  Player& seat = desk_.Seat(GameDesk::Myself);
   if (seat.isCanOut) {
     // Wait for the offered control to switch on rather than discard a hand that should end.
     const model::Ending offered = desk_.hand().endingOffered();
     if (offered == model::Ending::BigGin)
       return Pressable(controls_.btnBigGin) && Press(controls_.btnBigGin);
-    if (offered == model::Ending::Gin) return Pressable(controls_.btnGin) && Press(controls_.btnGin);
-    if (offered == model::Ending::Knock && seat.NeedKnock(model::kKnockLimit, desk_.services.rules->minOutCount))
+    if (offered == model::Ending::Gin)
+      return Pressable(controls_.btnGin) && Press(controls_.btnGin);
+    if (offered == model::Ending::Knock &&
+        seat.NeedKnock(model::kKnockLimit, desk_.Services().rules->minOutCount))
       return Pressable(controls_.btnKnock) && Press(controls_.btnKnock);
     return DragOut(seat.GetOutCard());
   }
@@ -145,8 +147,7 @@ engine::Vec2 AutoPlayer::CentrePixel(const engine::Button& button) const {
 engine::Vec2 AutoPlayer::Pixel(engine::Vec3 world) const { return PixelOf(world_, world); }
 
 engine::Vec2 AutoPlayer::LiftPixel() const {
-  const float lift =
-      desk_.playerHandPointY[GameDesk::Myself] + kDropAboveLine - held_->WorldPosition().y;
+  const float lift = desk_.HandY(GameDesk::Myself) + kDropAboveLine - held_->WorldPosition().y;
   return Pixel(grip_ + engine::Vec3{0, lift, 0});
 }
 

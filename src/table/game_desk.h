@@ -1,27 +1,30 @@
-// Intent: drive the card table of the game screen: lay it out, deal, run the turns of both seats,
-// end and score each hand, and carry a game from hand to hand until a seat reaches 100 points.
+// Intent: direct the card table of the game screen around the time-free model of the hand: lay it
+// out, deal, run the turns of both seats, end and score each hand, and carry a game from hand to
+// hand until a seat reaches 100 points.
 //
 // Rules kept:
-// - The rules of the hand in play are the time-free model's (`model::Hand`): what may be done,
-//   which ending is offered and what the hand scores. Each step applies its action to the model
-//   first and then shows it; a step the model refuses shows nothing.
+// - The rules of the hand in play are the model's (`model::Hand`): what may be done, which ending
+//   is offered and what the hand scores. Each step applies its action to the model first and then
+//   shows it; a step the model refuses shows nothing.
 // - The table owns the two seats and the order of the 52 cards; the cards and everything drawn
-//   come with the screen's content (TableContent) and are only used here. `gameCards` is shuffled
-//   in place and dealt from as it lies, so the model's stock is `gameCards[0 .. StockCount()-1]`,
-//   its top last. While the deal lays the hands out, the cards it has not yet sent still lie on
-//   the stock. Every card is always in exactly one place: the stock, the discard pile or one
-//   seat's hand.
+//   come with the screen's content (TableContent) and are only used here. The deck (`Deck()`) is
+//   shuffled in place and dealt from as it lies, so the model's stock is `Deck()[0 ..
+//   StockCount()-1]`, its top last. While the deal lays the hands out, the cards it has not yet
+//   sent still lie on the stock. Every card is always in exactly one place: the stock, the
+//   discard pile or one seat's hand.
 // - A hand is a chain of steps, each scheduling the next after a fixed wait (`After`, the waits
 //   in table_waits.h) so the card motions finish in between; the deal is one routine. The table
 //   never waits for a motion and listens to no completion but those of the merge tweens it starts
-//   itself.
-//   `RestartGame` and the New game confirmation stop every routine and cancel every scheduled
-//   call: nothing of the old hand runs afterwards.
+//   itself. `RestartGame` and the New game confirmation stop every routine and cancel every
+//   scheduled call: nothing of the old hand runs afterwards.
 // - Who may act is decided by the model, and shown by which cards are tappable, the human seat's
 //   `isCanOut` and which control the turn indicator offers; input that does not fit the moment
 //   (or that the model refuses) is ignored.
 // - Randomness is the engine's global source only: the shuffle, the computer's name and the
 //   scatter of discards.
+// - The game's state is private: the model, the seats, the scores and a few flags. Outside, the
+//   screen reaches the controls' handlers, the autoplayer, the trace, the simulation and the
+//   hint read the hand, and tests reach the screen's parts through `content()`.
 // Main thread only. The methods are split by concern over game_desk_*.cc.
 #pragma once
 
@@ -53,66 +56,52 @@ class GameDesk : public engine::Behaviour {
   static constexpr int32_t Opponent = 1;
   // The game points a seat must reach to end the game.
   static constexpr int32_t TargetScore = model::Game::kTargetScore;
+  static constexpr std::array<const char*, 10> OpponentNames{
+      "Mary", "James", "Linda", "Robert", "Susan", "Michael", "Lisa", "Charles", "Helen", "Thomas"};
 
   GameDesk(const TableContent& content, const TableServices& services);
   ~GameDesk() override;
 
-  // ---- fields, in the order the game reads them, with their creation values
-  std::vector<Card*> gameCards;
-  GameScreen* scene = nullptr;
-  std::array<std::unique_ptr<Player>, 2> players;
-  int32_t first = Opponent;
-  std::array<float, 2> playerHandPointY{0, 0};
-  float scale = 1;
-  Card* dragCard = nullptr;
-  engine::Vec3 screenPosition;
-  engine::Vec3 offset;
-  bool isDrag = false;
-  float outCardPositionX = 2.5f;
-  float deskCardPositionX = -2.5f;
-  KnockHammer* animHammer = nullptr;
-  engine::Image* imageActionSelf = nullptr;
-  engine::Image* imageActionOpponent = nullptr;
-  engine::Image* actionFrameMyself = nullptr;
-  engine::Image* actionFrameOpponent = nullptr;
-  std::string spriteKnock, spritePass, spriteGin, spriteBigGin, spriteLayOff;
-  ScoreSheet* gameOverView = nullptr;
-  DeadwoodCounter* deadwoodFrameSelf = nullptr;
-  DeadwoodCounter* deadwoodFrameOpponent = nullptr;
-  engine::Node* remainCounter = nullptr;
-  engine::Label* textRemain = nullptr;
-  bool isRemainShow = false;
-  static constexpr std::array<const char*, 10> OpponentNames{
-      "Mary", "James", "Linda", "Robert", "Susan", "Michael", "Lisa", "Charles", "Helen", "Thomas"};
-  engine::Label* textOppponentName = nullptr;
-  DialogView* newGameDlg = nullptr;
-  DialogView* exitGameDlg = nullptr;
-  engine::Image* deadwoodMask = nullptr;
-  int32_t playCount = 0;
-  bool isShowedAd = false;
-  // How many rating stage flags (from the first) the prompt on its way stands for. They are
-  // stored when the dialog opens, so a prompt that the next deal cancels is offered again.
-  int32_t rateMarks = 0;
+  // ---- what the screen calls: the first deal and its controls' handlers
+  void GameBegin();
+  void OnPassBtn();
+  void OnKnockBtn();
+  void OnGinBtn();
+  void OnBigGinBtn();
+  void OnBtnContinue();
+  void OnBtnPlayAgain();
+  void OnBtnNewGame();
+  void OnNewGameYes();
+  void OnBtnMainMenu();
+  void OnMainMenuYes();
 
-  // Beside the content: the screen the table is shown on, the outside services, and an optional
-  // trace of everything the table does.
-  CurrentScreen* screen = nullptr;
-  TableServices services;
-  Trace* trace = nullptr;
-
-  // Test seam: when set, the shuffle hands `gameCards` to this function instead of shuffling, so
-  // a test can deal the hand it needs. Never set by the game.
-  std::function<void(std::vector<Card*>&)> testShuffle;
-  // Test seam: once a test has dealt `seat`'s hand and the stock again among themselves on the
-  // table, the model is told the cards where they now lie. Never called by the game.
-  void RedealFromTable(int32_t seat);
+  // ---- where things lie on this screen
+  float GetGameCenterY() const;
+  // The rows of the table on this screen, worked out afresh from its size and safe insets.
+  TableLayout Layout() const;
+  // The x of the discard pile, and the y of a seat's hand line, in world units.
+  float PileX() const { return outCardPositionX; }
+  float HandY(int32_t seat) const { return playerHandPointY[static_cast<size_t>(seat)]; }
 
   // ---- the hand in play as the model has it, and the cards that show it
   const model::Hand& hand() const { return hand_; }
   // The ending of the hand just played, once it has ended.
   const model::HandResult& result() const { return hand_.result(); }
+  // The bonus kind of the hand just ended.
+  ScoreSheet::BOUNS HandBouns() const { return result().bouns; }
   // The seat to act.
   int32_t ToAct() const { return hand_.toAct(); }
+  // The seat the next hand is dealt to (and offered to) first.
+  int32_t First() const { return first; }
+  // A seat's game points in the running game.
+  int32_t Score(int32_t seat) const { return Seat(seat).winPoint; }
+  // Hands begun in this game (1 in its first hand).
+  int32_t PlayCount() const { return playCount; }
+  // The seat's cards as they lie on the table, arranged.
+  const Player& Seat(int32_t seat) const { return *players[static_cast<size_t>(seat)]; }
+  Player& Seat(int32_t seat) { return *players[static_cast<size_t>(seat)]; }
+  // The 52 cards in the order they were shuffled to.
+  const std::vector<Card*>& Deck() const { return gameCards; }
   // Cards on the stock as the table shows them, and its top card (nullptr when empty).
   int32_t StockCount() const { return hand_.stockCount() + undealt_; }
   Card* StockTop() const;
@@ -125,38 +114,75 @@ class GameDesk : public engine::Behaviour {
   Card* TakeablePile() const;
   Card* CardOf(model::CardId id) const { return cardOf_[static_cast<size_t>(id)]; }
   static model::CardId IdOf(const Card& card);
+  // The human holds a card up out of the hand.
+  bool IsDragging() const { return isDrag; }
+  // The stock's counter has popped up in this hand.
+  bool StockCounterShown() const { return isRemainShow; }
 
-  // ---- set-up, shuffle and deal (game_desk_setup.cc, game_desk_deal.cc)
-  float GetGameHeight() const;
-  float GetGameCenterY() const;
-  // The rows of the table on this screen, worked out afresh from its size and safe insets.
-  TableLayout Layout() const;
-  void SetAI();
-  void SetName();
+  // ---- what the table is given besides its content
+  // What the table was handed beside its content: the outside services, the store, the rules.
+  const TableServices& Services() const { return services; }
+  // The trace of everything the table does, or nullptr for none.
+  void SetTrace(Trace* t) { trace = t; }
+  bool IsTraced() const { return trace != nullptr; }
+  // The game's time scale, applied every frame (1 is real time).
+  void SetTimeScale(float timeScale) { scale = timeScale; }
+  // The screen's parts the table moves and fills: for the trace and tests that watch them.
+  TableContent& content() { return content_; }
+  const TableContent& content() const { return content_; }
+
+  // ---- shown on demand: the badge of `action` over a seat's hand (the developer keys, tests)
+  void PlayAction(int32_t playerId, Action action);
+
+  // ---- test seams, never used by the game
+  // When set, the shuffle hands the deck to this function instead of shuffling, so a test can
+  // deal the hand it needs.
+  std::function<void(std::vector<Card*>&)> testShuffle;
+  // The seat the next hand is dealt to first.
+  void SetFirst(int32_t seat) { first = seat; }
+  // Shuffles the deck in place as a new hand does; the deck, for a test to lay out itself.
   void RandCard();
-  void ResetCard();
-  void GameBegin();
-  void ResetGame();
-  void RestartGame();
-  void ReadyToSendCard();
-  void OpenFirstCard();
-  void PlaySound(const std::string& str);
-  void PlayOutCardSound();
+  std::vector<Card*>& DeckForTest() { return gameCards; }
+  // Opens the rating prompt as the step between hands does.
+  void ShowRateDialog();
+  // Once a test has dealt `seat`'s hand and the stock again among themselves on the table, the
+  // model is told the cards where they now lie.
+  void RedealFromTable(int32_t seat);
+
   // A step of the hand's timeline: the method it runs and the name it is traced and cancelled by
   // (made by DESK_STEP, game_desk_step.h, from the method itself).
   struct Step {
     void (GameDesk::*run)();
     const char* name;
   };
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  // ---- set-up, shuffle and deal (game_desk_setup.cc, game_desk_deal.cc)
+  float GetGameHeight() const;
+  void SetAI();
+  void SetName();
+  void ResetCard();
+  void ResetGame();
+  void RestartGame();
+  void ReadyToSendCard();
+  void OpenFirstCard();
+  void PlaySound(const std::string& str);
+  void PlayOutCardSound();
   // Runs `step` after `delay` game seconds, traced as it runs.
   void After(const Step& step, float delay);
   // Stops the deal and every scheduled step, and takes down the busy panel of an advert step
   // it cancels.
   void StopEverything();
+  engine::Routine SendCard();
+  // The x of slot `i` of the deal for seat `seat`.
+  float DealSlotX(int32_t seat, int32_t i) const;
 
   // ---- the first-card offer and the turns (game_desk_offer.cc, game_desk_turns.cc)
   void AskPass(int32_t playerID);
-  void OnPassBtn();
   void OnPassCardClick(Card* card);
   void ReadyToAskEnemyPass();
   void ReadyToAskPass();
@@ -177,20 +203,27 @@ class GameDesk : public engine::Behaviour {
   void ShakeHandCard();
   void GameOver();
   void PlayTakeCardSound();
-  void PlayAction(int32_t playerId, Action action);
+  // Applies `kind` for the seat to act; false (and nothing changes) when the model refuses it.
+  bool Apply(model::ActionKind kind, const Card* card = nullptr);
+  // The human may take `action` now, as the model has it.
+  bool HumanMay(model::ActionKind kind) const;
+  // The first face-up card is on offer to the human (tappable, with the offer's handler).
+  bool CardOnOffer() const;
+  // Makes `card` tappable with `handler`, or untappable without a handler.
+  void SetCardHandler(Card* card, void (GameDesk::*handler)(Card*));
+  void ClearCardHandler(Card* card);
 
   // ---- the end of a hand (game_desk_hand_end.cc, game_desk_points.cc)
-  void OnKnockBtn();
-  void OnGinBtn();
-  void OnBigGinBtn();
   void OnPlayerKnock(int32_t player);
   void OnPlayerGin(int32_t player);
   void OnPlayerBigGin(int32_t player);
+  // Ends the hand with `kind` in the model, and for knock and gin moves the card the model threw
+  // from the seat's hand onto the pile.
+  void EndHand(int32_t player, model::ActionKind kind);
   void ShowActionKnock();
   void ShowActionGin();
   void ShowHammerAnim();
   void PlayHammerSound();
-  void CloseHammerAnim();
   void GameFinish();
   void PlayFirstShowCardSound();
   void PlaySecondShowCardSound();
@@ -205,39 +238,11 @@ class GameDesk : public engine::Behaviour {
 
   // ---- game progress (game_desk_progress.cc)
   void GameEnd();
-  void OnBtnContinue();
-  void OnBtnPlayAgain();
-  void OnBtnNewGame();
-  void OnNewGameYes();
-  void OnBtnMainMenu();
-  void OnMainMenuYes();
   void ShowAdAndRate();
   void ShowAd();
-  void ShowRateDialog();
-  // The bonus kind of the hand just ended.
-  ScoreSheet::BOUNS HandBouns() const { return result().bouns; }
 
- protected:
-  void Start() override;
-  void Update() override;
-
- private:
+  // ---- every frame (game_desk_frame.cc)
   void PlaceBadgesByHands(const TableLayout& layout);
-  engine::Routine SendCard();
-  // The x of slot `i` of the deal for seat `seat`.
-  float DealSlotX(int32_t seat, int32_t i) const;
-  // Applies `kind` for the seat to act; false (and nothing changes) when the model refuses it.
-  bool Apply(model::ActionKind kind, const Card* card = nullptr);
-  // The human may take `action` now, as the model has it.
-  bool HumanMay(model::ActionKind kind) const;
-  // The first face-up card is on offer to the human (tappable, with the offer's handler).
-  bool CardOnOffer() const;
-  // Makes `card` tappable with `handler`, or untappable without a handler.
-  void SetCardHandler(Card* card, void (GameDesk::*handler)(Card*));
-  void ClearCardHandler(Card* card);
-  // Ends the hand with `kind` in the model, and for knock and gin moves the card the model threw
-  // from the seat's hand onto the pile.
-  void EndHand(int32_t player, model::ActionKind kind);
   void ShowBadgeFrame(engine::Image& frame, engine::Image& image, Action action);
   void UpdateLabels();
   void PopRemainCounter();
@@ -246,8 +251,32 @@ class GameDesk : public engine::Behaviour {
   void TraceCall(const char* name, int32_t seat = -2) const;
   void TraceInput(const char* name, const Card* card) const;
 
+  TableContent content_;
+  TableServices services;
+  Trace* trace = nullptr;
+
+  // ---- the game's state
   model::Hand hand_;
   // The cards of the model's deal that the deal has not yet laid out: all 52 before it begins.
   int32_t undealt_ = model::kDeckSize;
+  std::vector<Card*> gameCards;
   std::array<Card*, model::kDeckSize> cardOf_{};
+  std::array<std::unique_ptr<Player>, 2> players;
+  int32_t first = Opponent;
+  int32_t playCount = 0;
+  bool isShowedAd = false;
+  // How many rating stage flags (from the first) the prompt on its way stands for. They are
+  // stored when the dialog opens, so a prompt that the next deal cancels is offered again.
+  int32_t rateMarks = 0;
+  bool isRemainShow = false;
+
+  // ---- where things lie, and the human's drag
+  std::array<float, 2> playerHandPointY{0, 0};
+  float outCardPositionX = 2.5f;
+  float deskCardPositionX = -2.5f;
+  float scale = 1;
+  Card* dragCard = nullptr;
+  engine::Vec3 screenPosition;
+  engine::Vec3 offset;
+  bool isDrag = false;
 };

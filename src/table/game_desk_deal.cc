@@ -60,7 +60,7 @@ engine::Routine GameDesk::SendCard() {
     engine::Log("send card > 10");
   co_await Wait(waits::kSortToOffer);
   AskPass(first);
-  scene->OnActionPass(first);
+  content_.scene->OnActionPass(first);
 }
 
 void GameDesk::OpenFirstCard() {

@@ -47,36 +47,36 @@ void Show(engine::Label& label, int32_t number) {
 
 void GameDesk::UpdateLabels() {
   const Player& human = *players[Myself];
-  Show(*scene->textDeadwook, human.curDeadwook);
-  Show(*scene->textMyselfPoint, human.winPoint);
-  Show(*scene->textOpponentPoint, players[Opponent]->winPoint);
-  Show(*textRemain, StockCount());
+  Show(*content_.scene->textDeadwook, human.curDeadwook);
+  Show(*content_.scene->textMyselfPoint, human.winPoint);
+  Show(*content_.scene->textOpponentPoint, players[Opponent]->winPoint);
+  Show(*content_.textRemain, StockCount());
 }
 
 void GameDesk::PopRemainCounter() {
   if (isRemainShow || StockCount() > 9) return;
-  engine::Scale(*remainCounter, 1.0f, 0.35f);
+  engine::Scale(*content_.remainCounter, 1.0f, 0.35f);
   isRemainShow = true;
 }
 
 void GameDesk::DeveloperKeys() {
   const engine::Input& input = GetWorld()->GetInput();
   if (input.GetKeyDown(Key::R)) RestartGame();
-  if (input.GetKeyDown(Key::H)) deadwoodFrameSelf->Hide();
+  if (input.GetKeyDown(Key::H)) content_.deadwoodFrameSelf->Hide();
   if (input.GetKeyDown(Key::K)) {
     PlayAction(Myself, Gin);
     PlayAction(Opponent, BigGin);
   }
   const auto handEndForTest = [this](int32_t winnerSeat) {
-    gameOverView->HandEnd(winnerSeat, players[Myself]->handCard, players[Opponent]->handCard, 2, 4,
-                          ScoreSheet::NO);
+    content_.gameOverView->HandEnd(winnerSeat, players[Myself]->handCard,
+                                   players[Opponent]->handCard, 2, 4, ScoreSheet::NO);
   };
   if (input.GetKeyDown(Key::O)) handEndForTest(Myself);
   if (input.GetKeyDown(Key::F)) handEndForTest(Opponent);
   if (input.GetKeyDown(Key::D)) {
-    deadwoodMask->SetActive(false);
-    deadwoodFrameSelf->Show();
-    deadwoodFrameOpponent->Show();
+    content_.deadwoodMask->SetActive(false);
+    content_.deadwoodFrameSelf->Show();
+    content_.deadwoodFrameOpponent->Show();
     After(DESK_STEP(MergeDeadwood), waits::kMergeCounters);
   }
   if (input.GetKeyDown(Key::S)) ShowHammerAnim();
@@ -136,8 +136,8 @@ void GameDesk::Drag() {
 }
 
 void GameDesk::PlaceBadgesByHands(const TableLayout& layout) {
-  actionFrameMyself->SetLocalPosition({0, layout.badgeY[Myself], 0});
-  actionFrameOpponent->SetLocalPosition({0, layout.badgeY[Opponent], 0});
+  content_.actionFrameMyself->SetLocalPosition({0, layout.badgeY[Myself], 0});
+  content_.actionFrameOpponent->SetLocalPosition({0, layout.badgeY[Opponent], 0});
 }
 
 void GameDesk::PlayAction(int32_t playerId, Action action) {
@@ -145,21 +145,25 @@ void GameDesk::PlayAction(int32_t playerId, Action action) {
     const std::string* sprite;
     const char* sound;
   };
-  const Look looks[] = {{&spritePass, "pass"},
-                        {&spriteKnock, "pass"},
-                        {&spriteGin, "pass"},
-                        {&spriteBigGin, "pass"},
-                        {&spriteLayOff, "layoff"}};
+  const Look looks[] = {{&content_.spritePass, "pass"},
+                        {&content_.spriteKnock, "pass"},
+                        {&content_.spriteGin, "pass"},
+                        {&content_.spriteBigGin, "pass"},
+                        {&content_.spriteLayOff, "layoff"}};
   const Look& look = looks[action];
-  engine::Image& image = playerId == Myself ? *imageActionSelf : *imageActionOpponent;
-  engine::Image& frame = playerId == Myself ? *actionFrameMyself : *actionFrameOpponent;
+  engine::Image& image =
+      playerId == Myself ? *content_.imageActionSelf : *content_.imageActionOpponent;
+  engine::Image& frame =
+      playerId == Myself ? *content_.actionFrameMyself : *content_.actionFrameOpponent;
   if (trace) trace->Badge(playerId, action);
   image.SetPicture(*look.sprite);
   PlaySound(look.sound);
 
   if (action == LayOff) {
-    actionFrameMyself->SetLocalPosition({298, deadwoodFrameSelf->GetOldPos().y + 150, 0});
-    actionFrameOpponent->SetLocalPosition({298, deadwoodFrameOpponent->GetOldPos().y - 150, 0});
+    content_.actionFrameMyself->SetLocalPosition(
+        {298, content_.deadwoodFrameSelf->GetOldPos().y + 150, 0});
+    content_.actionFrameOpponent->SetLocalPosition(
+        {298, content_.deadwoodFrameOpponent->GetOldPos().y - 150, 0});
   } else {
     PlaceBadgesByHands(Layout());
   }

@@ -25,8 +25,8 @@ void GameDesk::OnKnockBtn() {
   players[Myself]->Inactive();
   OnPlayerKnock(Myself);
   UncheckOutCard();
-  scene->TurnToYour();
-  scene->DisableBtns();
+  content_.scene->TurnToYour();
+  content_.scene->DisableBtns();
 }
 
 void GameDesk::OnGinBtn() {
@@ -35,7 +35,7 @@ void GameDesk::OnGinBtn() {
   players[Myself]->Inactive();
   OnPlayerGin(Myself);
   UncheckOutCard();
-  scene->TurnToYour();
+  content_.scene->TurnToYour();
 }
 
 void GameDesk::OnBigGinBtn() {
@@ -45,7 +45,7 @@ void GameDesk::OnBigGinBtn() {
   OnPlayerBigGin(Myself);
   UncheckOutCard();
   for (Card* card : players[Myself]->handCard) card->SetJustGet(false);
-  scene->TurnToYour();
+  content_.scene->TurnToYour();
 }
 
 void GameDesk::EndHand(int32_t player, model::ActionKind kind) {
@@ -93,13 +93,11 @@ void GameDesk::ShowActionKnock() { PlayAction(result().ender, Knock); }
 void GameDesk::ShowActionGin() { PlayAction(result().ender, Gin); }
 
 void GameDesk::ShowHammerAnim() {
-  animHammer->Play();
+  content_.animHammer->Play();
   After(DESK_STEP(PlayHammerSound), waits::kHammerSound);
 }
 
 void GameDesk::PlayHammerSound() { PlaySound("hammer"); }
-
-void GameDesk::CloseHammerAnim() { animHammer->Hide(); }
 
 void GameDesk::GameFinish() {
   UncheckOutCard();
@@ -110,7 +108,7 @@ void GameDesk::GameFinish() {
   After(DESK_STEP(PlayFirstShowCardSound), waits::kShowdownSound);
   for (int32_t i = 0; i < StockCount(); ++i) gameCards[static_cast<size_t>(i)]->SetVisible(false);
   for (int32_t i = 0; i < PileCount(); ++i) PileCard(i)->SetVisible(false);
-  remainCounter->SetLocalScale(0.0f);
+  content_.remainCounter->SetLocalScale(0.0f);
   After(DESK_STEP(CalculatePoint), waits::kShowdownToCounters);
 }
 
@@ -122,11 +120,11 @@ void GameDesk::PlayFirstShowCardSound() {
 void GameDesk::PlaySecondShowCardSound() { PlaySound("sendCard"); }
 
 void GameDesk::CalculatePoint() {
-  deadwoodMask->SetActive(false);
-  deadwoodFrameSelf->SetText(std::to_string(players[Myself]->curDeadwook));
-  deadwoodFrameOpponent->SetText(std::to_string(players[Opponent]->curDeadwook));
-  deadwoodFrameSelf->Show();
-  deadwoodFrameOpponent->Show();
+  content_.deadwoodMask->SetActive(false);
+  content_.deadwoodFrameSelf->SetText(std::to_string(players[Myself]->curDeadwook));
+  content_.deadwoodFrameOpponent->SetText(std::to_string(players[Opponent]->curDeadwook));
+  content_.deadwoodFrameSelf->Show();
+  content_.deadwoodFrameOpponent->Show();
   if (result().ending != model::Ending::Knock) {
     After(DESK_STEP(ShowScore), waits::kCountersToScore);
   } else {
@@ -150,24 +148,24 @@ void GameDesk::PlayerLayOff() {
   const auto lists = players[knocker]->CheckLayOff(players[defender]->GetDeadwoodCard());
   players[knocker]->InsertDeadwood(lists);
   players[defender]->RemoveDeadwood(lists);
-  deadwoodFrameSelf->SetText(std::to_string(players[Myself]->curDeadwook));
-  deadwoodFrameOpponent->SetText(std::to_string(players[Opponent]->curDeadwook));
-  deadwoodFrameSelf->UpdateScale();
-  deadwoodFrameOpponent->UpdateScale();
+  content_.deadwoodFrameSelf->SetText(std::to_string(players[Myself]->curDeadwook));
+  content_.deadwoodFrameOpponent->SetText(std::to_string(players[Opponent]->curDeadwook));
+  content_.deadwoodFrameSelf->UpdateScale();
+  content_.deadwoodFrameOpponent->UpdateScale();
   After(DESK_STEP(ShowScore), waits::kLayOffToScore);
 }
 
 void GameDesk::ShowUndercutAnim() {
   if (trace) trace->Banner("Undercut");
-  scene->ShowUndercutAnim();
+  content_.scene->ShowUndercutAnim();
 }
 
 void GameDesk::ShowGinAnim() {
   if (trace) trace->Banner("Gin");
-  scene->ShowGinAnim();
+  content_.scene->ShowGinAnim();
 }
 
 void GameDesk::ShowBigGinAnim() {
   if (trace) trace->Banner("BigGin");
-  scene->ShowBigGinAnim();
+  content_.scene->ShowBigGinAnim();
 }

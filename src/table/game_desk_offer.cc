@@ -86,7 +86,7 @@ void GameDesk::OnPassCardClick(Card* card) {
   Apply(model::ActionKind::TakeOffer);
   players[Myself]->InsertCard(card);
   ClearCardHandler(card);
-  scene->OnPlayerTurn(Myself);
+  content_.scene->OnPlayerTurn(Myself);
   PlaySound("sendCard");
   After(DESK_STEP(ReadyToOutCard), waits::kHumanTakesToDiscard);
 }
@@ -101,12 +101,12 @@ void GameDesk::OnPassBtn() {
   PlayAction(Myself, Pass);
   if (first == Myself) {
     After(DESK_STEP(ReadyToAskEnemyPass), waits::kAfterHumanPass);
-    scene->OnActionPass(Opponent);
+    content_.scene->OnActionPass(Opponent);
     return;
   }
   // The human was asked second: the passed card stays on the pile but can no longer be taken.
   After(DESK_STEP(ReadyToActive), waits::kAfterHumanPass);
-  scene->OnPlayerTurn(Opponent);
+  content_.scene->OnPlayerTurn(Opponent);
 }
 
 void GameDesk::ReadyToAskEnemyPass() { AskPass(Opponent); }
@@ -116,7 +116,7 @@ void GameDesk::ReadyToAskPass() {
   // and even discarded since: the discard on the pile is not on offer.
   if (!CardOnOffer()) return;
   AskPass(Myself);
-  scene->OnActionPass(Myself);
+  content_.scene->OnActionPass(Myself);
 }
 
 void GameDesk::OnEnemyPass() {
@@ -140,7 +140,7 @@ void GameDesk::EnemyReadyToGetDeskCard() {
 }
 
 void GameDesk::PlayerGetFirstCard() {
-  scene->OnPlayerTurn(Myself);
+  content_.scene->OnPlayerTurn(Myself);
   Card* card = StockTop();
   if (!Apply(model::ActionKind::DrawStock)) return;
   ClearCardHandler(card);

@@ -24,7 +24,8 @@ void GameDesk::ShowScore() {
   const model::HandResult& hand = result();
   const int32_t winner = hand.winner;
   if (winner >= 0) {
-    if (hand.bouns == HandBonus::UNDERCUT) After(DESK_STEP(ShowUndercutAnim), waits::kScoreToBanner);
+    if (hand.bouns == HandBonus::UNDERCUT)
+      After(DESK_STEP(ShowUndercutAnim), waits::kScoreToBanner);
     if (hand.bouns == HandBonus::GIN) After(DESK_STEP(ShowGinAnim), waits::kScoreToBanner);
     if (hand.bouns == HandBonus::BIGGIN) After(DESK_STEP(ShowBigGinAnim), waits::kScoreToBanner);
     players[winner]->winPoint += hand.points;
@@ -36,7 +37,8 @@ void GameDesk::ShowScore() {
   if (winner == Myself) {
     if (hand.bouns == HandBonus::GIN) services.settings->AddRecordInfo(Setting::RecordGins);
     if (hand.bouns == HandBonus::BIGGIN) services.settings->AddRecordInfo(Setting::RecordBigGins);
-    if (hand.bouns == HandBonus::UNDERCUT) services.settings->AddRecordInfo(Setting::RecordUndercuts);
+    if (hand.bouns == HandBonus::UNDERCUT)
+      services.settings->AddRecordInfo(Setting::RecordUndercuts);
     services.settings->AddRecordInfo(Setting::RecordHandsWon);
   }
   services.settings->AddRecordInfo(Setting::RecordHandsPlayed);
@@ -47,16 +49,20 @@ void GameDesk::ShowScore() {
 void GameDesk::MergeDeadwood() {
   const int32_t winner = result().winner;
   if (winner != Myself && winner != Opponent) return;
-  DeadwoodCounter& won = winner == Myself ? *deadwoodFrameSelf : *deadwoodFrameOpponent;
-  DeadwoodCounter& lost = winner == Myself ? *deadwoodFrameOpponent : *deadwoodFrameSelf;
+  DeadwoodCounter& won =
+      winner == Myself ? *content_.deadwoodFrameSelf : *content_.deadwoodFrameOpponent;
+  DeadwoodCounter& lost =
+      winner == Myself ? *content_.deadwoodFrameOpponent : *content_.deadwoodFrameSelf;
   // The computer's counter sits above the centre line, the human's below it.
   const float wonSign = winner == Myself ? -1.0f : 1.0f;
   const float lostSign = -wonSign;
   const float t = 0.25f;
-  const float cy = (deadwoodFrameOpponent->GetOldPos().y + deadwoodFrameSelf->GetOldPos().y) * 0.5f;
+  const float cy =
+      (content_.deadwoodFrameOpponent->GetOldPos().y + content_.deadwoodFrameSelf->GetOldPos().y) *
+      0.5f;
   const int difference = Shown(lost) - Shown(won);
 
-  engine::Image& mask = *deadwoodMask;
+  engine::Image& mask = *content_.deadwoodMask;
   mask.SetActive(false);
   mask.SetLocalScale(1.0f);
   lost.SetAsFirstSibling();
@@ -72,7 +78,7 @@ void GameDesk::MergeDeadwood() {
         // The counters slide together over the centre line, the loser's under the mask.
         mask.SetActive(true);
         mask.SetLocalScale(lost.GetScaleMore() + 1);
-        const float t2 = 100 / (deadwoodFrameOpponent->GetOldPos().y - cy - 50) * t;
+        const float t2 = 100 / (content_.deadwoodFrameOpponent->GetOldPos().y - cy - 50) * t;
         const float merged = DeadwoodCounter::GetScale(difference) + 1;
         lost.DOMoveY(cy, t2);
         won.DOMoveY(cy, t2);

@@ -29,9 +29,9 @@ constexpr int32_t kRateHandsAbove[] = {30, 100, 200};
 
 void GameDesk::GameEnd() {
   const model::HandResult& hand = result();
-  gameOverView->HandEnd(hand.winner, players[Myself]->EndHandCard(),
-                        players[Opponent]->EndHandCard(), hand.deadwood[Myself],
-                        hand.deadwood[Opponent], hand.bouns);
+  content_.gameOverView->HandEnd(hand.winner, players[Myself]->EndHandCard(),
+                                 players[Opponent]->EndHandCard(), hand.deadwood[Myself],
+                                 hand.deadwood[Opponent], hand.bouns);
   After(DESK_STEP(ShowAdAndRate), waits::kSheetToAdvert);
   Analytics& analytics = *services.analytics;
   if (!analytics.IsEnabled()) return;
@@ -52,12 +52,12 @@ void GameDesk::OnBtnContinue() {
   const int32_t mine = players[Myself]->winPoint;
   const int32_t theirs = players[Opponent]->winPoint;
   if (mine < TargetScore && theirs < TargetScore) {
-    gameOverView->HandHide();
-    deadwoodFrameSelf->Hide();
-    deadwoodFrameOpponent->Hide();
+    content_.gameOverView->HandHide();
+    content_.deadwoodFrameSelf->Hide();
+    content_.deadwoodFrameOpponent->Hide();
     After(DESK_STEP(RestartGame), waits::kContinueToRestart);
   } else {
-    gameOverView->GameEnd(mine >= TargetScore ? Myself : Opponent);
+    content_.gameOverView->GameEnd(mine >= TargetScore ? Myself : Opponent);
   }
   PlaySound("btn");
 }
@@ -66,9 +66,9 @@ void GameDesk::OnBtnPlayAgain() {
   TraceInput("OnBtnPlayAgain", nullptr);
   players[Myself]->winPoint = 0;
   players[Opponent]->winPoint = 0;
-  gameOverView->GameEndHide();
-  deadwoodFrameSelf->Hide();
-  deadwoodFrameOpponent->Hide();
+  content_.gameOverView->GameEndHide();
+  content_.deadwoodFrameSelf->Hide();
+  content_.deadwoodFrameOpponent->Hide();
   playCount = 0;
   After(DESK_STEP(RestartGame), waits::kPlayAgainToRestart);
   PlaySound("btn");
@@ -80,22 +80,22 @@ void GameDesk::OnBtnNewGame() {
     OnNewGameYes();
     PlaySound("btn");
   } else {
-    newGameDlg->Show();
+    content_.newGameDlg->Show();
   }
-  scene->settingDlg->Hide();
+  content_.scene->settingDlg->Hide();
 }
 
 void GameDesk::OnNewGameYes() {
   TraceInput("OnNewGameYes", nullptr);
-  newGameDlg->Hide();
+  content_.newGameDlg->Hide();
   players[Myself]->winPoint = 0;
   players[Opponent]->winPoint = 0;
-  gameOverView->ClearScoreList();
+  content_.gameOverView->ClearScoreList();
   playCount = 0;
-  deadwoodFrameSelf->Hide();
-  deadwoodFrameOpponent->Hide();
+  content_.deadwoodFrameSelf->Hide();
+  content_.deadwoodFrameOpponent->Hide();
   StopEverything();
-  scene->TurnToEnemy();
+  content_.scene->TurnToEnemy();
   After(DESK_STEP(RestartGame), waits::kNewGameToRestart);
 }
 
@@ -104,21 +104,21 @@ void GameDesk::OnBtnMainMenu() {
   if (playCount == 1) {
     OnMainMenuYes();
   } else {
-    exitGameDlg->Show();
+    content_.exitGameDlg->Show();
   }
-  scene->settingDlg->Hide();
+  content_.scene->settingDlg->Hide();
 }
 
 void GameDesk::OnMainMenuYes() {
   TraceInput("OnMainMenuYes", nullptr);
-  screen->SceneIn(CurrentScreen::StartScene);
+  content_.screen->SceneIn(CurrentScreen::StartScene);
   PlaySound("btn");
 }
 
 void GameDesk::ShowAdAndRate() {
   AdService& ads = *services.ads;
   if (ads.HasOverTime() && ads.IsAdReady()) {
-    screen->ShowRotatePanel();
+    content_.screen->ShowRotatePanel();
     After(DESK_STEP(ShowAd), waits::kAdvertShows);
     ads.RecordAdTime();
     isShowedAd = true;
@@ -143,7 +143,7 @@ void GameDesk::ShowAdAndRate() {
 }
 
 void GameDesk::ShowAd() {
-  screen->HideRotatePanel();
+  content_.screen->HideRotatePanel();
   AdService& ads = *services.ads;
   if (!ads.IsAdReady()) return;
   ads.ShowAd();
@@ -152,7 +152,7 @@ void GameDesk::ShowAd() {
 }
 
 void GameDesk::ShowRateDialog() {
-  DialogView& dialog = *scene->rateDialog;
+  DialogView& dialog = *content_.scene->rateDialog;
   dialog.Show();
   if (!dialog.IsDialogShow()) return;
   // A stage counts as asked once its dialog is open, and so does every stage before it.

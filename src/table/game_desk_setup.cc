@@ -21,43 +21,19 @@ using engine::Vec3;
 
 GameDesk::GameDesk(const TableContent& content, const TableServices& tableServices)
     : engine::Behaviour("GameDesk"),
-      gameCards(content.gameCards),
-      scene(content.scene),
-      animHammer(content.animHammer),
-      imageActionSelf(content.imageActionSelf),
-      imageActionOpponent(content.imageActionOpponent),
-      actionFrameMyself(content.actionFrameMyself),
-      actionFrameOpponent(content.actionFrameOpponent),
-      spriteKnock(content.spriteKnock),
-      spritePass(content.spritePass),
-      spriteGin(content.spriteGin),
-      spriteBigGin(content.spriteBigGin),
-      spriteLayOff(content.spriteLayOff),
-      gameOverView(content.gameOverView),
-      deadwoodFrameSelf(content.deadwoodFrameSelf),
-      deadwoodFrameOpponent(content.deadwoodFrameOpponent),
-      remainCounter(content.remainCounter),
-      textRemain(content.textRemain),
-      textOppponentName(content.textOppponentName),
-      newGameDlg(content.newGameDlg),
-      exitGameDlg(content.exitGameDlg),
-      deadwoodMask(content.deadwoodMask),
-      screen(content.screen),
-      services(tableServices) {
+      content_(content),
+      services(tableServices),
+      gameCards(content.gameCards) {
   for (Card* card : gameCards) cardOf_[static_cast<size_t>(IdOf(*card))] = card;
 }
 
 GameDesk::~GameDesk() = default;
 
-float GameDesk::GetGameHeight() const {
-  return ScreenSize::Height() * 10.8f / ScreenSize::Width();
-}
-
 float GameDesk::GetGameCenterY() const { return Layout().centerY; }
 
 TableLayout GameDesk::Layout() const {
   return LayOutTable({ScreenSize::Width(), ScreenSize::Height(),
-                      screen->GetSafeInsetTop(), screen->GetSafeInsetBottom()});
+                      content_.screen->GetSafeInsetTop(), content_.screen->GetSafeInsetBottom()});
 }
 
 void GameDesk::Start() {
@@ -82,7 +58,7 @@ void GameDesk::Start() {
     player.id = seat;
     player.AIMode = Setting::Level1;
     player.AIScore = Setting::Level1;
-    player.scene = scene;
+    player.scene = content_.scene;
   }
   SetAI();
   SetName();
@@ -90,11 +66,11 @@ void GameDesk::Start() {
 
   PlaceBadgesByHands(layout);
   const float halfCard = Card::CardHeight * 0.5f * 100;
-  deadwoodFrameSelf->SetPosition({445, playerHandPointY[Myself] * 100 + halfCard + 30, 0});
-  deadwoodFrameOpponent->SetPosition(
+  content_.deadwoodFrameSelf->SetPosition({445, playerHandPointY[Myself] * 100 + halfCard + 30, 0});
+  content_.deadwoodFrameOpponent->SetPosition(
       {445, playerHandPointY[Opponent] * 100 - 48 - Card::CardHeight * 100 - 30 - 30, 0});
-  deadwoodFrameOpponent->SaveOldPos();
-  deadwoodFrameSelf->SaveOldPos();
+  content_.deadwoodFrameOpponent->SaveOldPos();
+  content_.deadwoodFrameSelf->SaveOldPos();
 
   // The stock climbs up and to the left by one step every four cards; the top card is drawn last.
   const float centerY = layout.centerY;
@@ -105,7 +81,7 @@ void GameDesk::Start() {
     card->SetLocalPosition({deskCardPositionX - 0.015f * step, centerY + 0.024f * step, 0});
     card->SetSortOrder(static_cast<int>(i));
   }
-  remainCounter->SetLocalPosition({deskCardPositionX * 100, centerY * 100 - 100, 0});
+  content_.remainCounter->SetLocalPosition({deskCardPositionX * 100, centerY * 100 - 100, 0});
 }
 
 void GameDesk::SetAI() {
@@ -143,8 +119,8 @@ void GameDesk::SetName() {
   const int index = engine::Random::Global().Range(0, 10);
   Player& computer = *players[Opponent];
   computer.name = OpponentNames[static_cast<size_t>(index)];
-  textOppponentName->SetText(computer.name);
-  gameOverView->SetOpponentName(computer.name);
+  content_.textOppponentName->SetText(computer.name);
+  content_.gameOverView->SetOpponentName(computer.name);
 }
 
 void GameDesk::RandCard() {
@@ -161,8 +137,8 @@ void GameDesk::ResetCard() {
     Card* card = gameCards[i];
     const float step = static_cast<float>(i / 4);
     card->SetVisible(true);
-    card->TweenLocalPosition(
-        {deskCardPositionX - 0.015f * step, centerY + 0.024f * step, 0}, 0.35f);
+    card->TweenLocalPosition({deskCardPositionX - 0.015f * step, centerY + 0.024f * step, 0},
+                             0.35f);
     card->SetSortOrder(static_cast<int>(i));
   }
 }
@@ -209,9 +185,9 @@ void GameDesk::StopEverything() {
   CancelInvoke();
   // The busy panel stands for the advert step alone and only that step hides it: left up, it
   // would cover the next hand and catch every touch.
-  screen->HideRotatePanel();
+  content_.screen->HideRotatePanel();
 }
 
-void GameDesk::PlaySound(const std::string& str) { screen->PlaySound(str); }
+void GameDesk::PlaySound(const std::string& str) { content_.screen->PlaySound(str); }
 
 void GameDesk::PlayOutCardSound() { PlaySound("outCard"); }

@@ -21,11 +21,11 @@ void GameDesk::ReadyToOutCard() {
     players[Myself]->Active();
     CheckOutCard();
     if (offered == model::Ending::BigGin) {
-      scene->OnActionBigGin();
+      content_.scene->OnActionBigGin();
     } else if (offered == model::Ending::Gin) {
-      scene->OnActionGin();
+      content_.scene->OnActionGin();
     } else if (offered == model::Ending::Knock) {
-      scene->OnActionKnock();
+      content_.scene->OnActionKnock();
     }
     return;
   }
@@ -34,7 +34,8 @@ void GameDesk::ReadyToOutCard() {
     OnPlayerBigGin(Opponent);
   } else if (offered == model::Ending::Gin) {
     OnPlayerGin(Opponent);
-  } else if (offered == model::Ending::Knock && computer.NeedKnock(model::kKnockLimit, services.rules->minOutCount)) {
+  } else if (offered == model::Ending::Knock &&
+             computer.NeedKnock(model::kKnockLimit, services.rules->minOutCount)) {
     OnPlayerKnock(Opponent);
   } else {
     OutCard(Opponent, computer.GetOutCard());
@@ -60,10 +61,10 @@ void GameDesk::OutCard(int32_t playerID, Card* card) {
   UncheckOutCard();
 
   if (playerID == Opponent) {
-    scene->OnPlayerTurn(Myself, waits::kIndicatorToHuman);
+    content_.scene->OnPlayerTurn(Myself, waits::kIndicatorToHuman);
     After(DESK_STEP(PlayOutCardSound), waits::kComputerDiscardSound);
   } else {
-    scene->OnPlayerTurn(Opponent, waits::kIndicatorToComputer);
+    content_.scene->OnPlayerTurn(Opponent, waits::kIndicatorToComputer);
     After(DESK_STEP(PlayOutCardSound), waits::kHumanDiscardSound);
   }
   After(DESK_STEP(ReadyToActive), waits::kDiscardToTurn);

@@ -36,15 +36,15 @@ std::string NameMisplacedCard(const GameDesk& desk) {
   Places places{};
   std::string fault;
   for (int32_t i = 0; i < desk.StockCount() && fault.empty(); ++i)
-    fault = Put(places, desk.gameCards[static_cast<size_t>(i)], "the stock");
+    fault = Put(places, desk.Deck()[static_cast<size_t>(i)], "the stock");
   for (int32_t i = 0; i < desk.PileCount() && fault.empty(); ++i)
     fault = Put(places, desk.PileCard(i), "the discard pile");
   static const char* const kHands[] = {"the human's hand", "the computer's hand"};
   for (int32_t seat = GameDesk::Myself; seat <= GameDesk::Opponent; ++seat)
-    for (const Card* card : desk.players[static_cast<size_t>(seat)]->handCard)
+    for (const Card* card : desk.Seat(seat).handCard)
       if (fault.empty()) fault = Put(places, card, kHands[seat]);
   if (!fault.empty()) return fault;
-  for (const Card* card : desk.gameCards)
+  for (const Card* card : desk.Deck())
     if (places[static_cast<size_t>(card->GetScore())] == nullptr)
       return "card " + CardName(*card) + " is nowhere";
   return "a card is misplaced";
@@ -54,23 +54,25 @@ std::string NameMisplacedCard(const GameDesk& desk) {
 
 // Run after every frame of a simulation, so the sound case costs a few bit operations per card.
 std::string CheckTable(const GameDesk& desk) {
-  if (desk.gameCards.size() != 52) return "the deck holds " + std::to_string(desk.gameCards.size());
+  if (desk.Deck().size() != 52) return "the deck holds " + std::to_string(desk.Deck().size());
   const int32_t stockCount = desk.StockCount();
   if (stockCount < 0 || stockCount > 52)
     return "the stock counts " + std::to_string(stockCount) + " cards";
   static const char* const kHands[] = {"the human's hand", "the computer's hand"};
   for (int32_t seat = GameDesk::Myself; seat <= GameDesk::Opponent; ++seat) {
-    const size_t n = desk.players[static_cast<size_t>(seat)]->handCard.size();
+    const size_t n = desk.Seat(seat).handCard.size();
     if (n > 11 || (stockCount <= 32 && n < 10))
       return std::string(kHands[seat]) + " holds " + std::to_string(n) + " cards";
   }
   uint64_t seen = 0;
-  const std::span<Card* const> stock(desk.gameCards.data(), static_cast<size_t>(stockCount));
+  const std::span<Card* const> stock(desk.Deck().data(), static_cast<size_t>(stockCount));
   bool sound = Mark(seen, stock);
-  for (int32_t i = 0; i < desk.PileCount(); ++i) sound = sound && Mark(seen, std::array{desk.PileCard(i)});
-  for (const auto& player : desk.players) sound = sound && Mark(seen, player->handCard);
+  for (int32_t i = 0; i < desk.PileCount(); ++i)
+    sound = sound && Mark(seen, std::array{desk.PileCard(i)});
+  for (int32_t seat = GameDesk::Myself; seat <= GameDesk::Opponent; ++seat)
+    sound = sound && Mark(seen, desk.Seat(seat).handCard);
   uint64_t deck = 0;
-  Mark(deck, desk.gameCards);
+  Mark(deck, desk.Deck());
   if (sound && seen == deck) return {};
   return NameMisplacedCard(desk);
 }
@@ -84,8 +86,8 @@ std::string ScoresAddUp(const GameDesk& desk, const std::vector<int32_t>& scoreL
       computer -= entry;
     }
   }
-  const int32_t humanPoints = desk.players[GameDesk::Myself]->winPoint;
-  const int32_t computerPoints = desk.players[GameDesk::Opponent]->winPoint;
+  const int32_t humanPoints = desk.Seat(GameDesk::Myself).winPoint;
+  const int32_t computerPoints = desk.Seat(GameDesk::Opponent).winPoint;
   if (human == humanPoints && computer == computerPoints) return {};
   return "game points " + std::to_string(humanPoints) + ":" + std::to_string(computerPoints) +
          " but the score sheet adds up to " + std::to_string(human) + ":" +

@@ -14,13 +14,13 @@ TableTrace::TableTrace(Trace& trace, engine::World& world, GameDesk& desk, Curre
     : screen_(trace, screen, CurrentScreen::SceneName(CurrentScreen::GameScene)),
       trace_(trace),
       desk_(desk) {
-  desk.trace = &trace;
-  watches_ = trace.WatchCards(desk.gameCards);
+  desk.SetTrace(&trace);
+  watches_ = trace.WatchCards(desk.Deck());
   // The table writes its own steps, with their seats; the scheduler reports everyone else's.
   trace.ObserveScheduler(world.Calls(), &desk);
 }
 
 TableTrace::~TableTrace() {
   trace_.StopObserving();
-  desk_.trace = nullptr;
+  desk_.SetTrace(nullptr);
 }

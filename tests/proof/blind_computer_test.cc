@@ -55,7 +55,7 @@ class BlindGame {
   BlindGame(uint32_t seed, float computerLevel) : seed_(seed) {
     engine::Seed(seed);
     rig_.host.Step();  // the table's set-up chooses the computer's strength; set ours after it
-    Player& computer = *rig_.desk.players[GameDesk::Opponent];
+    Player& computer = rig_.desk.Seat(GameDesk::Opponent);
     computer.AIScore = computerLevel;
     computer.AIMode = computerLevel;
     rig_.host.GetWorld().Calls().SetObserver(
@@ -132,19 +132,19 @@ class BlindGame {
   // Deals the human's hand and the stock again among themselves.
   void Redeal(uint32_t seed) {
     GameDesk& desk = rig_.desk;
-    std::vector<Card*>& hand = desk.players[GameDesk::Myself]->handCard;
+    std::vector<Card*>& hand = desk.Seat(GameDesk::Myself).handCard;
     std::vector<Card*> hidden(hand);
-    hidden.insert(hidden.end(), desk.gameCards.begin(), desk.gameCards.begin() + desk.StockCount());
+    hidden.insert(hidden.end(), desk.Deck().begin(), desk.Deck().begin() + desk.StockCount());
     const std::vector<Card*> before = hidden;
     std::mt19937 generator(seed);
     do {
       std::shuffle(hidden.begin(), hidden.end(), generator);
     } while (hidden == before);
     std::copy(hidden.begin(), hidden.begin() + static_cast<long>(hand.size()), hand.begin());
-    std::copy(hidden.begin() + static_cast<long>(hand.size()), hidden.end(), desk.gameCards.begin());
+    std::copy(hidden.begin() + static_cast<long>(hand.size()), hidden.end(), desk.DeckForTest().begin());
     for (Card* card : hand) card->isJustGet = false;
-    if (!desk.players[GameDesk::Myself]->myCard.empty())
-      desk.players[GameDesk::Myself]->GetBestCardSorting(hand);
+    if (!desk.Seat(GameDesk::Myself).myCard.empty())
+      desk.Seat(GameDesk::Myself).GetBestCardSorting(hand);
     desk.RedealFromTable(GameDesk::Myself);
   }
 
@@ -160,13 +160,13 @@ class BlindGame {
     const GameDesk& desk = rig_.desk;
     const bool faceUpTurned = desk.StockCount() == 31 && stockLastFrame_ == 32;
     stockLastFrame_ = desk.StockCount();
-    if (faceUpTurned && desk.first == GameDesk::Opponent && pending_ == Moment::None)
+    if (faceUpTurned && desk.First() == GameDesk::Opponent && pending_ == Moment::None)
       Begin(Moment::Offer);
   }
 
   std::string DrawOutcome() const {
     const GameDesk& desk = rig_.desk;
-    const auto& hand = desk.players[GameDesk::Opponent]->handCard;
+    const auto& hand = desk.Seat(GameDesk::Opponent).handCard;
     if (pileBefore_ != nullptr && std::find(hand.begin(), hand.end(), pileBefore_) != hand.end())
       return "takes the discard";
     if (desk.StockCount() == stockBefore_ - 1) return "draws from the stock";
@@ -179,7 +179,7 @@ class BlindGame {
     const model::Ending ending = desk.result().ending;
     std::string outcome = ending == model::Ending::BigGin ? "big gin" : ending == model::Ending::Gin ? "gin" : ending == model::Ending::Knock ? "knock" : "discard";
     if (desk.PileTop() != nullptr) outcome += ", pile " + CardName(*desk.PileTop());
-    std::vector<Card*> hand = desk.players[GameDesk::Opponent]->handCard;
+    std::vector<Card*> hand = desk.Seat(GameDesk::Opponent).handCard;
     Player::SortCard(hand);
     return outcome + ", keeps " + GroupText(hand);
   }

@@ -141,7 +141,7 @@ class Soak {
     };
 
     while (ledger_.hands < targetHands_ && wall() < wallLimit_) {
-      const bool atTarget = std::max(desk.players[0]->winPoint, desk.players[1]->winPoint) >= GameDesk::TargetScore;
+      const bool atTarget = std::max(desk.Seat(0).winPoint, desk.Seat(1).winPoint) >= GameDesk::TargetScore;
       if (!player->Busy() && Chance(0.12)) {
         Mischief(rig, sheetApart);
       } else if (player->Act()) {
@@ -182,7 +182,7 @@ class Soak {
       }
       ASSERT_EQ(rig.settings.Get(Setting::RecordGamePlayed), ledger_.games)
           << "games played, at " << now << " s" << context();
-      if (desk.players[0]->winPoint == 0 && desk.players[1]->winPoint == 0) {
+      if (desk.Seat(0).winPoint == 0 && desk.Seat(1).winPoint == 0) {
         gameCounted = false;
         if (entries.empty()) sheetApart = false;
       }
@@ -267,7 +267,7 @@ class Soak {
                         static_cast<float>(Pick(static_cast<int>(platform.ScreenHeight())))});
         break;
       case 3: {  // a card of the hand dragged anywhere, in or out of turn
-        const auto& hand = desk.players[GameDesk::Myself]->handCard;
+        const auto& hand = desk.Seat(GameDesk::Myself).handCard;
         if (hand.empty()) break;
         Card* card = hand[static_cast<size_t>(Pick(static_cast<int>(hand.size())))];
         engine::Vec3 from;

@@ -31,7 +31,7 @@ TEST(RestartMidTurn, NoControlOrDragOfTheOldTurnActsInTheNextHand) {
     rig.Arrange({"AS 2S 3S 4H 5H 6H 7C 8C 9C KD", "AH 2H 3H 4C 5C 6C 7D 8D 9D TS", "2D", ""});
     rig.StartGame();
     GameDesk& desk = rig.desk;
-    Player& human = *desk.players[GameDesk::Myself];
+    Player& human = desk.Seat(GameDesk::Myself);
     engine::Button& knock = *rig.table.controls.btnKnock;
     ASSERT_TRUE(rig.RunUntil([&] { return desk.PileTop() != nullptr && rig.Tappable(desk.PileTop()); }));
     rig.Tap(desk.PileTop());
@@ -65,15 +65,15 @@ TEST(RestartMidTurn, TheOldFirstCardOfferIsGoneFromTheNextHand) {
 
   rig.host.PressKey(engine::Key::R);
   const double restartedAt = rig.host.Time();
-  ASSERT_TRUE(rig.RunUntil([&] { return desk.players[GameDesk::Myself]->handCard.size() == 5; }));
+  ASSERT_TRUE(rig.RunUntil([&] { return desk.Seat(GameDesk::Myself).handCard.size() == 5; }));
   rig.Press(&pass);
   ASSERT_TRUE(rig.RunUntil([&] { return desk.StockCount() == 31; }));
   rig.Run(0.3);
 
   EXPECT_EQ(rig.Count({{"event", "badge"}, {"seat", 0}, {"action", "Pass"}}, restartedAt), 0);
   EXPECT_EQ(rig.Count({{"event", "call"}, {"name", "AskPass"}, {"seat", 1}}, restartedAt), 0);
-  EXPECT_EQ(desk.players[GameDesk::Myself]->handCard.size(), 10u);
-  EXPECT_EQ(desk.players[GameDesk::Opponent]->handCard.size(), 10u);
+  EXPECT_EQ(desk.Seat(GameDesk::Myself).handCard.size(), 10u);
+  EXPECT_EQ(desk.Seat(GameDesk::Opponent).handCard.size(), 10u);
 }
 
 TEST(RestartMidTurn, ACardHeldUpThroughARestartIsNotThrownInTheNextHand) {
@@ -81,7 +81,7 @@ TEST(RestartMidTurn, ACardHeldUpThroughARestartIsNotThrownInTheNextHand) {
   rig.Arrange({"AS 2S 3S 4H 5H 6H 7C 8C 9C KD", "AH 2H 3H 4C 5C 6C 7D 8D 9D TS", "2D", ""});
   rig.StartGame();
   GameDesk& desk = rig.desk;
-  Player& human = *desk.players[GameDesk::Myself];
+  Player& human = desk.Seat(GameDesk::Myself);
   const auto takeTheFaceUpCard = [&] {
     ASSERT_TRUE(rig.RunUntil([&] { return desk.PileTop() != nullptr && rig.Tappable(desk.PileTop()); }));
     rig.Tap(desk.PileTop());
@@ -96,7 +96,7 @@ TEST(RestartMidTurn, ACardHeldUpThroughARestartIsNotThrownInTheNextHand) {
   rig.host.Step();
   input.TouchMoved(0, rig.host.WorldToPixel(point + engine::Vec3{0, 0.5f, 0}));
   rig.host.Step();
-  ASSERT_TRUE(desk.isDrag);
+  ASSERT_TRUE(desk.IsDragging());
 
   rig.host.PressKey(engine::Key::R);
   const double restartedAt = rig.host.Time();

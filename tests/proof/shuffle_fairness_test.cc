@@ -73,10 +73,10 @@ TEST(ShuffleFairness, EveryCardLandsInEveryPositionEquallyOften) {
   TableRig rig;
   const std::vector<Card*> fresh = rig.cards;
   engine::Seed(20240611);
-  const Verdict v = Judge(Tally(rig.desk.gameCards, fresh, [&rig] { rig.desk.RandCard(); }));
+  const Verdict v = Judge(Tally(rig.desk.DeckForTest(), fresh, [&rig] { rig.desk.RandCard(); }));
   EXPECT_LT(v.table, kTableLimit) << "the deal favours some cards in some positions";
   EXPECT_LT(v.worstRow, kRowLimit) << "one position of the deck is not fairly filled";
-  EXPECT_EQ(rig.desk.gameCards.size(), fresh.size());
+  EXPECT_EQ(rig.desk.Deck().size(), fresh.size());
 }
 
 TEST(ShuffleFairness, TheTestCatchesTheOffByOneShuffle) {
@@ -85,7 +85,7 @@ TEST(ShuffleFairness, TheTestCatchesTheOffByOneShuffle) {
   TableRig rig;
   const std::vector<Card*> fresh = rig.cards;
   std::mt19937 generator(20240611);
-  std::vector<Card*>& order = rig.desk.gameCards;
+  std::vector<Card*>& order = rig.desk.DeckForTest();
   const Verdict v = Judge(Tally(order, fresh, [&] {
     for (size_t k = 0; k < order.size(); ++k)
       std::swap(order[k], order[generator() % order.size()]);

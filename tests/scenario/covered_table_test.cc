@@ -65,29 +65,35 @@ TEST(CoveredTable, TouchesUnderADialogNeverReachTheTable) {
     rig.Arrange(kDeal);
     rig.StartGame();
     DialogView& cover = *c.dialog(rig.Scene());
-    Player& human = *rig.desk.players[GameDesk::Myself];
+    Player& human = rig.desk.Seat(GameDesk::Myself);
 
     Card* faceUp = rig.CardNamed("JS");
     ASSERT_TRUE(rig.RunUntil([&] { return rig.Tappable(faceUp); }, 6));
     const engine::Vec3 pile = PointOn(rig, *faceUp);
-    UnderCoverThenNot(rig, cover, {{"event", "input"}, {"name", "OnPassCardClick"}},
-                      [&] { rig.host.Tap(pile); }, faceUp);
+    UnderCoverThenNot(
+        rig, cover, {{"event", "input"}, {"name", "OnPassCardClick"}}, [&] { rig.host.Tap(pile); },
+        faceUp);
     ASSERT_TRUE(rig.RunUntil([&] { return human.isCanOut; }, 1));
 
     Card* king = rig.CardNamed("KD");
     const engine::Vec3 from = PointOn(rig, *king);
-    const engine::Vec3 to = {from.x, rig.desk.playerHandPointY[GameDesk::Myself] + 3.0f, from.z};
-    UnderCoverThenNot(rig, cover, {{"event", "input"}, {"name", "PickUp"}},
-                      [&] { rig.host.Drag(from, to, 3); }, king);
+    const engine::Vec3 to = {from.x, rig.desk.HandY(GameDesk::Myself) + 3.0f, from.z};
+    UnderCoverThenNot(
+        rig, cover, {{"event", "input"}, {"name", "PickUp"}}, [&] { rig.host.Drag(from, to, 3); },
+        king);
     EXPECT_EQ(rig.desk.PileTop(), king) << "the drag with the cover closed discards";
 
-    ASSERT_TRUE(rig.RunUntil([&] { return rig.TimeOf({{"name", "OutCard"}, {"seat", 1}}) >= 0; },
-                             5));
+    ASSERT_TRUE(rig.RunUntil(
+        [&] {
+          return rig.TimeOf({{"name", "OutCard"}, {"seat", 1}}) >= 0;
+        },
+        5));
     Card* stockTop = rig.desk.StockTop();
     ASSERT_TRUE(rig.RunUntil([&] { return rig.Tappable(stockTop); }, 2));
     const engine::Vec3 stock = PointOn(rig, *stockTop);
-    UnderCoverThenNot(rig, cover, {{"event", "input"}, {"name", "OnDeskCardClick"}},
-                      [&] { rig.host.Tap(stock); }, stockTop);
+    UnderCoverThenNot(
+        rig, cover, {{"event", "input"}, {"name", "OnDeskCardClick"}}, [&] { rig.host.Tap(stock); },
+        stockTop);
   }
 }
 

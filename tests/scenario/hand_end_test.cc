@@ -30,26 +30,68 @@ struct EndingCase {
 const EndingCase kEndings[] = {
     {"human knocks with 8 against 20 after a lay-off", 0, Ending::Knock, kHumanKnocksWithLayOff,
      true, 0, 12, "NO", nullptr, 12},
-    {"human knocks with 8 against 5: undercut", 0, Ending::Knock, kHumanKnocksUndercut,
-     false, 1, 28, "UNDERCUT", nullptr, 3},
-    {"human knocks with 7 against 7: undercut for 25", 0, Ending::Knock,
+    {"human knocks with 8 against 5: undercut", 0, Ending::Knock, kHumanKnocksUndercut, false, 1,
+     28, "UNDERCUT", nullptr, 3},
+    {"human knocks with 7 against 7: undercut for 25",
+     0,
+     Ending::Knock,
      {"AS 2S 3S 4H 5H 6H 9C 9D 9H 7C", "KS KH KC 2D 3D 4D TD JD QD 7S", "8D", ""},
-     false, 1, 25, "UNDERCUT", nullptr, 0},
-    {"human goes gin against 5", 0, Ending::Gin,
+     false,
+     1,
+     25,
+     "UNDERCUT",
+     nullptr,
+     0},
+    {"human goes gin against 5",
+     0,
+     Ending::Gin,
      {"AS 2S 3S 4H 5H 6H 7H 9C 9D KD", "KS KH KC 2D 3D 4D TD JD QD 5S", "9H", ""},
-     false, 0, 30, "GIN", "record_gins", 5},
-    {"human goes big gin against 8", 0, Ending::BigGin,
+     false,
+     0,
+     30,
+     "GIN",
+     "record_gins",
+     5},
+    {"human goes big gin against 8",
+     0,
+     Ending::BigGin,
      {"AS 2S 3S 4H 5H 6H 7H 9C 9D 9H", "KS KH KC 2D 3D 4D TD JD QD 8S", "4S", ""},
-     false, 0, 39, "BIGGIN", "record_big_gins", 8},
-    {"computer knocks with 2 against 8 after a lay-off", 1, Ending::Knock,
+     false,
+     0,
+     39,
+     "BIGGIN",
+     "record_big_gins",
+     8},
+    {"computer knocks with 2 against 8 after a lay-off",
+     1,
+     Ending::Knock,
      {"AS 2S 3S 4H 5H 6H 7H 8H 5D 8C", "KS KH KC 2D 3D 4D TD JD QD 5S", "2C", ""},
-     true, 1, 6, "NO", nullptr, 6},
-    {"computer goes gin while the human holds 12", 1, Ending::Gin,
+     true,
+     1,
+     6,
+     "NO",
+     nullptr,
+     6},
+    {"computer goes gin while the human holds 12",
+     1,
+     Ending::Gin,
      {"AS 2S 3S 4H 5H 6H 7H 8H 4C 8C", "KS KH KC 2D 3D 4D TD JD QD 5S", "5D", ""},
-     false, 1, 37, "GIN", nullptr, 12},
-    {"computer goes big gin against 12", 1, Ending::BigGin,
+     false,
+     1,
+     37,
+     "GIN",
+     nullptr,
+     12},
+    {"computer goes big gin against 12",
+     1,
+     Ending::BigGin,
      {"AS 2S 3S 4H 5H 6H 7H 8H 4C 8C", "KS KH KC 2D 3D 4D 5D TD JD QD", "KD", ""},
-     false, 1, 43, "BIGGIN", nullptr, 12},
+     false,
+     1,
+     43,
+     "BIGGIN",
+     nullptr,
+     12},
 };
 
 // The ending's steps from the moment the seat ends the hand, and from its ShowScore.
@@ -63,8 +105,9 @@ Timeline TimelineOf(const EndingCase& c) {
   const double finish = bigGin ? kBigGinToShowdown : kEndingToShowdown;
   const double counters = finish + kShowdownToCounters;
   const double score = c.ending != Ending::Knock ? counters + kCountersToScore
-                       : c.layOff ? counters + kCountersToLayOff + kLayOffBadgeToCards + kLayOffToScore
-                                  : counters + kCountersToLayOff + kNoLayOffToScore;
+                       : c.layOff
+                           ? counters + kCountersToLayOff + kLayOffBadgeToCards + kLayOffToScore
+                           : counters + kCountersToLayOff + kNoLayOffToScore;
   return {bigGin ? 0 : kEndingBadge, bigGin ? kBigGinHammer : kEndingHammer, finish, counters,
           score};
 }
@@ -102,15 +145,15 @@ TEST(HandEnd, EveryEndingByEitherSeat) {
     // Points, winner and records.
     const int loser = 1 - c.winner;
     EXPECT_EQ(rig.desk.result().winner, c.winner);
-    EXPECT_EQ(rig.desk.players[c.winner]->winPoint, c.points);
-    EXPECT_EQ(rig.desk.players[loser]->winPoint, 0);
+    EXPECT_EQ(rig.desk.Seat(c.winner).winPoint, c.points);
+    EXPECT_EQ(rig.desk.Seat(loser).winPoint, 0);
     EXPECT_EQ(
         rig.Count(
             {{"event", "hand"}, {"winner", c.winner}, {"points", c.points}, {"bouns", c.bouns}}),
         1);
     EXPECT_EQ(rig.table.sheet->Scores(),
               std::vector<int32_t>{c.winner == 0 ? c.points : -c.points});
-    EXPECT_EQ(rig.desk.first, loser);
+    EXPECT_EQ(rig.desk.First(), loser);
     const bool humanWon = c.winner == GameDesk::Myself;
     EXPECT_EQ(rig.Stored("hands_played"), 1);
     EXPECT_EQ(rig.Stored("hands_won"), humanWon ? 1 : 0);
@@ -120,8 +163,7 @@ TEST(HandEnd, EveryEndingByEitherSeat) {
 
     // The loser's counter has gone into the winner's, which shows the deadwood difference.
     DeadwoodFrame& won = humanWon ? *rig.table.deadwoodSelf : *rig.table.deadwoodOpponent;
-    DeadwoodFrame& lost =
-        humanWon ? *rig.table.deadwoodOpponent : *rig.table.deadwoodSelf;
+    DeadwoodFrame& lost = humanWon ? *rig.table.deadwoodOpponent : *rig.table.deadwoodSelf;
     EXPECT_EQ(won.GetText(), std::to_string(c.merged));
     EXPECT_FLOAT_EQ(lost.LocalScale().y, 0);
     EXPECT_NEAR(won.LocalPosition().y, won.GetOldPos().y, 1e-3);
@@ -132,7 +174,8 @@ TEST(HandEnd, EveryEndingByEitherSeat) {
     EXPECT_NEAR(after({{"event", "badge"}, {"seat", c.ender}, {"action", BadgeOf(c.ending)}}),
                 at.badge, 0.0015);
     EXPECT_NEAR(after({{"name", "ShowHammerAnim"}}), at.hammer, 0.0015);
-    EXPECT_NEAR(after({{"event", "sound"}, {"name", "hammer"}}), at.hammer + waits::kHammerSound, 0.0015);
+    EXPECT_NEAR(after({{"event", "sound"}, {"name", "hammer"}}), at.hammer + waits::kHammerSound,
+                0.0015);
     EXPECT_NEAR(after({{"name", "GameFinish"}}), at.finish, 0.0015);
     EXPECT_NEAR(after({{"name", "CalculatePoint"}}), at.counters, 0.0015);
     EXPECT_NEAR(after({{"name", "ShowScore"}}), at.score, 0.0015);
@@ -155,8 +198,8 @@ TEST(HandEnd, EveryEndingByEitherSeat) {
       EXPECT_NEAR(after({{"event", "banner"}}), at.score + waits::kScoreToBanner, 0.0015);
     }
     EXPECT_EQ(rig.Count({{"event", "banner"}}), banner ? 1 : 0);
-    EXPECT_NEAR(after({{"name", "GameEnd"}}), at.score + (banner ? waits::kBannerScoreToSheet : waits::kScoreToSheet),
-                0.0015);
+    EXPECT_NEAR(after({{"name", "GameEnd"}}),
+                at.score + (banner ? waits::kBannerScoreToSheet : waits::kScoreToSheet), 0.0015);
 
     // The loser of the hand receives the first card of the next one.
     Continue(rig);

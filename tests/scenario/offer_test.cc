@@ -42,12 +42,13 @@ TEST(Deal, CardsLeaveInPairsAndTheOfferBeginsAt370) {
   EXPECT_EQ(rig.Count({{"event", "sound"}, {"name", "sendCard"}}), 20);
   EXPECT_NEAR(rig.TimeOf({{"event", "sound"}, {"name", "sendCard"}}) - begin, kDealCard, 0.0015);
   EXPECT_NEAR(rig.TimeOf({{"name", "OpenFirstCard"}}) - begin, kDealToFaceUpTurned, 0.0015);
-  EXPECT_NEAR(rig.TimeOf({{"name", "SortCard"}}) - begin, kDealToFaceUpTurned + kFaceUpToSort, 0.0015);
+  EXPECT_NEAR(rig.TimeOf({{"name", "SortCard"}}) - begin, kDealToFaceUpTurned + kFaceUpToSort,
+              0.0015);
   EXPECT_NEAR(rig.TimeOf({{"name", "AskPass"}, {"seat", 0}}) - begin, kDealToOffer, 0.0015);
   EXPECT_EQ(rig.desk.StockCount(), 31);
   EXPECT_EQ(rig.desk.PileCards(), std::vector<Card*>{rig.CardNamed("JS")});
-  EXPECT_EQ(rig.desk.players[0]->handCard.size(), 10u);
-  EXPECT_EQ(rig.desk.players[1]->handCard.size(), 10u);
+  EXPECT_EQ(rig.desk.Seat(0).handCard.size(), 10u);
+  EXPECT_EQ(rig.desk.Seat(1).handCard.size(), 10u);
 }
 
 enum class Choice { None, Take, Pass };
@@ -70,7 +71,11 @@ struct OfferCase {
 };
 
 const OfferCase kOfferCases[] = {
-    {"human first takes", 0, "JS", Choice::Take, {{"ReadyToOutCard", -2, kHumanTakesToDiscard}},
+    {"human first takes",
+     0,
+     "JS",
+     Choice::Take,
+     {{"ReadyToOutCard", -2, kHumanTakesToDiscard}},
      Holder::Human},
     {"human first passes, computer takes",
      0,
@@ -87,8 +92,7 @@ const OfferCase kOfferCases[] = {
      {{"AskPass", 1, kAfterHumanPass},
       {"OnEnemyPass", -2, kComputerAnswersAfterPass},
       {"PlayerGetFirstCard", -2, kComputerAnswersAfterPass + kBothPassedToDraw},
-      {"ReadyToOutCard", -2,
-       kComputerAnswersAfterPass + kBothPassedToDraw + kHumanTakesToDiscard}},
+      {"ReadyToOutCard", -2, kComputerAnswersAfterPass + kBothPassedToDraw + kHumanTakesToDiscard}},
      Holder::Pile},
     {"computer first takes",
      1,
@@ -117,7 +121,7 @@ TEST(Offer, EveryWayTheFaceUpCardGoes) {
     TableRig rig;
     rig.Arrange({kHuman, kComputer, c.faceUp, kStockTop});
     rig.Run(0.1);
-    rig.desk.first = c.first;
+    rig.desk.SetFirst(c.first);
     rig.StartGame();
     Card* faceUp = rig.CardNamed(c.faceUp);
     engine::Button* pass = rig.table.controls.btnPass;
@@ -145,8 +149,8 @@ TEST(Offer, EveryWayTheFaceUpCardGoes) {
       if (step.seat != -2) match["seat"] = step.seat;
       EXPECT_NEAR(rig.TimeOf(match, anchor - 0.0005) - anchor, step.after, 0.0015) << step.name;
     }
-    const auto& human = rig.desk.players[0]->handCard;
-    const auto& computer = rig.desk.players[1]->handCard;
+    const auto& human = rig.desk.Seat(0).handCard;
+    const auto& computer = rig.desk.Seat(1).handCard;
     const auto holds = [faceUp](const std::vector<Card*>& hand) {
       return std::find(hand.begin(), hand.end(), faceUp) != hand.end();
     };

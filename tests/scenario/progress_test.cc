@@ -37,8 +37,8 @@ TEST(Progress, ContinueBelowAndAtTheTarget) {
     SCOPED_TRACE(c.name);
     TableRig rig;
     rig.Run(0.1);
-    rig.desk.players[0]->winPoint = c.humanBefore;
-    rig.desk.players[1]->winPoint = c.computerBefore;
+    rig.desk.Seat(0).winPoint = c.humanBefore;
+    rig.desk.Seat(1).winPoint = c.computerBefore;
     PlayFirstHand(rig, c.humanWins);
     Continue(rig);
     const double pressed = rig.TimeOf({{"name", "OnBtnContinue"}});
@@ -51,7 +51,7 @@ TEST(Progress, ContinueBelowAndAtTheTarget) {
                   waits::kContinueToRestart, 0.0015);
       EXPECT_EQ(sheet.gamesRecorded, 0);
       EXPECT_FALSE(sheet.real.ActiveSelf());
-      EXPECT_EQ(rig.desk.playCount, 2);
+      EXPECT_EQ(rig.desk.PlayCount(), 2);
       continue;
     }
     EXPECT_EQ(rig.Count({{"name", "RestartGame"}}), 0);
@@ -65,10 +65,10 @@ TEST(Progress, ContinueBelowAndAtTheTarget) {
     rig.Run(2);
     EXPECT_NEAR(rig.TimeOf({{"name", "RestartGame"}}, again) - again, waits::kPlayAgainToRestart,
                 0.0015);
-    EXPECT_EQ(rig.desk.players[0]->winPoint, 0);
-    EXPECT_EQ(rig.desk.players[1]->winPoint, 0);
+    EXPECT_EQ(rig.desk.Seat(0).winPoint, 0);
+    EXPECT_EQ(rig.desk.Seat(1).winPoint, 0);
     EXPECT_TRUE(sheet.Scores().empty());
-    EXPECT_EQ(rig.desk.playCount, 1);
+    EXPECT_EQ(rig.desk.PlayCount(), 1);
   }
 }
 
@@ -136,8 +136,8 @@ TEST(Progress, NewGameCancelsTheHandInPlay) {
       EXPECT_FALSE(rig.table.newGameDlg->dialog->isShow);
       EXPECT_EQ(rig.Count({{"event", "sound"}, {"name", "btn"}}, confirmed - 0.001), 1);
     }
-    EXPECT_EQ(rig.desk.players[0]->winPoint, 0);
-    EXPECT_EQ(rig.desk.players[1]->winPoint, 0);
+    EXPECT_EQ(rig.desk.Seat(0).winPoint, 0);
+    EXPECT_EQ(rig.desk.Seat(1).winPoint, 0);
     EXPECT_TRUE(rig.table.sheet->Scores().empty());
     EXPECT_EQ(rig.Scene().turnBtn->nowState, TurnButton::Enemy);
 
@@ -157,7 +157,7 @@ TEST(Progress, NewGameCancelsTheHandInPlay) {
       EXPECT_NE(event["event"], "badge") << event.dump();
     }
     EXPECT_EQ(rig.Count({{"op", "SendTo"}}, deal - 0.0005), 20);
-    EXPECT_EQ(rig.desk.playCount, 1);
+    EXPECT_EQ(rig.desk.PlayCount(), 1);
     EXPECT_EQ(rig.table.sheet->handsRecorded, handsBefore);
   }
 }
@@ -248,8 +248,8 @@ TEST(Progress, AdvertAndRatingPromptAfterAHand) {
 
     EXPECT_EQ(rig.ads.shown, c.advertDue ? 1 : 0);
     if (c.advertDue) {
-      EXPECT_NEAR(rig.TimeOf({{"name", "ShowAd"}}) - sheet, waits::kSheetToAdvert + waits::kAdvertShows,
-                  0.0015);
+      EXPECT_NEAR(rig.TimeOf({{"name", "ShowAd"}}) - sheet,
+                  waits::kSheetToAdvert + waits::kAdvertShows, 0.0015);
       EXPECT_FALSE(rig.Scene().imageRotatePanel->ActiveSelf());
     }
     // The hand's figures go to analytics with the sheet.

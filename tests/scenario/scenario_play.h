@@ -21,7 +21,7 @@ inline void KnockAtOnce(TableRig& rig) { rig.rules.minOutCount = -1; }
 inline void StartArranged(TableRig& rig, const Deal& deal, int first) {
   rig.Arrange(deal);
   rig.Run(0.1);
-  rig.desk.first = first;
+  rig.desk.SetFirst(first);
   rig.StartGame();
 }
 

@@ -1,12 +1,11 @@
 // Whole games through the real flow with the autoplayer in the human's seat: the run is sound,
 // replays the same from the same seed, and its trace is one well-formed JSON line per event.
 #include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 

@@ -77,7 +77,7 @@ class Measure {
 
   Part Hand(int seat) const {
     return Cards(seat == GameDesk::Myself ? "the player's hand" : "the computer's hand",
-                 rig_.desk.players[static_cast<size_t>(seat)]->handCard);
+                 rig_.desk.Seat(seat).handCard);
   }
   Part Bar() const { return Canvas("the bar", *rig_.Scene().textDeadwook->Parent()->Parent()); }
   Part TurnIndicator() const { return Canvas("the turn indicator", *rig_.Scene().turnBtn); }
@@ -110,41 +110,38 @@ void ExpectApartAndOnScreen(const std::vector<Part>& parts, int width, int heigh
 
 // The player's hand holds dropped melds and deadwood on the hand line, each hand a meld longer
 // than a short screen's column; two of the player's cards lay off onto the computer's runs.
-const Deal kDeal{"AS AH AC AD 2S 2H 2C 9D JH 8S", "4S 5S 6S 7S 8H 9H TH JC QC KC", "5D",
-                 "6D 7D"};
+const Deal kDeal{"AS AH AC AD 2S 2H 2C 9D JH 8S", "4S 5S 6S 7S 8H 9H TH JC QC KC", "5D", "6D 7D"};
 
 TEST(TableLayout, NothingOverlapsOrLeavesTheScreenInPlayOrAtTheShowdown) {
-  const struct {
-    int width, height;
-  } screens[] = {{360, 780}, {540, 1170}, {768, 1024}};
+  const struct { int width, height; } screens[] = {{360, 780}, {540, 1170}, {768, 1024}};
   for (const auto& size : screens) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     TableRig rig(size.width, size.height);
     rig.Arrange(kDeal);
     rig.StartGame();
     // The offer of the face-up card: the hands arranged, the Pass face risen on the indicator.
-    ASSERT_TRUE(rig.RunUntil(
-        [&] { return rig.Scene().turnBtn->nowState == TurnButton::Pass; }, 10));
+    ASSERT_TRUE(
+        rig.RunUntil([&] { return rig.Scene().turnBtn->nowState == TurnButton::Pass; }, 10));
     rig.Run(1);
     // The stock's counter shows only near the stock's end; it is measured where it stands.
-    rig.desk.remainCounter->SetLocalScale(1.0f);
-    rig.desk.textRemain->SetText("9");
+    rig.desk.content().remainCounter->SetLocalScale(1.0f);
+    rig.desk.content().textRemain->SetText("9");
     {
       const Measure m(rig);
-      const std::vector<Card*> stock(rig.desk.gameCards.begin(),
-                                     rig.desk.gameCards.begin() + rig.desk.StockCount());
+      const std::vector<Card*> stock(rig.desk.Deck().begin(),
+                                     rig.desk.Deck().begin() + rig.desk.StockCount());
       Part stockAndCounter = m.Cards("the stock with its counter", stock);
-      m.AddCanvas(stockAndCounter, *rig.desk.remainCounter);
-      ExpectApartAndOnScreen({m.Hand(GameDesk::Myself), m.Hand(GameDesk::Opponent),
-                              stockAndCounter, m.Cards("the discard pile", rig.desk.PileCards()),
-                              m.TurnIndicator(), m.Bar()},
-                             size.width, size.height);
+      m.AddCanvas(stockAndCounter, *rig.desk.content().remainCounter);
+      ExpectApartAndOnScreen(
+          {m.Hand(GameDesk::Myself), m.Hand(GameDesk::Opponent), stockAndCounter,
+           m.Cards("the discard pile", rig.desk.PileCards()), m.TurnIndicator(), m.Bar()},
+          size.width, size.height);
     }
 
     // Both hands laid open, the player's cards laid off onto the computer's columns (spaced
     // wider then), the counters popped up at their largest.
-    Player& player = *rig.desk.players[GameDesk::Myself];
-    Player& computer = *rig.desk.players[GameDesk::Opponent];
+    Player& player = rig.desk.Seat(GameDesk::Myself);
+    Player& computer = rig.desk.Seat(GameDesk::Opponent);
     player.ShowCard();
     computer.ShowCard();
     rig.Run(1);

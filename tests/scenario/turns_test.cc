@@ -43,7 +43,7 @@ TEST(Turns, DropBackDiscardComputerTurnAndDraw) {
     Card* faceUp = rig.CardNamed("JS");
     ASSERT_TRUE(rig.RunUntil([&] { return rig.Tappable(faceUp); }, 6));
     rig.Tap(faceUp);
-    Player& human = *rig.desk.players[0];
+    Player& human = rig.desk.Seat(0);
     ASSERT_TRUE(rig.RunUntil([&] { return human.isCanOut; }, 1));
 
     // Let go below the line: the card goes back to its slot and the hint starts over 7 s later.
@@ -79,7 +79,8 @@ TEST(Turns, DropBackDiscardComputerTurnAndDraw) {
     EXPECT_NEAR(since({{"name", "ActivePlayer"}, {"seat", 1}}, out), kDiscardToTurn, 0.0015);
     const double computerOut = rig.TimeOf({{"name", "OutCard"}, {"seat", 1}});
     EXPECT_NEAR(computerOut - out, kDiscardToTurn + kComputerTakesToDiscard, 0.0015);
-    EXPECT_NEAR(since({{"event", "sound"}, {"name", "outCard"}}, computerOut), kComputerDiscardSound, 0.0015);
+    EXPECT_NEAR(since({{"event", "sound"}, {"name", "outCard"}}, computerOut),
+                kComputerDiscardSound, 0.0015);
     EXPECT_NEAR(since({{"name", "TurnToYour"}}, computerOut), kIndicatorToHuman, 0.0015);
     EXPECT_NEAR(since({{"name", "ActivePlayer"}, {"seat", 0}}, computerOut), kDiscardToTurn,
                 0.0015);
@@ -135,14 +136,14 @@ TEST(Turns, TheStockRunsLowAtEachSeatsOwnSize) {
   while ((drawnHands < 2 || humanFoundTwo == 0 || computerDrewAtTwoOrOne == 0) &&
          rig.table.sheet->handsRecorded < 200) {
     const int handsBefore = rig.table.sheet->handsRecorded;
-    const int firstBefore = rig.desk.first;
+    const int firstBefore = rig.desk.First();
     const int playedBefore = rig.Stored("hands_played");
     const double start = rig.host.Time();
     while (rig.table.sheet->handsRecorded == handsBefore) {
       // A hand without knocking lasts some 31 turns: far longer means the flow went round in a
       // circle, which must fail rather than run on for ever.
       ASSERT_LT(rig.host.Time() - start, 600) << "the hand never ended";
-      Player& human = *rig.desk.players[0];
+      Player& human = rig.desk.Seat(0);
       if (human.isCanOut && !player.Busy()) {
         // The human never ends a hand that can go on: it discards instead of going gin.
         if (human.CanBigGin()) {
@@ -180,8 +181,8 @@ TEST(Turns, TheStockRunsLowAtEachSeatsOwnSize) {
       }
     }
     ASSERT_GE(gameOver, 0);
-    EXPECT_NEAR(rig.TimeOf({{"name", "GameFinish"}}, gameOver - 0.0005) - gameOver, kDrawnToShowdown,
-                0.0015);
+    EXPECT_NEAR(rig.TimeOf({{"name", "GameFinish"}}, gameOver - 0.0005) - gameOver,
+                kDrawnToShowdown, 0.0015);
     const double score = kDrawnToShowdown + kShowdownToCounters + kCountersToScore;
     EXPECT_NEAR(rig.TimeOf({{"name", "ShowScore"}}, gameOver) - gameOver, score, 0.0015);
     EXPECT_NEAR(rig.TimeOf({{"name", "GameEnd"}}, gameOver) - gameOver, score + kScoreToSheet,
@@ -189,14 +190,14 @@ TEST(Turns, TheStockRunsLowAtEachSeatsOwnSize) {
     EXPECT_GE(rig.desk.StockCount(), 0);
     EXPECT_LE(rig.desk.StockCount(), 2);
     // The stock counter popped up once in the hand, at 9 cards.
-    EXPECT_TRUE(rig.desk.isRemainShow);
+    EXPECT_TRUE(rig.desk.StockCounterShown());
 
     // A drawn hand scores nothing, counts only as played, and the same seat begins again.
     EXPECT_EQ(rig.desk.result().winner, -1);
     EXPECT_EQ(rig.table.sheet->lastPlayer, -1);
     EXPECT_EQ(rig.table.sheet->Scores().back(), 0);
     EXPECT_EQ(ScoresAddUp(rig.desk, rig.table.sheet->Scores()), "");
-    EXPECT_EQ(rig.desk.first, firstBefore);
+    EXPECT_EQ(rig.desk.First(), firstBefore);
     EXPECT_EQ(rig.Stored("hands_played"), playedBefore + 1);
     EXPECT_EQ(rig.Count({{"event", "hand"}, {"winner", -1}, {"points", 0}}, start), 1);
   }
@@ -218,7 +219,7 @@ TEST(Turns, ACardTakenUpAgainOnItsWayBackFollowsTheFinger) {
   Card* faceUp = rig.CardNamed("JS");
   ASSERT_TRUE(rig.RunUntil([&] { return rig.Tappable(faceUp); }, 6));
   rig.Tap(faceUp);
-  ASSERT_TRUE(rig.RunUntil([&] { return rig.desk.players[0]->isCanOut; }, 1));
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.desk.Seat(0).isCanOut; }, 1));
   Card* king = rig.CardNamed("KD");
   rig.Drag(king, 1.0f);
   const double letGo = rig.TimeOf({{"event", "input"}, {"name", "LetGo"}});
@@ -231,8 +232,8 @@ TEST(Turns, ACardTakenUpAgainOnItsWayBackFollowsTheFinger) {
 
 // The human holds two melds and four loose cards; the stock's top cards fit nothing either seat
 // holds, so the human throws out what it draws.
-const Deal kJunkFromTheStock{"AS 2S 3S 9H 9C 9D 4D 7C 8H JH", "5H 5C 5D 7S 8S 9S 2C QH 2D 4H",
-                             "QC", "KD KS KH KC TD"};
+const Deal kJunkFromTheStock{"AS 2S 3S 9H 9C 9D 4D 7C 8H JH", "5H 5C 5D 7S 8S 9S 2C QH 2D 4H", "QC",
+                             "KD KS KH KC TD"};
 
 // The demo's discard at the frame lengths a slow device runs, played from within the frames as
 // the demo plays: the drawn card it throws out is still flying into the hand when it is chosen and
@@ -277,7 +278,7 @@ TEST(Turns, TheDemoLeavesTheScoreSheetUpToBeReadThenGoesOn) {
 TEST(Turns, TimeScaleSpeedsTheDealAlike) {
   TableRig rig;
   rig.Arrange(kTurns);
-  rig.desk.scale = 2;
+  rig.desk.SetTimeScale(2);
   rig.StartGame();
   const engine::Clock& clock = rig.host.GetWorld().Time();
   const double dealt = clock.UnscaledTime();

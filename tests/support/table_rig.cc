@@ -28,15 +28,15 @@ std::unique_ptr<shell::QuestionDialog> Question(DialogView* view) {
 
 RigTable WatchTable(GameDesk& desk, const TableControls& controls) {
   RigTable t;
-  t.screen = std::make_unique<ScreenWatch>(*desk.screen);
-  desk.screen = t.screen.get();
-  t.sheet = std::make_unique<SheetWatch>(static_cast<GameOverView&>(*desk.gameOverView));
-  desk.gameOverView = t.sheet.get();
-  t.deadwoodSelf = static_cast<DeadwoodFrame*>(desk.deadwoodFrameSelf);
-  t.deadwoodOpponent = static_cast<DeadwoodFrame*>(desk.deadwoodFrameOpponent);
-  t.hammer = static_cast<Hammer*>(desk.animHammer);
-  t.newGameDlg = Question(desk.newGameDlg);
-  t.exitGameDlg = Question(desk.exitGameDlg);
+  t.screen = std::make_unique<ScreenWatch>(*desk.content().screen);
+  desk.content().screen = t.screen.get();
+  t.sheet = std::make_unique<SheetWatch>(static_cast<GameOverView&>(*desk.content().gameOverView));
+  desk.content().gameOverView = t.sheet.get();
+  t.deadwoodSelf = static_cast<DeadwoodFrame*>(desk.content().deadwoodFrameSelf);
+  t.deadwoodOpponent = static_cast<DeadwoodFrame*>(desk.content().deadwoodFrameOpponent);
+  t.hammer = static_cast<Hammer*>(desk.content().animHammer);
+  t.newGameDlg = Question(desk.content().newGameDlg);
+  t.exitGameDlg = Question(desk.content().exitGameDlg);
   t.controls = controls;
   return t;
 }
@@ -65,8 +65,8 @@ TableRig::TableRig(int screenWidth, int screenHeight, float insetTop, float inse
 
 TableRig::~TableRig() {
   // The watches go before the screen: the table gets its real parts back for the screen's end.
-  desk.screen = &Scene();
-  desk.gameOverView = &table.sheet->real;
+  desk.content().screen = &Scene();
+  desk.content().gameOverView = &table.sheet->real;
 }
 
 Card* TableRig::CardNamed(const std::string& name) {
@@ -88,7 +88,7 @@ void TableRig::Arrange(const Deal& deal) {
   const std::vector<Card*> stock = CardsNamed(deal.stock);
   Card* faceUp = CardNamed(deal.faceUp);
   desk.testShuffle = [this, human, computer, stock, faceUp](std::vector<Card*>& order) {
-    const bool humanFirst = desk.first == GameDesk::Myself;
+    const bool humanFirst = desk.First() == GameDesk::Myself;
     std::vector<Card*> top;  // from the top of the stock down
     for (size_t i = 0; i < 10; ++i) {
       top.push_back(humanFirst ? human[i] : computer[i]);
@@ -160,7 +160,7 @@ void TableRig::Press(engine::Button* button) {
 void TableRig::Drag(Card* card, float lift) {
   engine::Vec3 from;
   ASSERT_TRUE(TouchPointOn(host.GetWorld(), *card, from)) << CardName(*card) << " is covered";
-  const float up = desk.playerHandPointY[GameDesk::Myself] + lift - card->WorldPosition().y;
+  const float up = desk.HandY(GameDesk::Myself) + lift - card->WorldPosition().y;
   host.Drag(from, from + engine::Vec3{0, up, 0}, 3);
   Check();
 }

@@ -62,7 +62,7 @@ class TableRig : public GameSceneRig {
 
   Card* CardNamed(const std::string& name);
   std::vector<Card*> CardsNamed(const std::string& names);
-  // Every later shuffle lays the deck out for this deal (the seat `desk.first` receives first).
+  // Every later shuffle lays the deck out for this deal (the seat `desk.First()` receives first).
   void Arrange(const Deal& deal);
 
   // ---- time, each frame followed by the table's check

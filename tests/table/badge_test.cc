@@ -39,8 +39,10 @@ TEST(Badge, FormByScreenShapeAndAction) {
     TableRig rig(c.width, c.height);
     rig.Run(0.05);
     GameDesk& desk = rig.desk;
-    engine::Image& frame = c.seat == 0 ? *desk.actionFrameMyself : *desk.actionFrameOpponent;
-    engine::Image& image = c.seat == 0 ? *desk.imageActionSelf : *desk.imageActionOpponent;
+    engine::Image& frame =
+        c.seat == 0 ? *desk.content().actionFrameMyself : *desk.content().actionFrameOpponent;
+    engine::Image& image =
+        c.seat == 0 ? *desk.content().imageActionSelf : *desk.content().imageActionOpponent;
     const double at = rig.host.Time();
     desk.PlayAction(c.seat, c.action);
     EXPECT_EQ(image.Picture(), c.picture);
@@ -50,11 +52,11 @@ TEST(Badge, FormByScreenShapeAndAction) {
     // Lay-off badges stand beside the counters, the others just inside the hands, or on a squat
     // screen, with no felt to spare between a hand and the stock, on the hands themselves.
     const float inside = c.opens ? 0 : 271;
-    const float y = c.action == GameDesk::LayOff
-                        ? (c.seat == 0 ? desk.deadwoodFrameSelf->GetOldPos().y + 150
-                                       : desk.deadwoodFrameOpponent->GetOldPos().y - 150)
-                        : (c.seat == 0 ? desk.playerHandPointY[0] * 100 + inside
-                                       : desk.playerHandPointY[1] * 100 - inside);
+    const float y =
+        c.action == GameDesk::LayOff
+            ? (c.seat == 0 ? desk.content().deadwoodFrameSelf->GetOldPos().y + 150
+                           : desk.content().deadwoodFrameOpponent->GetOldPos().y - 150)
+            : (c.seat == 0 ? desk.HandY(0) * 100 + inside : desk.HandY(1) * 100 - inside);
     EXPECT_NEAR(frame.LocalPosition().x, c.action == GameDesk::LayOff ? 298 : 0, 0.01);
     EXPECT_NEAR(frame.LocalPosition().y, y, 0.01);
 
@@ -89,10 +91,10 @@ TEST(Badge, AfterALayOffTheFrameOpensWhole) {
   rig.Run(2);
   desk.PlayAction(0, GameDesk::Knock);
   rig.Run(0.3);
-  EXPECT_FLOAT_EQ(desk.actionFrameMyself->Alpha(), 1);
-  EXPECT_FLOAT_EQ(desk.imageActionSelf->Alpha(), 1);
-  EXPECT_FLOAT_EQ(desk.imageActionSelf->LocalScale().x, 1);
-  EXPECT_FLOAT_EQ(desk.actionFrameMyself->LocalScale().y, 1);
+  EXPECT_FLOAT_EQ(desk.content().actionFrameMyself->Alpha(), 1);
+  EXPECT_FLOAT_EQ(desk.content().imageActionSelf->Alpha(), 1);
+  EXPECT_FLOAT_EQ(desk.content().imageActionSelf->LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(desk.content().actionFrameMyself->LocalScale().y, 1);
 }
 
 }  // namespace

@@ -21,16 +21,16 @@ struct Fault {
 TEST(TableInvariants, NameTheFirstFault) {
   const Fault kFaults[] = {
       {"a card on the stock and in a hand", false,
-       [](GameDesk& d) { d.players[1]->handCard.push_back(d.gameCards[0]); },
+       [](GameDesk& d) { d.Seat(1).handCard.push_back(d.Deck()[0]); },
        " is in the stock and in the computer's hand"},
       {"a card on the pile and in a hand", true,
-       [](GameDesk& d) { d.players[0]->handCard.push_back(d.PileTop()); },
+       [](GameDesk& d) { d.Seat(0).handCard.push_back(d.PileTop()); },
        " is in the discard pile and in the human's hand"},
-      {"a card gone from a hand", false,
-       [](GameDesk& d) { d.players[0]->handCard.pop_back(); }, " is nowhere"},
+      {"a card gone from a hand", false, [](GameDesk& d) { d.Seat(0).handCard.pop_back(); },
+       " is nowhere"},
       {"a hand of 12", true,
        [](GameDesk& d) {
-         for (int i = 0; i < 2; ++i) d.players[1]->handCard.push_back(d.gameCards[i]);
+         for (int i = 0; i < 2; ++i) d.Seat(1).handCard.push_back(d.Deck()[i]);
        },
        "the computer's hand holds 12 cards"},
   };
@@ -41,25 +41,24 @@ TEST(TableInvariants, NameTheFirstFault) {
     ASSERT_TRUE(rig.RunUntil(
         [&] {
           return fault.dealt ? rig.desk.PileTop() != nullptr
-                             : rig.desk.players[0]->handCard.size() == 5;
+                             : rig.desk.Seat(0).handCard.size() == 5;
         },
         10));
     EXPECT_EQ(CheckTable(rig.desk), "");
-    std::array<std::vector<Card*>, 2> hands{rig.desk.players[0]->handCard,
-                                            rig.desk.players[1]->handCard};
+    std::array<std::vector<Card*>, 2> hands{rig.desk.Seat(0).handCard, rig.desk.Seat(1).handCard};
     fault.breakIt(rig.desk);
     const std::string found = CheckTable(rig.desk);
     EXPECT_NE(found.find(fault.message), std::string::npos) << found;
     // Put right again, so the rig's own check after each frame stays quiet.
-    for (size_t seat = 0; seat < 2; ++seat) rig.desk.players[seat]->handCard = hands[seat];
+    for (size_t seat = 0; seat < 2; ++seat) rig.desk.Seat(seat).handCard = hands[seat];
   }
 }
 
 TEST(TableInvariants, GamePointsAddUpToTheSheet) {
   TableRig rig;
   rig.Run(0.05);
-  rig.desk.players[0]->winPoint = 12;
-  rig.desk.players[1]->winPoint = 28;
+  rig.desk.Seat(0).winPoint = 12;
+  rig.desk.Seat(1).winPoint = 28;
   EXPECT_EQ(ScoresAddUp(rig.desk, {12, 0, -28}), "");
   EXPECT_NE(ScoresAddUp(rig.desk, {12, -27}), "");
 }

@@ -20,7 +20,7 @@ TEST(DeveloperKeys, EachKeyDoesItsOneThing) {
        [](TableRig& rig, double pressed) {
          EXPECT_NEAR(rig.TimeOf({{"name", "ReadyToSendCard"}}, pressed) - pressed,
                      waits::kRestartToDeal, 0.02);
-         EXPECT_EQ(rig.desk.playCount, 2);
+         EXPECT_EQ(rig.desk.PlayCount(), 2);
        }},
       {"H hides the human's counter", engine::Key::H,
        [](TableRig& rig, double) { EXPECT_FLOAT_EQ(rig.table.deadwoodSelf->LocalScale().x, 0); }},
@@ -52,7 +52,7 @@ TEST(DeveloperKeys, EachKeyDoesItsOneThing) {
     SCOPED_TRACE(c.name);
     TableRig rig;
     rig.StartGame();
-    rig.desk.deadwoodFrameSelf->Show();  // so that H has something to hide
+    rig.desk.content().deadwoodFrameSelf->Show();  // so that H has something to hide
     rig.Run(1);
     ASSERT_GT(rig.table.deadwoodSelf->LocalScale().x, 0.5f);
     const int handsBefore = rig.table.sheet->handsRecorded;

@@ -31,31 +31,33 @@ TEST(Setup, LayoutFollowsTheScreenAndItsInsets) {
     TableRig rig(c.width, c.height, c.insetTop, c.insetBottom);
     rig.Run(0.05);
     const GameDesk& desk = rig.desk;
-    EXPECT_NEAR(desk.playerHandPointY[0], c.human, 1e-4);
-    EXPECT_NEAR(desk.playerHandPointY[1], c.opponent, 1e-4);
+    EXPECT_NEAR(desk.HandY(0), c.human, 1e-4);
+    EXPECT_NEAR(desk.HandY(1), c.opponent, 1e-4);
     EXPECT_NEAR(desk.GetGameCenterY(), c.centre, 1e-4);
-    EXPECT_FLOAT_EQ(desk.players[0]->handPostionY, c.human);
-    EXPECT_FLOAT_EQ(desk.players[1]->handPostionY, c.opponent);
+    EXPECT_FLOAT_EQ(desk.Seat(0).handPostionY, c.human);
+    EXPECT_FLOAT_EQ(desk.Seat(1).handPostionY, c.opponent);
 
     // The stock climbs up and to the left every four cards, the top card drawn last.
     for (int i : {0, 3, 4, 51}) {
-      const Card& card = *desk.gameCards[static_cast<size_t>(i)];
+      const Card& card = *desk.Deck()[static_cast<size_t>(i)];
       EXPECT_NEAR(card.LocalPosition().x, -2.5f - 0.015f * (i / 4), 1e-4) << i;
       EXPECT_NEAR(card.LocalPosition().y, c.centre + 0.024f * (i / 4), 1e-4) << i;
     }
-    EXPECT_NEAR(desk.gameCards[51]->LocalPosition().x, -2.68f, 1e-4);
+    EXPECT_NEAR(desk.Deck()[51]->LocalPosition().x, -2.68f, 1e-4);
 
     // Canvas units: badge frames just inside each hand, counters at the right edge.
-    EXPECT_NEAR(desk.actionFrameMyself->LocalPosition().y, c.human * 100 + 171 + 100, 0.01);
-    EXPECT_NEAR(desk.actionFrameOpponent->LocalPosition().y, c.opponent * 100 - 171 - 100, 0.01);
-    const engine::Vec3 self = desk.deadwoodFrameSelf->GetOldPos();
-    const engine::Vec3 opponent = desk.deadwoodFrameOpponent->GetOldPos();
+    EXPECT_NEAR(desk.content().actionFrameMyself->LocalPosition().y, c.human * 100 + 171 + 100,
+                0.01);
+    EXPECT_NEAR(desk.content().actionFrameOpponent->LocalPosition().y, c.opponent * 100 - 171 - 100,
+                0.01);
+    const engine::Vec3 self = desk.content().deadwoodFrameSelf->GetOldPos();
+    const engine::Vec3 opponent = desk.content().deadwoodFrameOpponent->GetOldPos();
     EXPECT_FLOAT_EQ(self.x, 445);
     EXPECT_NEAR(self.y, c.human * 100 + 171 + 30, 0.01);
     EXPECT_FLOAT_EQ(opponent.x, 445);
     EXPECT_NEAR(opponent.y, c.opponent * 100 - 48 - 342 - 60, 0.01);
-    EXPECT_NEAR(desk.remainCounter->LocalPosition().x, -250, 0.01);
-    EXPECT_NEAR(desk.remainCounter->LocalPosition().y, c.centre * 100 - 100, 0.01);
+    EXPECT_NEAR(desk.content().remainCounter->LocalPosition().x, -250, 0.01);
+    EXPECT_NEAR(desk.content().remainCounter->LocalPosition().y, c.centre * 100 - 100, 0.01);
   }
 }
 
@@ -63,17 +65,17 @@ TEST(Setup, FreshTableBeforeTheDeal) {
   TableRig rig;
   rig.Run(0.05);
   const GameDesk& desk = rig.desk;
-  EXPECT_EQ(desk.first, GameDesk::Myself);
-    EXPECT_EQ(desk.playCount, 1);
+  EXPECT_EQ(desk.First(), GameDesk::Myself);
+  EXPECT_EQ(desk.PlayCount(), 1);
   EXPECT_EQ(desk.StockCount(), 52);
   EXPECT_EQ(desk.PileCount(), 0);
-  EXPECT_EQ(desk.players[0]->id, 0);
-  EXPECT_EQ(desk.players[1]->id, 1);
+  EXPECT_EQ(desk.Seat(0).id, 0);
+  EXPECT_EQ(desk.Seat(1).id, 1);
   // The computer's name is one of the ten, shown on the table and on the score sheet.
-  const std::string& name = desk.players[1]->name;
+  const std::string& name = desk.Seat(1).name;
   EXPECT_NE(std::find(GameDesk::OpponentNames.begin(), GameDesk::OpponentNames.end(), name),
             GameDesk::OpponentNames.end());
-  EXPECT_EQ(desk.textOppponentName->Text(), name);
+  EXPECT_EQ(desk.content().textOppponentName->Text(), name);
   EXPECT_EQ(rig.table.sheet->real.Parts().textOpponentName->Text(), name);
 }
 
@@ -107,10 +109,10 @@ TEST(Setup, ComputerStrengthFromTheStoredRecord) {
     rig.store.SetInt("hands_played", c.handsPlayed);
     rig.store.SetInt("games_won", c.gamesWon);
     rig.Run(0.05);
-    EXPECT_EQ(rig.desk.players[1]->AIScore, c.score);
-    EXPECT_EQ(rig.desk.players[1]->AIMode, c.mode);
-    EXPECT_EQ(rig.desk.players[0]->AIScore, Setting::Level1);
-    EXPECT_EQ(rig.desk.players[0]->AIMode, Setting::Level1);
+    EXPECT_EQ(rig.desk.Seat(1).AIScore, c.score);
+    EXPECT_EQ(rig.desk.Seat(1).AIMode, c.mode);
+    EXPECT_EQ(rig.desk.Seat(0).AIScore, Setting::Level1);
+    EXPECT_EQ(rig.desk.Seat(0).AIMode, Setting::Level1);
   }
 }
 

@@ -18,14 +18,13 @@ TEST(TableTrace, AttachesForTheScreensLifeOnly) {
 
   rig.traced.reset();
   EXPECT_NE(CardTable::SpriteOf(*card), nullptr);
-  EXPECT_EQ(rig.desk.trace, nullptr);
+  EXPECT_FALSE(rig.desk.IsTraced());
   const size_t lines = rig.Events().size();
   rig.Run(1);
   EXPECT_EQ(rig.Events().size(), lines);  // nothing more is written
 
   // The same trace takes the next attachment.
-  rig.traced =
-      std::make_unique<TableTrace>(*rig.trace, rig.host.GetWorld(), rig.desk, rig.Scene());
+  rig.traced = std::make_unique<TableTrace>(*rig.trace, rig.host.GetWorld(), rig.desk, rig.Scene());
   rig.Run(1);
   EXPECT_EQ(rig.Count({{"event", "screen"}, {"name", "GameScene"}}), 2);
   EXPECT_GT(rig.Count({{"event", "card"}}, rig.host.Time() - 1), 0);
