@@ -50,7 +50,7 @@ void BM_GameScreenFrame(benchmark::State& state) {
   EventLog analytics(std::filesystem::path(config.dataFolder) / ServiceSettings{}.analyticsFile);
   std::unique_ptr<AutoPlayer> player;
   GameSceneOptions options;
-  options.services = {&ads, &analytics, &settings, &rules};
+  options.services = {&ads, &analytics, &settings, &rules, {}};
   {
     engine::World world(host->MakeServices(store));
     host->Attach(world);

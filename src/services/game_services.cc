@@ -85,5 +85,5 @@ void GameServices::StartAndSettle() {
 }
 
 TableServices GameServices::ForTable() {
-  return {&AdManager::Instance(), &events_, nullptr, &rules_};
+  return {&AdManager::Instance(), &events_, nullptr, &rules_, {}};
 }

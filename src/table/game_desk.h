@@ -93,8 +93,12 @@ class GameDesk : public engine::Behaviour {
   int32_t ToAct() const { return hand_.toAct(); }
   // The seat the next hand is dealt to (and offered to) first.
   int32_t First() const { return first; }
-  // A seat's game points in the running game.
+  // A seat's game points in the running game, and the game around the hand as a player's
+  // choice reads it.
   int32_t Score(int32_t seat) const { return Seat(seat).winPoint; }
+  opponent::GameSituation Situation() const;
+  // How the computer plays the game in progress.
+  const opponent::Strength& ComputerStrength() const { return computer_; }
   // Hands begun in this game (1 in its first hand).
   int32_t PlayCount() const { return playCount; }
   // The seat's cards as they lie on the table, arranged.
@@ -162,7 +166,9 @@ class GameDesk : public engine::Behaviour {
 
  private:
   // ---- set-up, shuffle and deal (game_desk_setup.cc, game_desk_deal.cc)
-  float GetGameHeight() const;
+  // The computer's strength for the game beginning, traced.
+  void ChooseStrength();
+  // Adaptive's band from the player's record.
   void SetAI();
   void SetName();
   void ResetCard();
@@ -201,6 +207,8 @@ class GameDesk : public engine::Behaviour {
   void CheckOutCard();
   void UncheckOutCard();
   void ShakeHandCard();
+  // The player asked for the table's own shakes to keep still.
+  bool ReducedMotion() const;
   void GameOver();
   void PlayTakeCardSound();
   // Applies `kind` for the seat to act; false (and nothing changes) when the model refuses it.
@@ -264,6 +272,9 @@ class GameDesk : public engine::Behaviour {
   std::array<std::unique_ptr<Player>, 2> players;
   int32_t first = Opponent;
   int32_t playCount = 0;
+  // How the computer plays this game, and whether its band was taken from the record.
+  opponent::Strength computer_;
+  bool bandFromRecord_ = false;
   bool isShowedAd = false;
   // How many rating stage flags (from the first) the prompt on its way stands for. They are
   // stored when the dialog opens, so a prompt that the next deal cancels is offered again.

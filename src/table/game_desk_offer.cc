@@ -14,6 +14,10 @@ model::CardId GameDesk::IdOf(const Card& card) {
   return static_cast<model::CardId>(cardmask::BitOf(card));
 }
 
+opponent::GameSituation GameDesk::Situation() const {
+  return {{Score(Myself), Score(Opponent)}, services.rules->minOutCount};
+}
+
 Card* GameDesk::StockTop() const {
   const int32_t count = StockCount();
   return count > 0 ? gameCards[static_cast<size_t>(count - 1)] : nullptr;

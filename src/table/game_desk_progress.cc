@@ -70,6 +70,7 @@ void GameDesk::OnBtnPlayAgain() {
   content_.deadwoodFrameSelf->Hide();
   content_.deadwoodFrameOpponent->Hide();
   playCount = 0;
+  ChooseStrength();
   After(DESK_STEP(RestartGame), waits::kPlayAgainToRestart);
   PlaySound("btn");
 }
@@ -92,6 +93,7 @@ void GameDesk::OnNewGameYes() {
   players[Opponent]->winPoint = 0;
   content_.gameOverView->ClearScoreList();
   playCount = 0;
+  ChooseStrength();
   content_.deadwoodFrameSelf->Hide();
   content_.deadwoodFrameOpponent->Hide();
   StopEverything();

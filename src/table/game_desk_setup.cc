@@ -60,7 +60,7 @@ void GameDesk::Start() {
     player.AIScore = Setting::Level1;
     player.scene = content_.scene;
   }
-  SetAI();
+  ChooseStrength();
   SetName();
   playCount = 1;
 
@@ -82,6 +82,30 @@ void GameDesk::Start() {
     card->SetSortOrder(static_cast<int>(i));
   }
   content_.remainCounter->SetLocalPosition({deskCardPositionX * 100, centerY * 100 - 100, 0});
+}
+
+void GameDesk::ChooseStrength() {
+  const bool wasFromRecord = bandFromRecord_;
+  bandFromRecord_ = false;
+  if (services.strength) {
+    computer_ = *services.strength;
+  } else {
+    const int32_t stored = services.settings->Get(Setting::ComputerLevel);
+    const bool known = stored >= 0 && stored <= static_cast<int32_t>(opponent::Level::Expert);
+    computer_ = {known ? static_cast<opponent::Level>(stored) : opponent::Level::Adaptive, {}};
+    bandFromRecord_ = computer_.level == opponent::Level::Adaptive;
+  }
+  Player& seat = *players[Opponent];
+  if (bandFromRecord_) {
+    // The band follows the record when the screen opens, or when the player has just chosen
+    // Adaptive; from game to game it stays.
+    if (!wasFromRecord) SetAI();
+    computer_.band = {static_cast<int32_t>(seat.AIScore), static_cast<int32_t>(seat.AIMode)};
+  } else {
+    seat.AIScore = static_cast<float>(computer_.band.aiScore);
+    seat.AIMode = static_cast<float>(computer_.band.aiMode);
+  }
+  if (trace) trace->SetAI(computer_);
 }
 
 void GameDesk::SetAI() {

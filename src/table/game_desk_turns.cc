@@ -7,8 +7,10 @@
 // computer's only when the stock is empty and it does not take the discard.
 //
 // Hints: 7 s after the human's turn (or a drop back into the hand) begins, the cards the human
-// should act on hop, and again every 2 s until the human acts.
+// should act on hop, and again every 2 s until the human acts. With reduced motion chosen they
+// keep still; the steps run all the same, so the timeline does not depend on the choice.
 #include "engine/random.h"
+#include "records/setting.h"
 #include "table/game_desk.h"
 #include "table/game_desk_step.h"
 #include "table/table_waits.h"
@@ -134,11 +136,17 @@ void GameDesk::OnCardClick(Card* card) {
   After(DESK_STEP(ReadyToOutCard), waits::kHumanTakesToDiscard);
 }
 
+bool GameDesk::ReducedMotion() const {
+  return services.settings->Get(Setting::IsReducedMotion) == 1;
+}
+
 void GameDesk::CheckGetCard() { After(DESK_STEP(ShakeDeskCard), waits::kHintFirst); }
 
 void GameDesk::ShakeDeskCard() {
-  for (int32_t i = 0; i < StockCount(); ++i) gameCards[static_cast<size_t>(i)]->StartShake(0.13f);
-  for (int32_t i = 0; i < PileCount(); ++i) PileCard(i)->StartShake(0.13f);
+  if (!ReducedMotion()) {
+    for (int32_t i = 0; i < StockCount(); ++i) gameCards[static_cast<size_t>(i)]->StartShake(0.13f);
+    for (int32_t i = 0; i < PileCount(); ++i) PileCard(i)->StartShake(0.13f);
+  }
   After(DESK_STEP(ShakeDeskCard), waits::kHintAgain);
 }
 
@@ -151,7 +159,9 @@ void GameDesk::UncheckGetCard() {
 void GameDesk::CheckOutCard() { After(DESK_STEP(ShakeHandCard), waits::kHintFirst); }
 
 void GameDesk::ShakeHandCard() {
-  for (Card* card : players[Myself]->handCard) card->StartShake(0.13f);
+  if (!ReducedMotion()) {
+    for (Card* card : players[Myself]->handCard) card->StartShake(0.13f);
+  }
   After(DESK_STEP(ShakeHandCard), waits::kHintAgain);
 }
 

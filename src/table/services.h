@@ -8,8 +8,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "opponent/opponent.h"
 #include "records/setting.h"
 
 class AdService {
@@ -45,4 +47,7 @@ struct TableServices {
   Analytics* analytics = nullptr;
   const Setting* settings = nullptr;
   const RemoteRules* rules = nullptr;
+  // The computer's strength for the whole run (`play --level`); unset, each new game takes the
+  // level the player chose in the settings.
+  std::optional<opponent::Strength> strength;
 };

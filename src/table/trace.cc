@@ -100,6 +100,13 @@ void Trace::Hand(int32_t winner, int32_t points, int32_t bouns) {
 
 void Trace::Screen(const std::string& name) { Event("screen").Field("name", name); }
 
+void Trace::SetAI(const opponent::Strength& strength) {
+  Line line = Event("SetAI");
+  line.Field("level", opponent::LevelName(strength.level));
+  if (strength.level != opponent::Level::Adaptive) return;
+  line.Field("AIScore", strength.band.aiScore).Field("AIMode", strength.band.aiMode);
+}
+
 void Trace::ObserveScheduler(engine::Scheduler& scheduler, const engine::Node* skip) {
   StopObserving();
   scheduler_ = &scheduler;

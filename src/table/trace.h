@@ -6,7 +6,8 @@
 // - Every line is an object that begins {"t":<game seconds, three decimals>,"event":<kind>, then
 //   the event's fields. Kinds: "call" (a scheduled step or routine step when it runs, with "seat"
 //   where it has one), "input" (a control or card handler reached), "sound", "card" (an
-//   operation on a card's view), "badge", "banner", "hand" (a scored hand) and "screen".
+//   operation on a card's view), "badge", "banner", "hand" (a scored hand), "screen" and "SetAI"
+//   (the computer's strength for the game beginning: its level, and for Adaptive its band).
 // - Card operations are seen through a view that records and forwards (`WatchCards`); the watch
 //   is taken off again when the returned `CardWatches` goes, and never leaves a card without its
 //   own view. Whoever owns the cards owns their watches (see table_trace.h).
@@ -20,6 +21,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "opponent/opponent.h"
 
 class Card;
 class CardView;
@@ -44,6 +47,7 @@ class Trace {
   void Banner(const char* name);
   void Hand(int32_t winner, int32_t points, int32_t bouns);
   void Screen(const std::string& name);
+  void SetAI(const opponent::Strength& strength);
 
   class CardWatch;
   // The recording views in front of a set of cards; taken off when this goes.

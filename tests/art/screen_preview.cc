@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
   EventLog analytics(std::filesystem::temp_directory_path() / "gin-rummy-preview" /
                      "analytics.jsonl");
   GameSceneOptions game;
-  game.services = {&ads, &analytics, &settings, &rules};
+  game.services = {&ads, &analytics, &settings, &rules, {}};
   engine::World world(host->MakeServices(store));
   host->Attach(world);
   shell::ShellOptions shellOptions;

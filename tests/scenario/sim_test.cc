@@ -22,7 +22,7 @@ namespace {
 struct SimRun {
   explicit SimRun(uint32_t seed) {
     engine::Random::Global().Seed(seed);
-    options.services = {&ads, &analytics, &settings, &rules};
+    options.services = {&ads, &analytics, &settings, &rules, {}};
   }
   SimSummary Play() { return RunTableSim(host, options); }
 

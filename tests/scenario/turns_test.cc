@@ -274,6 +274,30 @@ TEST(Turns, TheDemoLeavesTheScoreSheetUpToBeReadThenGoesOn) {
   EXPECT_LT(up, 2.5 + 5 * engine::HeadlessHost::kFrame);
 }
 
+// With reduced motion chosen, the hints keep still: their steps run as ever, no card shakes.
+TEST(Turns, ReducedMotionKeepsTheHintsStill) {
+  TableRig rig;
+  rig.store.SetInt("is_reduced_motion", 1);
+  rig.Arrange(kTurns);
+  rig.StartGame();
+  Card* faceUp = rig.CardNamed("JS");
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.Tappable(faceUp); }, 6));
+  rig.Tap(faceUp);
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.desk.Seat(0).isCanOut; }, 1));
+  rig.Run(kHintFirst + 0.1);
+  EXPECT_EQ(rig.Count({{"name", "ShakeHandCard"}}), 1);
+
+  rig.Drag(rig.CardNamed("KD"), 3.0f);
+  ASSERT_TRUE(rig.RunUntil(
+      [&] {
+        return rig.TimeOf({{"name", "ActivePlayer"}, {"seat", 0}}) >= 0;
+      },
+      5));
+  rig.Run(kHintFirst + 0.1);
+  EXPECT_EQ(rig.Count({{"name", "ShakeDeskCard"}}), 1);
+  EXPECT_EQ(rig.Count({{"op", "StartShake"}}), 0);
+}
+
 // The table's `scale` is the game's time scale: at 2 the deal's 3.70 s pass in 1.85 s.
 TEST(Turns, TimeScaleSpeedsTheDealAlike) {
   TableRig rig;

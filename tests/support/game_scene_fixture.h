@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/headless_host.h"
 #include "game_screen/game_scene.h"
 #include "game_screen/game_scene_content.h"
@@ -16,11 +18,13 @@
 
 class GameSceneRig {
  public:
+  // `strength` is the computer's for the run, as `play --level` sets it.
   explicit GameSceneRig(int width = 1080, int height = 2340, int insetTop = 0,
-                         int insetBottom = 0)
+                         int insetBottom = 0,
+                         std::optional<opponent::Strength> strength = std::nullopt)
       : host(width, height), activity(insetTop, insetBottom), ads([this] { return host.Time(); }) {
     PlayerActivity::SetCurrent(&activity);
-    options.services = {&ads, &analytics, &settings, &rules};
+    options.services = {&ads, &analytics, &settings, &rules, strength};
     options.analytics = &analytics;
     parts = BuildGameScene(host.GetWorld(), options);
   }

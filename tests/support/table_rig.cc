@@ -43,9 +43,10 @@ RigTable WatchTable(GameDesk& desk, const TableControls& controls) {
 
 }  // namespace
 
-TableRig::TableRig(int screenWidth, int screenHeight, float insetTop, float insetBottom)
+TableRig::TableRig(int screenWidth, int screenHeight, float insetTop, float insetBottom,
+                   std::optional<opponent::Strength> strength)
     : GameSceneRig(screenWidth, screenHeight, static_cast<int>(insetTop),
-                   static_cast<int>(insetBottom)),
+                   static_cast<int>(insetBottom), strength),
       store(host.GetStore()),
       cards(parts.cards),
       table(WatchTable(*parts.desk, parts.controls)),

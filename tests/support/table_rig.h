@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,8 +48,10 @@ struct RigTable {
 class TableRig : public GameSceneRig {
  public:
   // The insets are the unsafe strips of a notched screen, in screen pixels.
+  // `strength` is the computer's for the run, as `play --level` sets it.
   explicit TableRig(int screenWidth = 1080, int screenHeight = 2340, float insetTop = 0,
-                    float insetBottom = 0);
+                    float insetBottom = 0,
+                    std::optional<opponent::Strength> strength = std::nullopt);
   ~TableRig();
 
   engine::MemoryStore& store;

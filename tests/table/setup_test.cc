@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "records/setting.h"
+#include "table/table_waits.h"
 #include "table_rig.h"
 
 namespace {
@@ -114,6 +115,95 @@ TEST(Setup, ComputerStrengthFromTheStoredRecord) {
     EXPECT_EQ(rig.desk.Seat(0).AIScore, Setting::Level1);
     EXPECT_EQ(rig.desk.Seat(0).AIMode, Setting::Level1);
   }
+}
+
+// The record that puts Adaptive at 6:8 (half the games won).
+void StoreRecord(TableRig& rig, int gamesPlayed, int gamesWon) {
+  rig.store.SetInt("games_played", gamesPlayed);
+  rig.store.SetInt("hands_played", 10 * gamesPlayed);
+  rig.store.SetInt("games_won", gamesWon);
+}
+
+struct LevelCase {
+  const char* name;
+  std::optional<opponent::Strength> run;  // as `play --level` gives it
+  int stored;                             // the level chosen in the settings
+  opponent::Strength plays;
+  const char* level;  // the trace's level
+};
+
+const LevelCase kLevels[] = {
+    {"Adaptive from the settings takes the record's band",
+     std::nullopt,
+     0,
+     {opponent::Level::Adaptive, {6, 8}},
+     "Adaptive"},
+    {"the run's band wins over the record",
+     opponent::Strength{opponent::Level::Adaptive, {2, 4}},
+     0,
+     {opponent::Level::Adaptive, {2, 4}},
+     "Adaptive"},
+    {"a fixed level from the settings", std::nullopt, 3, {opponent::Level::Hard, {}}, "Hard"},
+    {"the run's level wins over the settings",
+     opponent::Strength{opponent::Level::Easy, {}},
+     3,
+     {opponent::Level::Easy, {}},
+     "Easy"},
+    {"a stored level the game does not know is Adaptive",
+     std::nullopt,
+     9,
+     {opponent::Level::Adaptive, {6, 8}},
+     "Adaptive"},
+};
+
+TEST(Setup, TheComputersLevelFromTheRunOrTheSettingsIsTraced) {
+  for (const LevelCase& c : kLevels) {
+    SCOPED_TRACE(c.name);
+    TableRig rig(1080, 2340, 0, 0, c.run);
+    StoreRecord(rig, 10, 5);
+    rig.store.SetInt("computer_level", c.stored);
+    rig.Run(0.05);
+    EXPECT_EQ(rig.desk.ComputerStrength(), c.plays);
+    EXPECT_EQ(rig.desk.Seat(1).AIScore, static_cast<float>(c.plays.band.aiScore));
+    EXPECT_EQ(rig.desk.Seat(1).AIMode, static_cast<float>(c.plays.band.aiMode));
+    ASSERT_EQ(rig.Count({{"event", "SetAI"}}), 1);
+    const bool adaptive = c.plays.level == opponent::Level::Adaptive;
+    for (const nlohmann::json& event : rig.Events()) {
+      if (event["event"] != "SetAI") continue;
+      EXPECT_EQ(event["level"], c.level);
+      EXPECT_EQ(event.contains("AIScore"), adaptive);
+      if (adaptive) {
+        EXPECT_EQ(event["AIScore"], c.plays.band.aiScore);
+        EXPECT_EQ(event["AIMode"], c.plays.band.aiMode);
+      }
+    }
+  }
+}
+
+// A new game takes the level chosen since; Adaptive keeps its band from game to game and takes
+// it from the record again only when the player comes back to it.
+TEST(Setup, ANewGameTakesTheLevelChosenSince) {
+  TableRig rig;
+  StoreRecord(rig, 10, 5);
+  rig.Run(0.05);
+  const auto newGame = [&rig] {
+    rig.desk.OnBtnNewGame();  // in the first hand: no question
+    rig.Run(waits::kNewGameToRestart + 0.05);
+  };
+  EXPECT_EQ(rig.desk.ComputerStrength(), (opponent::Strength{opponent::Level::Adaptive, {6, 8}}));
+
+  StoreRecord(rig, 10, 2);  // a record that would give 0:2
+  newGame();
+  EXPECT_EQ(rig.desk.ComputerStrength(), (opponent::Strength{opponent::Level::Adaptive, {6, 8}}));
+
+  rig.store.SetInt("computer_level", 2);
+  newGame();
+  EXPECT_EQ(rig.desk.ComputerStrength(), (opponent::Strength{opponent::Level::Medium, {}}));
+
+  rig.store.SetInt("computer_level", 0);
+  newGame();
+  EXPECT_EQ(rig.desk.ComputerStrength(), (opponent::Strength{opponent::Level::Adaptive, {0, 2}}));
+  EXPECT_EQ(rig.Count({{"event", "SetAI"}}), 4);
 }
 
 }  // namespace
