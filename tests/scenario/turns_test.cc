@@ -22,6 +22,16 @@ using namespace waits;
 const Deal kTurns{"AS 2S 3S 9H 9C 9D KD QS JH 6C", "5H 5C 5D 7S 8S 9S KC QH 2D 4H", "JS",
                   "8D 7C 2C 3C TC"};
 
+// Deals kTurns, the human first, and takes the face-up JS; true once the human may discard.
+bool TakeTheFaceUpCard(TableRig& rig) {
+  rig.Arrange(kTurns);
+  rig.StartGame();
+  Card* faceUp = rig.CardNamed("JS");
+  if (!rig.RunUntil([&] { return rig.Tappable(faceUp); }, 6)) return false;
+  rig.Tap(faceUp);
+  return rig.RunUntil([&] { return rig.desk.Seat(0).isCanOut; }, 1);
+}
+
 bool Holds(const std::vector<Card*>& cards, const Card* card) {
   return std::find(cards.begin(), cards.end(), card) != cards.end();
 }
@@ -38,13 +48,8 @@ TEST(Turns, DropBackDiscardComputerTurnAndDraw) {
   for (const DrawCase& c : kDraws) {
     SCOPED_TRACE(c.name);
     TableRig rig;
-    rig.Arrange(kTurns);
-    rig.StartGame();
-    Card* faceUp = rig.CardNamed("JS");
-    ASSERT_TRUE(rig.RunUntil([&] { return rig.Tappable(faceUp); }, 6));
-    rig.Tap(faceUp);
+    ASSERT_TRUE(TakeTheFaceUpCard(rig));
     Player& human = rig.desk.Seat(0);
-    ASSERT_TRUE(rig.RunUntil([&] { return human.isCanOut; }, 1));
 
     // Let go below the line: the card goes back to its slot and the hint starts over 7 s later.
     Card* king = rig.CardNamed("KD");
@@ -214,12 +219,7 @@ namespace {
 // follows the finger, and is discarded when let go above the line.
 TEST(Turns, ACardTakenUpAgainOnItsWayBackFollowsTheFinger) {
   TableRig rig;
-  rig.Arrange(kTurns);
-  rig.StartGame();
-  Card* faceUp = rig.CardNamed("JS");
-  ASSERT_TRUE(rig.RunUntil([&] { return rig.Tappable(faceUp); }, 6));
-  rig.Tap(faceUp);
-  ASSERT_TRUE(rig.RunUntil([&] { return rig.desk.Seat(0).isCanOut; }, 1));
+  ASSERT_TRUE(TakeTheFaceUpCard(rig));
   Card* king = rig.CardNamed("KD");
   rig.Drag(king, 1.0f);
   const double letGo = rig.TimeOf({{"event", "input"}, {"name", "LetGo"}});
@@ -278,12 +278,7 @@ TEST(Turns, TheDemoLeavesTheScoreSheetUpToBeReadThenGoesOn) {
 TEST(Turns, ReducedMotionKeepsTheHintsStill) {
   TableRig rig;
   rig.store.SetInt("is_reduced_motion", 1);
-  rig.Arrange(kTurns);
-  rig.StartGame();
-  Card* faceUp = rig.CardNamed("JS");
-  ASSERT_TRUE(rig.RunUntil([&] { return rig.Tappable(faceUp); }, 6));
-  rig.Tap(faceUp);
-  ASSERT_TRUE(rig.RunUntil([&] { return rig.desk.Seat(0).isCanOut; }, 1));
+  ASSERT_TRUE(TakeTheFaceUpCard(rig));
   rig.Run(kHintFirst + 0.1);
   EXPECT_EQ(rig.Count({{"name", "ShakeHandCard"}}), 1);
 
