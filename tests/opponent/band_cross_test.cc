@@ -20,21 +20,9 @@ using model::ActionKind;
 
 model::CardId IdOf(const Card* card) { return static_cast<model::CardId>(cardmask::BitOf(*card)); }
 
-// The computer's view of the table at a moment it decides.
-model::SeatView ComputerView(const GameDesk& desk, model::Phase phase) {
-  const Player& computer = *desk.players[GameDesk::Opponent];
-  model::SeatView view;
-  view.seat = view.toAct = model::kComputer;
-  view.phase = phase;
-  view.own = cardmask::Of(computer.handCard);
-  for (const Card* card : computer.handCard)
-    if (card->isJustGet) view.justTaken = IdOf(card);
-  for (const Card* card : desk.deskCards) view.pile[static_cast<size_t>(view.pileSize++)] = IdOf(card);
-  view.pileTakeable = desk.lastDeskCard != nullptr;
-  view.outCount[model::kComputer] = computer.outCount;
-  view.stockCount = desk.deskRemain;
-  view.otherCount = static_cast<int32_t>(desk.players[GameDesk::Myself]->handCard.size());
-  return view;
+// The computer's view of the table at a moment it decides: the table's own hand in play.
+model::SeatView ComputerView(const GameDesk& desk) {
+  return model::ViewOf(desk.hand(), model::kComputer);
 }
 
 class CrossGame {
@@ -42,7 +30,7 @@ class CrossGame {
   explicit CrossGame(uint32_t seed, opponent::Band band) : band_(band) {
     engine::Seed(seed);
     rig_.host.Step();  // the table's set-up chooses the computer's strength; set ours after it
-    Player& computer = *rig_.desk.players[GameDesk::Opponent];
+    Player& computer = rig_.desk.Seat(GameDesk::Opponent);
     computer.AIScore = static_cast<float>(band.aiScore);
     computer.AIMode = static_cast<float>(band.aiMode);
     rig_.host.GetWorld().Calls().SetObserver(
@@ -67,9 +55,9 @@ class CrossGame {
 
  private:
   Action Expected(model::Phase phase) const {
+    EXPECT_EQ(rig_.desk.hand().phase(), phase);
     const opponent::GameSituation game{};
-    return opponent::Choose(ComputerView(rig_.desk, phase), game,
-                            {opponent::Level::Adaptive, band_}, 0);
+    return opponent::Choose(ComputerView(rig_.desk), game, {opponent::Level::Adaptive, band_}, 0);
   }
 
   void BeforeCall(const engine::Node& owner, const std::string& name) {
@@ -81,8 +69,8 @@ class CrossGame {
             name == "EnemyReadyToGetDeskCard", "the offer");
       return;
     }
-    if (desk.nowActive != GameDesk::Opponent || pending_) return;
-    if (name == "ReadyToActive" && desk.deskRemain > 0) {
+    if (desk.ToAct() != GameDesk::Opponent || pending_) return;
+    if (name == "ReadyToActive" && desk.StockCount() > 0) {
       Begin(Expected(model::Phase::Draw));
     } else if (name == "ReadyToOutCard") {
       Begin(Expected(model::Phase::Discard));
@@ -92,7 +80,7 @@ class CrossGame {
   void Begin(const Action& expected) {
     pending_ = true;
     expected_ = expected;
-    pileTop_ = rig_.desk.lastDeskCard;
+    pileTop_ = rig_.desk.TakeablePile();
   }
 
   // The draw and the end of the turn run within the frame that began them.
@@ -100,20 +88,29 @@ class CrossGame {
     if (!pending_) return;
     pending_ = false;
     const GameDesk& desk = rig_.desk;
-    const auto& hand = desk.players[GameDesk::Opponent]->handCard;
+    const model::Ending ending = desk.result().ending;
+    const auto& hand = desk.Seat(GameDesk::Opponent).handCard;
     switch (expected_.kind) {
       case ActionKind::TakePile:
       case ActionKind::DrawStock: {
-        const bool took = pileTop_ != nullptr && std::find(hand.begin(), hand.end(), pileTop_) != hand.end();
+        const bool took =
+            pileTop_ != nullptr && std::find(hand.begin(), hand.end(), pileTop_) != hand.end();
         Check(expected_.kind == ActionKind::TakePile, took, "the draw");
         break;
       }
-      case ActionKind::BigGin: Check(true, desk.isBigGin, "big gin"); break;
-      case ActionKind::Gin: Check(true, desk.isGin, "gin"); break;
-      case ActionKind::Knock: Check(true, desk.isKnock, "the knock"); break;
+      case ActionKind::BigGin:
+        Check(true, ending == model::Ending::BigGin, "big gin");
+        break;
+      case ActionKind::Gin:
+        Check(true, ending == model::Ending::Gin, "gin");
+        break;
+      case ActionKind::Knock:
+        Check(true, ending == model::Ending::Knock, "the knock");
+        break;
       default:
-        Check(true, !desk.isKnock && !desk.isGin && !desk.isBigGin && !desk.deskCards.empty() &&
-                        IdOf(desk.deskCards.back()) == expected_.card,
+        Check(true,
+              ending == model::Ending::None && desk.PileTop() != nullptr &&
+                  IdOf(desk.PileTop()) == expected_.card,
               "the discard");
         break;
     }
