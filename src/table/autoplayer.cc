@@ -78,10 +78,29 @@ bool AutoPlayer::AtScoreSheet() const {
   return Pressable(controls_.btnNewGame) || Pressable(controls_.btnContinue);
 }
 
+void AutoPlayer::SetStrength(const opponent::Strength& strength) {
+  level_.reset();
+  if (strength.level != opponent::Level::Adaptive) {
+    level_ = strength;
+    return;
+  }
+  Player& seat = desk_.Seat(GameDesk::Myself);
+  seat.AIScore = static_cast<float>(strength.band.aiScore);
+  seat.AIMode = static_cast<float>(strength.band.aiMode);
+}
+
 bool AutoPlayer::Decide() {
   if (engine::Button* close = CloseControl()) return Press(close);
   if (Pressable(controls_.btnNewGame)) return playAgain && Press(controls_.btnNewGame);
   if (Pressable(controls_.btnContinue)) return Press(controls_.btnContinue);
+  if (level_) {
+    const model::Hand& hand = desk_.hand();
+    if (hand.toAct() == GameDesk::Myself && hand.phase() != model::Phase::Ended)
+      return Make(opponent::Choose(model::ViewOf(hand, GameDesk::Myself), desk_.Situation(),
+                                   *level_, desk_.ChoiceSeed()));
+    fruitless_ = 0;
+    return false;
+  }
 
   Player& seat = desk_.Seat(GameDesk::Myself);
   if (seat.isCanOut) {
@@ -109,6 +128,30 @@ bool AutoPlayer::Decide() {
     return Pressable(controls_.btnPass) && Press(controls_.btnPass);
   }
   fruitless_ = 0;
+  return false;
+}
+
+bool AutoPlayer::Make(const model::Action& action) {
+  const bool discarding = desk_.Seat(GameDesk::Myself).isCanOut;
+  Card* stock = desk_.StockTop();
+  Card* pile = desk_.TakeablePile();
+  switch (action.kind) {
+    case model::ActionKind::TakeOffer:
+    case model::ActionKind::TakePile:
+      return pile != nullptr && Tappable(pile) && TapCard(pile);
+    case model::ActionKind::PassOffer:
+      return Pressable(controls_.btnPass) && Press(controls_.btnPass);
+    case model::ActionKind::DrawStock:
+      return stock != nullptr && Tappable(stock) && TapCard(stock);
+    case model::ActionKind::Discard:
+      return discarding && DragOut(desk_.CardOf(action.card));
+    case model::ActionKind::Knock:
+      return discarding && Pressable(controls_.btnKnock) && Press(controls_.btnKnock);
+    case model::ActionKind::Gin:
+      return discarding && Pressable(controls_.btnGin) && Press(controls_.btnGin);
+    case model::ActionKind::BigGin:
+      return discarding && Pressable(controls_.btnBigGin) && Press(controls_.btnBigGin);
+  }
   return false;
 }
 

@@ -3,9 +3,11 @@
 // of the hand, fed to the engine's input one touch per frame.
 //
 // Rules kept:
-// - The seat decides as the computer would at its own level (the seat's AIScore and AIMode): take
-//   the offered card unless `NeedPass`, take the discard when `NeedCard`, go big gin, gin or knock
-//   (`CanKnock` and `NeedKnock`) through the offered control, else drag out `GetOutCard()`.
+// - The seat plays at its strength. Adaptive (and no strength given) decides as the computer's own
+//   seat would at the band (the seat's AIScore and AIMode): take the offered card unless
+//   `NeedPass`, take the discard when `NeedCard`, go big gin, gin or knock (`NeedKnock`) through
+//   the offered control, else drag out `GetOutCard()`. A fixed level asks `opponent::Choose` with
+//   the human seat's view of the hand and the table's seed for the moment.
 // - It acts only on what a player sees: a card it taps is tappable (hit box on, handler set), a
 //   control it presses is shown, switched on and not covered; otherwise it waits.
 // - What covers the table is answered first, as a player would: a dialog (the rating prompt) is
@@ -20,10 +22,13 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "engine/math.h"
 #include "engine/node.h"
+#include "model/hand.h"
+#include "opponent/opponent.h"
 #include "table/table_controls.h"
 
 class Card;
@@ -49,6 +54,9 @@ class AutoPlayer {
   // The score sheet waits for a tap to go on (Continue or New game is shown).
   bool AtScoreSheet() const;
 
+  // Plays at `strength` from now on: Adaptive sets the seat's band.
+  void SetStrength(const opponent::Strength& strength);
+
   // Whether to start a new game from the game view.
   bool playAgain = true;
   // Set when the seat could not make its move; the move it tried.
@@ -62,6 +70,8 @@ class AutoPlayer {
     engine::Vec2 pixel;
   };
   bool Decide();
+  // The move a fixed level chooses, made once the table shows it can be made.
+  bool Make(const model::Action& action);
   bool Tappable(const Card* card) const;
   bool Pressable(const engine::Button* button) const;
   // The close control of what covers the table, once a player could tap it; nullptr when none.
@@ -78,6 +88,8 @@ class AutoPlayer {
   engine::World& world_;
   GameDesk& desk_;
   TableControls controls_;
+  // Only a fixed level is kept: Adaptive lives in the seat's band.
+  std::optional<opponent::Strength> level_;
   std::deque<Touch> touches_;
   engine::Vec2 lastPixel_;
   // The card a drag holds, and the point of it where the finger went down.

@@ -99,6 +99,8 @@ class GameDesk : public engine::Behaviour {
   opponent::GameSituation Situation() const;
   // How the computer plays the game in progress.
   const opponent::Strength& ComputerStrength() const { return computer_; }
+  // The seed a player's choice at a fixed level takes now: from the state of the game alone.
+  uint64_t ChoiceSeed() const;
   // Hands begun in this game (1 in its first hand).
   int32_t PlayCount() const { return playCount; }
   // The seat's cards as they lie on the table, arranged.
@@ -211,6 +213,8 @@ class GameDesk : public engine::Behaviour {
   bool ReducedMotion() const;
   void GameOver();
   void PlayTakeCardSound();
+  // What the computer does now, at its strength (game_desk_choice.cc).
+  model::Action ComputerChoice() const;
   // Applies `kind` for the seat to act; false (and nothing changes) when the model refuses it.
   bool Apply(model::ActionKind kind, const Card* card = nullptr);
   // The human may take `action` now, as the model has it.

@@ -76,8 +76,9 @@ bool GameDesk::CardOnOffer() const {
 void GameDesk::AskPass(int32_t playerID) {
   TraceCall("AskPass", playerID);
   if (playerID == Opponent) {
-    After(players[Opponent]->NeedPass(PileTop()) ? DESK_STEP(OnEnemyPass)
-                                                 : DESK_STEP(EnemyReadyToGetDeskCard),
+    After(ComputerChoice().kind == model::ActionKind::PassOffer
+              ? DESK_STEP(OnEnemyPass)
+              : DESK_STEP(EnemyReadyToGetDeskCard),
           waits::kComputerAnswersOffer);
     return;
   }

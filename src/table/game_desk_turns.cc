@@ -31,16 +31,15 @@ void GameDesk::ReadyToOutCard() {
     }
     return;
   }
-  const Player& computer = *players[Opponent];
-  if (offered == model::Ending::BigGin) {
+  const model::Action choice = ComputerChoice();
+  if (choice.kind == model::ActionKind::BigGin) {
     OnPlayerBigGin(Opponent);
-  } else if (offered == model::Ending::Gin) {
+  } else if (choice.kind == model::ActionKind::Gin) {
     OnPlayerGin(Opponent);
-  } else if (offered == model::Ending::Knock &&
-             computer.NeedKnock(model::kKnockLimit, services.rules->minOutCount)) {
+  } else if (choice.kind == model::ActionKind::Knock) {
     OnPlayerKnock(Opponent);
   } else {
-    OutCard(Opponent, computer.GetOutCard());
+    OutCard(Opponent, choice.card != model::kNoCard ? CardOf(choice.card) : nullptr);
   }
 }
 
@@ -98,7 +97,7 @@ void GameDesk::ActivePlayer(int32_t playerID) {
   }
   Player& computer = *players[Opponent];
   Card* pile = TakeablePile();
-  if (pile != nullptr && computer.NeedCard(pile)) {
+  if (ComputerChoice().kind == model::ActionKind::TakePile) {
     if (!Apply(model::ActionKind::TakePile)) return;
     computer.InsertCard(pile);
     PlaySound("sendCard");
