@@ -42,6 +42,7 @@
 #include "engine/node.h"
 #include "model/game.h"
 #include "model/hand.h"
+#include "table/saved_game.h"
 #include "table/services.h"
 #include "table/table_content.h"
 #include "table/table_layout.h"
@@ -99,8 +100,10 @@ class GameDesk : public engine::Behaviour {
   opponent::GameSituation Situation() const;
   // How the computer plays the game in progress.
   const opponent::Strength& ComputerStrength() const { return computer_; }
-  // The seed a player's choice at a fixed level takes now: from the state of the game alone.
-  uint64_t ChoiceSeed() const;
+  // The seed a player's choice at a fixed level takes now: from the state of the game alone, so
+  // a hand taken up again from its saved game chooses the same.
+  uint64_t ChoiceSeed() const { return SeedOf(hand_, {Score(Myself), Score(Opponent)}); }
+  static uint64_t SeedOf(const model::Hand& hand, const std::array<int32_t, 2>& scores);
   // Hands begun in this game (1 in its first hand).
   int32_t PlayCount() const { return playCount; }
   // The seat's cards as they lie on the table, arranged.
@@ -131,6 +134,8 @@ class GameDesk : public engine::Behaviour {
   // The trace of everything the table does, or nullptr for none.
   void SetTrace(Trace* t) { trace = t; }
   bool IsTraced() const { return trace != nullptr; }
+  // Where the game in progress is kept at every move (saved_game.h), or nullptr for nowhere.
+  void KeepGameIn(engine::Store* store) { savedStore_ = store; }
   // The game's time scale, applied every frame (1 is real time).
   void SetTimeScale(float timeScale) { scale = timeScale; }
   // The screen's parts the table moves and fills: for the trace and tests that watch them.
@@ -269,6 +274,9 @@ class GameDesk : public engine::Behaviour {
 
   // ---- the game's state
   model::Hand hand_;
+  // The game in progress as it is kept, and where.
+  SavedGame saved_;
+  engine::Store* savedStore_ = nullptr;
   // The cards of the model's deal that the deal has not yet laid out: all 52 before it begins.
   int32_t undealt_ = model::kDeckSize;
   std::vector<Card*> gameCards;

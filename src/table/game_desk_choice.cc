@@ -15,16 +15,16 @@ uint64_t Mix(uint64_t hash, uint64_t word) {
 
 }  // namespace
 
-uint64_t GameDesk::ChoiceSeed() const {
+uint64_t GameDesk::SeedOf(const model::Hand& hand, const std::array<int32_t, 2>& scores) {
   uint64_t hash = 14695981039346656037ull;
   for (int32_t seat = Myself; seat <= Opponent; ++seat) {
-    hash = Mix(hash, hand_.handOf(seat));
-    hash = Mix(hash, static_cast<uint64_t>(Score(seat)));
+    hash = Mix(hash, hand.handOf(seat));
+    hash = Mix(hash, static_cast<uint64_t>(scores[static_cast<size_t>(seat)]));
   }
-  hash = Mix(hash, static_cast<uint64_t>(hand_.stockCount()));
-  hash = Mix(hash, static_cast<uint64_t>(hand_.pileSize()));
-  hash = Mix(hash, static_cast<uint64_t>(hand_.phase()));
-  return Mix(hash, static_cast<uint64_t>(hand_.toAct()));
+  hash = Mix(hash, static_cast<uint64_t>(hand.stockCount()));
+  hash = Mix(hash, static_cast<uint64_t>(hand.pileSize()));
+  hash = Mix(hash, static_cast<uint64_t>(hand.phase()));
+  return Mix(hash, static_cast<uint64_t>(hand.toAct()));
 }
 
 model::Action GameDesk::ComputerChoice() const {

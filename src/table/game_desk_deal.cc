@@ -28,6 +28,10 @@ engine::Routine GameDesk::SendCard() {
   model::DeckOrder order{};
   for (size_t i = 0; i < order.size(); ++i) order[i] = IdOf(*gameCards[i]);
   hand_.Deal(order, first);
+  // The scores kept with the hand are those it began with: a hand taken up again after its end
+  // adds its own result.
+  saved_ = {order, first, {}, {Score(Myself), Score(Opponent)}, playCount};
+  if (savedStore_ != nullptr) WriteSavedGame(*savedStore_, saved_);
   undealt_ = model::kDeckSize - hand_.stockCount();
   const int32_t firstSeat = first;
   const int32_t secondSeat = 1 - first;

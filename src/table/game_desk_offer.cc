@@ -47,7 +47,11 @@ void GameDesk::RedealFromTable(int32_t seat) {
 
 bool GameDesk::Apply(model::ActionKind kind, const Card* card) {
   const model::Action action{kind, card != nullptr ? IdOf(*card) : model::kNoCard};
-  if (hand_.Apply(action)) return true;
+  if (hand_.Apply(action)) {
+    saved_.moves.push_back(action);
+    if (savedStore_ != nullptr) WriteLastMove(*savedStore_, saved_);
+    return true;
+  }
   engine::Log("the hand refuses a move of seat " + std::to_string(hand_.toAct()));
   return false;
 }

@@ -71,6 +71,7 @@ void GameDesk::OnBtnPlayAgain() {
   content_.deadwoodFrameOpponent->Hide();
   playCount = 0;
   ChooseStrength();
+  if (savedStore_ != nullptr) ClearSavedGame(*savedStore_);
   After(DESK_STEP(RestartGame), waits::kPlayAgainToRestart);
   PlaySound("btn");
 }
@@ -94,6 +95,7 @@ void GameDesk::OnNewGameYes() {
   content_.gameOverView->ClearScoreList();
   playCount = 0;
   ChooseStrength();
+  if (savedStore_ != nullptr) ClearSavedGame(*savedStore_);
   content_.deadwoodFrameSelf->Hide();
   content_.deadwoodFrameOpponent->Hide();
   StopEverything();

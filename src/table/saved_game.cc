@@ -1,0 +1,114 @@
+// The saved game as store values: the deck five cards to a value, each move as one value.
+#include "table/saved_game.h"
+
+#include <string>
+
+#include "cards/card_mask.h"
+#include "engine/store.h"
+
+namespace {
+
+// Raised when what is written changes meaning, so an older file reads as no game.
+constexpr int32_t kVersion = 1;
+constexpr int32_t kCardsPerValue = 5;
+constexpr int32_t kDeckValues = (model::kDeckSize + kCardsPerValue - 1) / kCardsPerValue;
+
+const char* const kVersionKey = "saved_version";
+const char* const kFirstKey = "saved_first";
+const char* const kMovesKey = "saved_moves";
+const char* const kPlayCountKey = "saved_play_count";
+const char* const kScoreKeys[] = {"saved_human_score", "saved_computer_score"};
+
+std::string DeckKey(int32_t i) { return "saved_deck_" + std::to_string(i); }
+std::string MoveKey(size_t i) { return "saved_move_" + std::to_string(i); }
+
+// A move as kind * 64 + card + 1 (0 for no card).
+int32_t MoveValue(const model::Action& move) {
+  return static_cast<int32_t>(move.kind) * 64 + move.card + 1;
+}
+
+bool MoveOf(int32_t value, model::Action& move) {
+  const int32_t kind = value / 64, card = value % 64 - 1;
+  if (value < 0 || kind > static_cast<int32_t>(model::ActionKind::BigGin) ||
+      card >= model::kDeckSize)
+    return false;
+  move = {static_cast<model::ActionKind>(kind), static_cast<model::CardId>(card)};
+  return true;
+}
+
+}  // namespace
+
+bool SavedGame::Replay(model::Hand& hand) const {
+  model::Hand replayed;
+  replayed.Deal(order, first);
+  for (const model::Action& move : moves)
+    if (!replayed.Apply(move)) return false;
+  hand = replayed;
+  return true;
+}
+
+void WriteSavedGame(engine::Store& store, const SavedGame& game) {
+  // No game while it is being written: a start that reads it half written finds none.
+  ClearSavedGame(store);
+  for (int32_t i = 0; i < kDeckValues; ++i) {
+    int32_t value = 0;
+    for (int32_t k = kCardsPerValue - 1; k >= 0; --k) {
+      const int32_t at = i * kCardsPerValue + k;
+      value = value * 64 + (at < model::kDeckSize ? game.order[static_cast<size_t>(at)] : 0);
+    }
+    store.SetInt(DeckKey(i), value);
+  }
+  store.SetInt(kFirstKey, game.first);
+  for (int32_t seat = 0; seat < model::kSeats; ++seat)
+    store.SetInt(kScoreKeys[seat], game.scores[static_cast<size_t>(seat)]);
+  store.SetInt(kPlayCountKey, game.playCount);
+  for (size_t i = 0; i < game.moves.size(); ++i) store.SetInt(MoveKey(i), MoveValue(game.moves[i]));
+  store.SetInt(kMovesKey, static_cast<int32_t>(game.moves.size()));
+  store.SetInt(kVersionKey, kVersion);
+}
+
+void WriteLastMove(engine::Store& store, const SavedGame& game) {
+  if (game.moves.empty()) return;
+  store.SetInt(MoveKey(game.moves.size() - 1), MoveValue(game.moves.back()));
+  store.SetInt(kMovesKey, static_cast<int32_t>(game.moves.size()));
+}
+
+void ClearSavedGame(engine::Store& store) {
+  if (store.GetInt(kVersionKey, 0) != 0) store.SetInt(kVersionKey, 0);
+}
+
+bool ReadSavedGame(const engine::Store& store, SavedGame& game, model::Hand& hand) {
+  if (store.GetInt(kVersionKey, 0) != kVersion) return false;
+  SavedGame read;
+  CardMask seen = 0;
+  for (int32_t i = 0; i < kDeckValues; ++i) {
+    int32_t value = store.GetInt(DeckKey(i), -1);
+    for (int32_t k = 0; k < kCardsPerValue; ++k, value /= 64) {
+      const int32_t at = i * kCardsPerValue + k;
+      if (at >= model::kDeckSize) break;
+      const int32_t card = value % 64;
+      if (value < 0 || card >= model::kDeckSize || cardmask::Has(seen, card)) return false;
+      seen |= cardmask::Bit(card);
+      read.order[static_cast<size_t>(at)] = static_cast<model::CardId>(card);
+    }
+  }
+  read.first = store.GetInt(kFirstKey, -1);
+  if (read.first != model::kHuman && read.first != model::kComputer) return false;
+  for (int32_t seat = 0; seat < model::kSeats; ++seat) {
+    read.scores[static_cast<size_t>(seat)] = store.GetInt(kScoreKeys[seat], -1);
+    if (read.scores[static_cast<size_t>(seat)] < 0) return false;
+  }
+  read.playCount = store.GetInt(kPlayCountKey, 1);
+  const int32_t moves = store.GetInt(kMovesKey, -1);
+  if (moves < 0 || moves > 4 * model::kDeckSize) return false;
+  for (int32_t i = 0; i < moves; ++i) {
+    model::Action move;
+    if (!MoveOf(store.GetInt(MoveKey(static_cast<size_t>(i)), -1), move)) return false;
+    read.moves.push_back(move);
+  }
+  model::Hand replayed;
+  if (!read.Replay(replayed)) return false;
+  game = read;
+  hand = replayed;
+  return true;
+}

@@ -1,0 +1,43 @@
+// Intent: the game in progress as the table keeps it at every move, in a store of its own beside
+// the record, so that a later start can take the game up exactly where it stood: the deck order
+// the hand was dealt from, the seat dealt first, the moves made since, both scores and the hands
+// begun in this game.
+//
+// Rules kept:
+// - The hand itself is never written: it is the model's deal replayed move by move, so what is
+//   read back is a hand the rules allow, or nothing. Moves a replay refuses, a deck that is not the
+//   52 cards once each, or a store without a game read as no game.
+// - Writing a move writes only that move and the count, so a save at every move costs two writes
+//   of the store (each of which is atomic); a new hand writes the deck once.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "model/hand.h"
+
+namespace engine {
+class Store;
+}
+
+struct SavedGame {
+  model::DeckOrder order{};
+  int32_t first = model::kHuman;
+  std::vector<model::Action> moves;
+  std::array<int32_t, model::kSeats> scores{};
+  int32_t playCount = 1;
+
+  // The hand the moves lead to from the deal; false when a move is refused.
+  bool Replay(model::Hand& hand) const;
+};
+
+// Writes the whole game (a new hand, or new scores).
+void WriteSavedGame(engine::Store& store, const SavedGame& game);
+// Writes the game's last move.
+void WriteLastMove(engine::Store& store, const SavedGame& game);
+// Marks the store as holding no game.
+void ClearSavedGame(engine::Store& store);
+// Reads the game and replays its hand; false (and `game` and `hand` untouched) when the store
+// holds no game that can be played on.
+bool ReadSavedGame(const engine::Store& store, SavedGame& game, model::Hand& hand);
