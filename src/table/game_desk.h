@@ -76,6 +76,10 @@ class GameDesk : public engine::Behaviour {
   void OnBtnMainMenu();
   void OnMainMenuYes();
 
+  // Takes up `game` where it stood, in place of the first deal; `hand` is its replay
+  // (ReadSavedGame).
+  void Resume(const SavedGame& game, const model::Hand& hand);
+
   // ---- where things lie on this screen
   float GetGameCenterY() const;
   // The rows of the table on this screen, worked out afresh from its size and safe insets.

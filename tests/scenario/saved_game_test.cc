@@ -5,14 +5,29 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/random.h"
 #include "engine/store.h"
 #include "model/seat_view.h"
 #include "table/autoplayer.h"
 #include "table_rig.h"
 
 namespace {
+
+// Plays the human's seat until `stop` holds.
+void PlayOn(TableRig& rig, AutoPlayer& player, const std::function<bool()>& stop) {
+  while (!stop() && !::testing::Test::HasFailure()) {
+    if (player.Act()) {
+      rig.Step();
+    } else {
+      ASSERT_TRUE(rig.host.AdvanceToNextEvent());
+    }
+  }
+}
 
 void ExpectSameHand(const model::Hand& read, const model::Hand& table) {
   for (int32_t seat = 0; seat < model::kSeats; ++seat)
@@ -24,38 +39,45 @@ void ExpectSameHand(const model::Hand& read, const model::Hand& table) {
   EXPECT_EQ(read.result().points, table.result().points);
 }
 
-TEST(SavedGame, EachPhaseOfAHandReadsBackAsItStood) {
+// A game begun with its table keeping it in `kept`, the autoplayer in the human's seat.
+struct KeptGame {
+  KeptGame() {
+    engine::Seed(11);
+    rig.desk.KeepGameIn(&kept);
+    rig.StartGame();
+  }
   engine::MemoryStore kept;
   TableRig rig;
-  rig.desk.KeepGameIn(&kept);
-  rig.StartGame();
-  AutoPlayer player(rig.host.GetWorld(), rig.desk, rig.table.controls);
-  player.playAgain = false;
+  AutoPlayer player{rig.host.GetWorld(), rig.desk, rig.table.controls};
+};
+
+TEST(SavedGame, EachPhaseOfAHandReadsBackAsItStood) {
+  KeptGame kept_;
+  TableRig& rig = kept_.rig;
+  const engine::MemoryStore& kept = kept_.kept;
+  AutoPlayer& player = kept_.player;
   bool checked[4] = {};
   // Through the first hands of a game, until every phase has been read back at least once.
-  while (!(checked[0] && checked[1] && checked[2] && checked[3]) &&
-         rig.table.sheet->handsRecorded < 6 && !::testing::Test::HasFailure()) {
-    if (player.Act()) {
-      rig.Step();
-    } else {
-      ASSERT_TRUE(rig.host.AdvanceToNextEvent());
-    }
+  PlayOn(rig, player, [&] {
     const model::Hand& hand = rig.desk.hand();
     // Before the first deal, and between a hand's end and the next deal, the store keeps the
     // hand just played.
-    if (rig.desk.StockCount() == model::kDeckSize) continue;
-    const size_t phase = static_cast<size_t>(hand.phase());
-    SCOPED_TRACE("phase " + std::to_string(phase) + " at " + std::to_string(rig.host.Time()));
-    SavedGame game;
-    model::Hand read;
-    ASSERT_TRUE(ReadSavedGame(kept, game, read));
-    ExpectSameHand(read, hand);
-    if (hand.phase() != model::Phase::Ended) {
-      EXPECT_EQ(GameDesk::SeedOf(read, game.scores), rig.desk.ChoiceSeed());
+    if (rig.desk.StockCount() < model::kDeckSize) {
+      const size_t phase = static_cast<size_t>(hand.phase());
+      SCOPED_TRACE("phase " + std::to_string(phase) + " at " + std::to_string(rig.host.Time()));
+      SavedGame game;
+      model::Hand read;
+      EXPECT_TRUE(ReadSavedGame(kept, game, read));
+      ExpectSameHand(read, hand);
+      if (hand.phase() != model::Phase::Ended) {
+        EXPECT_EQ(GameDesk::SeedOf(read, game.scores), rig.desk.ChoiceSeed());
+      }
+      EXPECT_EQ(game.playCount, rig.desk.PlayCount());
+      checked[phase] = true;
     }
-    EXPECT_EQ(game.playCount, rig.desk.PlayCount());
-    checked[phase] = true;
-  }
+    return (checked[0] && checked[1] && checked[2] && checked[3]) ||
+           rig.table.sheet->handsRecorded >= 6;
+  });
   for (size_t phase = 0; phase < 4; ++phase) EXPECT_TRUE(checked[phase]) << phase;
 }
 
@@ -96,6 +118,52 @@ TEST(SavedGame, AGameThatCannotBePlayedOnReadsAsNone) {
   SavedGame read;
   model::Hand replayed;
   EXPECT_FALSE(ReadSavedGame(cleared, read, replayed));
+}
+
+TEST(SavedGame, AHandTakenUpAtEachPhasePlaysOnAsItWouldHave) {
+  KeptGame kept_;
+  TableRig& whole = kept_.rig;
+  const engine::MemoryStore& kept = kept_.kept;
+  AutoPlayer& player = kept_.player;
+  // The whole hand, with the game kept at the first moment of each phase.
+  std::vector<std::pair<SavedGame, model::Hand>> taken;
+  model::Phase last = model::Phase::Ended;
+  PlayOn(whole, player, [&] {
+    const model::Hand& hand = whole.desk.hand();
+    if (whole.desk.StockCount() < model::kDeckSize && hand.phase() != last) {
+      last = hand.phase();
+      SavedGame game;
+      model::Hand read;
+      EXPECT_TRUE(ReadSavedGame(kept, game, read));
+      taken.emplace_back(game, read);
+    }
+    return whole.table.sheet->handsRecorded > 0;
+  });
+  const model::HandResult expected = whole.desk.result();
+  ASSERT_GE(taken.size(), 4u);
+  ASSERT_GE(expected.winner, 0) << "the deal makes a hand that someone wins";
+
+  for (const auto& [game, hand] : taken) {
+    SCOPED_TRACE("taken up after " + std::to_string(game.moves.size()) + " moves, phase " +
+                 std::to_string(static_cast<int>(hand.phase())));
+    TableRig resumed;
+    resumed.HoldTable();
+    resumed.desk.Resume(game, hand);
+    if (hand.phase() == model::Phase::Ended) {
+      // The hand is over: its points are counted and the next deal goes to its loser.
+      EXPECT_EQ(resumed.desk.Score(expected.winner), expected.points);
+      EXPECT_EQ(resumed.desk.First(), 1 - expected.winner);
+      EXPECT_TRUE(resumed.RunUntil([&] { return resumed.TimeOf({{"name", "SendCard"}}) >= 0; }, 2));
+      continue;
+    }
+    ExpectSameHand(resumed.desk.hand(), hand);
+    AutoPlayer on(resumed.host.GetWorld(), resumed.desk, resumed.table.controls);
+    PlayOn(resumed, on, [&] { return resumed.table.sheet->handsRecorded > 0; });
+    EXPECT_EQ(resumed.desk.result().ending, expected.ending);
+    EXPECT_EQ(resumed.desk.result().winner, expected.winner);
+    EXPECT_EQ(resumed.desk.result().points, expected.points);
+    EXPECT_EQ(resumed.desk.Score(expected.winner), expected.points);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+// Taking up a saved game where it stood: the deck in the order the hand was dealt from, the
+// seats' cards in their hands, the pile face up, the scores, and the hand going on from the step
+// of its phase. A hand saved after its end goes on with the next deal, its points added as the
+// score would have added them.
+#include <algorithm>
+
+#include "table/game_desk.h"
+#include "table/game_desk_step.h"
+#include "table/table_waits.h"
+#include "table/trace.h"
+
+void GameDesk::Resume(const SavedGame& game, const model::Hand& hand) {
+  TraceCall("Resume");
+  StopEverything();
+  ResetGame();
+  for (size_t i = 0; i < gameCards.size(); ++i) gameCards[i] = CardOf(game.order[i]);
+  ResetCard();
+  first = game.first;
+  playCount = game.playCount;
+  for (int32_t seat = Myself; seat <= Opponent; ++seat)
+    players[static_cast<size_t>(seat)]->winPoint = game.scores[static_cast<size_t>(seat)];
+  const model::HandResult& ended = hand.result();
+  if (hand.phase() == model::Phase::Ended) {
+    if (ended.winner >= 0) {
+      players[static_cast<size_t>(ended.winner)]->winPoint += ended.points;
+      first = 1 - ended.winner;
+    }
+    After(DESK_STEP(ReadyToSendCard), waits::kRestartToDeal);
+    return;
+  }
+
+  hand_ = hand;
+  saved_ = game;
+  undealt_ = 0;
+  if (savedStore_ != nullptr) WriteSavedGame(*savedStore_, saved_);
+  for (int32_t seat = Myself; seat <= Opponent; ++seat) {
+    Player& player = *players[static_cast<size_t>(seat)];
+    int32_t slot = 0;
+    for (CardMask left = hand.handOf(seat); left != 0; left &= left - 1, ++slot) {
+      Card* card = CardOf(static_cast<model::CardId>(cardmask::Lowest(left)));
+      card->SendTo({DealSlotX(seat, std::min(slot, 9)), playerHandPointY[seat], 0}, seat);
+      player.GetHandCard(card);
+    }
+    player.outCount = hand.outCount(seat);
+  }
+  if (hand.justTaken() != model::kNoCard) CardOf(hand.justTaken())->SetJustGet(true);
+  for (int32_t i = 0; i < PileCount(); ++i) {
+    PileCard(i)->OpenTo({outCardPositionX, GetGameCenterY(), 0});
+    PileCard(i)->SetSortOrder(2 * i);
+  }
+  players[Myself]->SortCard();
+  players[Opponent]->SortCard();
+
+  const int32_t seat = hand.toAct();
+  switch (hand.phase()) {
+    case model::Phase::Offer:
+      AskPass(seat);
+      if (seat == Myself) content_.scene->OnActionPass(Myself);
+      break;
+    // The seat to act moves once the cards have come to their places, as after a discard or a
+    // draw.
+    case model::Phase::Draw:
+      content_.scene->OnPlayerTurn(seat);
+      After(DESK_STEP(ReadyToActive), waits::kDiscardToTurn);
+      break;
+    default:
+      content_.scene->OnPlayerTurn(seat);
+      After(DESK_STEP(ReadyToOutCard),
+            seat == Myself ? waits::kHumanTakesToDiscard : waits::kComputerTakesToDiscard);
+      break;
+  }
+}
