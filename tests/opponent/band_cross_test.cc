@@ -1,6 +1,5 @@
 // Adaptive through `Choose` against the table itself: whole games on the headless table, the
-// autoplayer in the human's seat (one game to a table: the rig builds no screen after it); at every
-// decision of the computer, `Choose` at the table's band,
+// autoplayer in the human's seat; at every decision of the computer, `Choose` at the table's band,
 // asked with the computer's view of the table as it stands, must name what the table then does.
 #include <gtest/gtest.h>
 
@@ -10,7 +9,6 @@
 #include "engine/random.h"
 #include "model/seat_view.h"
 #include "opponent/opponent.h"
-#include "table/autoplayer.h"
 #include "table_rig.h"
 
 namespace {
@@ -29,27 +27,12 @@ class CrossGame {
  public:
   explicit CrossGame(uint32_t seed, opponent::Band band) : band_(band) {
     engine::Seed(seed);
-    rig_.host.Step();  // the table's set-up chooses the computer's strength; set ours after it
-    Player& computer = rig_.desk.Seat(GameDesk::Opponent);
-    computer.AIScore = static_cast<float>(band.aiScore);
-    computer.AIMode = static_cast<float>(band.aiMode);
+    rig_.SetComputerBand(static_cast<float>(band.aiScore), static_cast<float>(band.aiMode));
     rig_.host.GetWorld().Calls().SetObserver(
         [this](const engine::Node& owner, const std::string& name) { BeforeCall(owner, name); });
   }
 
-  void Play(int games) {
-    AutoPlayer player(rig_.host.GetWorld(), rig_.desk, rig_.table.controls);
-    while (rig_.table.sheet->gamesRecorded < games && !::testing::Test::HasFailure()) {
-      if (player.Act()) {
-        rig_.host.Step();
-      } else if (!rig_.host.AdvanceToNextEvent()) {
-        FAIL() << "the game stopped with nothing due";
-      }
-      player.playAgain = rig_.table.sheet->gamesRecorded + 1 < games;
-      AfterFrame();
-      ASSERT_EQ(player.stuck, "");
-    }
-  }
+  void Play(int games) { rig_.Autoplay(games, [this] { AfterFrame(); }); }
 
   int checked = 0;
 

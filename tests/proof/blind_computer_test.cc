@@ -24,7 +24,6 @@
 #include "engine/random.h"
 #include "model/seat_view.h"
 #include "opponent/opponent.h"
-#include "table/autoplayer.h"
 #include "table_rig.h"
 
 namespace {
@@ -54,28 +53,14 @@ class BlindGame {
  public:
   BlindGame(uint32_t seed, float computerLevel) : seed_(seed) {
     engine::Seed(seed);
-    rig_.host.Step();  // the table's set-up chooses the computer's strength; set ours after it
-    Player& computer = rig_.desk.Seat(GameDesk::Opponent);
-    computer.AIScore = computerLevel;
-    computer.AIMode = computerLevel;
+    rig_.SetComputerBand(computerLevel, computerLevel);
     rig_.host.GetWorld().Calls().SetObserver(
         [this](const engine::Node& owner, const std::string& name) { BeforeCall(owner, name); });
   }
 
   // Plays `games` games, replaying every computer decision; `checked` counts them by moment.
-  void Play(int games) {
-    AutoPlayer player(rig_.host.GetWorld(), rig_.desk, rig_.table.controls);
-    while (rig_.table.sheet->gamesRecorded < games && !::testing::Test::HasFailure()) {
-      if (player.Act()) {
-        rig_.host.Step();
-      } else if (!rig_.host.AdvanceToNextEvent()) {
-        FAIL() << "the game stopped with nothing due";
-      }
-      player.playAgain = rig_.table.sheet->gamesRecorded + 1 < games;
-      AfterFrame();
-      ASSERT_EQ(player.stuck, "");
-    }
-  }
+  // Plays `games` games, replaying every computer decision; `checked` counts them by moment.
+  void Play(int games) { rig_.Autoplay(games, [this] { AfterFrame(); }); }
 
   int checked[4] = {};
 

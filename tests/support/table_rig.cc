@@ -146,6 +146,27 @@ double TableRig::StartGame() {
   return TimeOf({{"event", "call"}, {"name", "GameBegin"}});
 }
 
+void TableRig::SetComputerBand(float aiScore, float aiMode) {
+  host.Step();
+  Player& computer = desk.Seat(GameDesk::Opponent);
+  computer.AIScore = aiScore;
+  computer.AIMode = aiMode;
+}
+
+void TableRig::Autoplay(int games, const std::function<void()>& afterFrame) {
+  AutoPlayer player(host.GetWorld(), desk, table.controls);
+  while (table.sheet->gamesRecorded < games && !::testing::Test::HasFailure()) {
+    if (player.Act()) {
+      host.Step();
+    } else if (!host.AdvanceToNextEvent()) {
+      FAIL() << "the game stopped with nothing due at " << host.Time() << " s";
+    }
+    player.playAgain = table.sheet->gamesRecorded + 1 < games;
+    afterFrame();
+    ASSERT_EQ(player.stuck, "");
+  }
+}
+
 void TableRig::Tap(Card* card) {
   engine::Vec3 point;
   ASSERT_TRUE(TouchPointOn(host.GetWorld(), *card, point)) << CardName(*card) << " is covered";

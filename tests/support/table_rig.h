@@ -77,6 +77,14 @@ class TableRig : public GameSceneRig {
   // The first frame and the screen's hand-over: returns the time the deal began.
   double StartGame();
 
+  // ---- whole games, the autoplayer in the human's seat
+  // The computer's band, set over the one the table's set-up (the first frame) chose.
+  void SetComputerBand(float aiScore, float aiMode);
+  // Plays until `games` games are recorded, `afterFrame` run after every frame; a game that stops
+  // with nothing due or an autoplayer that sticks fails the test. One game to a rig: it builds
+  // no screen after the game-over.
+  void Autoplay(int games, const std::function<void()>& afterFrame);
+
   // ---- a player's hand
   void Tap(Card* card);
   void Press(engine::Button* button);
