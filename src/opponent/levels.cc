@@ -139,6 +139,9 @@ class LevelPlayer {
   bool Takes() {
     const CardId card = Top();
     const CardMask hand = view_.own | Bit(card);
+    const model::TurnEnd taken = model::TurnEndOf(hand, card);
+    // Not even a beginner passes up gin.
+    if (taken.ending == model::Ending::Gin || taken.ending == model::Ending::BigGin) return true;
     bool takes = false;
     switch (style_.pickup) {
       case Pickup::Loose: {
@@ -150,12 +153,8 @@ class LevelPlayer {
         break;
       }
       case Pickup::Melds: {
-        const model::TurnEnd taken = model::TurnEndOf(hand, card);
-        // Big gin at once; a card that could only be thrown again at once is no help.
-        if (taken.deadwood == 0 || taken.discardable == 0) {
-          takes = taken.deadwood == 0;
-          break;
-        }
+        // A card that could only be thrown again at once is no help.
+        if (taken.discardable == 0) break;
         const Throw thrown = BestThrow(hand, taken.discardable, false);
         const CardMask after = hand & ~Bit(thrown.card);
         const Shape shape = ShapeOf(after);

@@ -12,7 +12,8 @@
 //   counts on drawing only unseen cards and avoids throwing what the other seat is collecting.
 //   It knocks from its first turn while a knock is unlikely to be undercut: at the limit early,
 //   lower as the other seat's discards mount, and late in the hand it plays for gin.
-// - Every level always goes big gin or gin when it may, and never throws a card of its melds.
+// - Every level always goes big gin or gin when it may, takes a pile card that lets it, and never
+//   throws a card of its melds.
 // - Chance enters only through `seed`.
 #pragma once
 

@@ -79,22 +79,31 @@ TEST(Levels, WhenEachLevelKnocks) {
   }
 }
 
-TEST(Levels, EasyOverlooksSomePickupsButTakesNoUselessCard) {
-  // The 9C makes a set with the loose nines; the QS helps nothing.
-  model::SeatView view = DiscardView("AS 2S 3S 4H 5H 6H 9D 9H KC 2D", 0);
-  view.phase = model::Phase::Draw;
-  view.pileTakeable = true;
-  view.pileSize = 1;
-  int takes = 0, uselessTakes = 0;
-  for (uint64_t seed = 0; seed < 100; ++seed) {
-    view.pile[0] = model_test::Id("9C");
-    takes += Chosen(view, Level::Easy, seed).kind == ActionKind::TakePile ? 1 : 0;
-    view.pile[0] = model_test::Id("QS");
-    uselessTakes += Chosen(view, Level::Easy, seed).kind == ActionKind::TakePile ? 1 : 0;
+TEST(Levels, EasyOverlooksSomePickupsButNeverGinAndTakesNoUselessCard) {
+  struct Row {
+    const char* what;
+    const char* own;
+    const char* offered;
+    int least, most;  // takes out of 100 seeds
+  };
+  const Row rows[] = {
+      {"a set with the loose nines", "AS 2S 3S 4H 5H 6H 9D 9H KC 2D", "9C", 40, 95},
+      {"gin, throwing the KC", "AS 2S 3S 4H 5H 6H 7H 9D 9H KC", "9C", 100, 100},
+      {"no help", "AS 2S 3S 4H 5H 6H 9D 9H KC 2D", "QS", 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    model::SeatView view = DiscardView(row.own, 0);
+    view.phase = model::Phase::Draw;
+    view.pileTakeable = true;
+    view.pileSize = 1;
+    view.pile[0] = model_test::Id(row.offered);
+    int takes = 0;
+    for (uint64_t seed = 0; seed < 100; ++seed)
+      takes += Chosen(view, Level::Easy, seed).kind == ActionKind::TakePile ? 1 : 0;
+    EXPECT_GE(takes, row.least);
+    EXPECT_LE(takes, row.most);
   }
-  EXPECT_GT(takes, 40);
-  EXPECT_LT(takes, 95);
-  EXPECT_EQ(uselessTakes, 0);
 }
 
 }  // namespace
