@@ -1,6 +1,7 @@
 // The fixed levels: the figures each weighs, the pile card, the discard and the knock.
 #include "opponent/levels.h"
 
+#include "opponent/mix.h"
 #include "opponent/reading.h"
 
 namespace opponent {
@@ -67,12 +68,7 @@ class Chance {
   bool Happens(double p) { return p > 0 && static_cast<double>(Next() >> 11) * 0x1p-53 < p; }
 
  private:
-  uint64_t Next() {
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
+  uint64_t Next() { return Mix64(state_ += 0x9E3779B97F4A7C15ull); }
   uint64_t state_;
 };
 
