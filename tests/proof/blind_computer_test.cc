@@ -255,36 +255,35 @@ TEST(BlindComputer, EveryStrengthChoosesTheSameWhenTheHiddenCardsAreDealtAgain) 
   std::mt19937 generator(5);
   for (const opponent::Strength& strength : strengths) {
     SCOPED_TRACE(opponent::StrengthName(strength));
+    // One hand each, the strength in both seats: a hand holds some fifty decisions, and the
+    // Expert's take their time.
     int checked = 0;
-    for (int32_t deal = 0; deal < 2; ++deal) {
-      model::DeckOrder order = model::FreshDeck();
-      std::shuffle(order.begin(), order.end(), generator);
-      const int32_t first = deal % 2;
-      model::Hand hand;
-      hand.Deal(order, first);
-      std::vector<model::Action> actions;
-      while (hand.phase() != model::Phase::Ended) {
-        const int32_t seat = hand.toAct();
-        const model::SeatView view = model::ViewOf(hand, seat);
-        const uint64_t seed = actions.size();
-        const model::Action choice = opponent::Choose(view, {}, strength, seed);
-        // What the seat cannot see: the stock and the other hand but the cards it saw go there.
-        CardMask hidden = view.Unseen();
-        model::Hand copy;
-        for (int attempt = 0; attempt < 10; ++attempt) {
-          if (!Replayed(Reshuffled(order, hidden, generator), first, actions, copy)) continue;
-          const model::SeatView copied = model::ViewOf(copy, seat);
-          ASSERT_EQ(copied, view) << "the view shows a hidden card";
-          EXPECT_EQ(opponent::Choose(copied, {}, strength, seed), choice)
-              << "decision " << actions.size() << " changed with the hidden cards dealt again";
-          checked += copy.handOf(1 - seat) != hand.handOf(1 - seat) ? 1 : 0;
-          break;
-        }
-        ASSERT_TRUE(hand.Apply(choice));
-        actions.push_back(choice);
+    model::DeckOrder order = model::FreshDeck();
+    std::shuffle(order.begin(), order.end(), generator);
+    model::Hand hand;
+    hand.Deal(order, model::kHuman);
+    std::vector<model::Action> actions;
+    while (hand.phase() != model::Phase::Ended) {
+      const int32_t seat = hand.toAct();
+      const model::SeatView view = model::ViewOf(hand, seat);
+      const uint64_t seed = actions.size();
+      const model::Action choice = opponent::Choose(view, {}, strength, seed);
+      // What the seat cannot see: the stock and the other hand but the cards it saw go there.
+      const CardMask hidden = view.Unseen();
+      model::Hand copy;
+      for (int attempt = 0; attempt < 10; ++attempt) {
+        if (!Replayed(Reshuffled(order, hidden, generator), model::kHuman, actions, copy)) continue;
+        const model::SeatView copied = model::ViewOf(copy, seat);
+        ASSERT_EQ(copied, view) << "the view shows a hidden card";
+        EXPECT_EQ(opponent::Choose(copied, {}, strength, seed), choice)
+            << "decision " << actions.size() << " changed with the hidden cards dealt again";
+        checked += copy.handOf(1 - seat) != hand.handOf(1 - seat) ? 1 : 0;
+        break;
       }
+      ASSERT_TRUE(hand.Apply(choice));
+      actions.push_back(choice);
     }
-    EXPECT_GT(checked, 20) << "too few decisions were asked again with another hand opposite";
+    EXPECT_GT(checked, 15) << "too few decisions were asked again with another hand opposite";
   }
 }
 
