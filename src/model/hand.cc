@@ -8,6 +8,7 @@
 
 #include "cards/deck.h"
 #include "cards/player.h"
+#include "model/seat_view.h"
 
 namespace model {
 namespace {
@@ -74,6 +75,30 @@ void Hand::Deal(const DeckOrder& order, int32_t first) {
   pileTakeable_ = true;
   phase_ = Phase::Offer;
   toAct_ = first;
+}
+
+Hand Hand::Resume(const SeatView& view, CardMask otherHand, const CardId* stock) {
+  Hand hand;
+  for (int32_t i = 0; i < view.stockCount; ++i) hand.order_[static_cast<size_t>(i)] = stock[i];
+  hand.stockCount_ = view.stockCount;
+  hand.pile_ = view.pile;
+  hand.pileSize_ = view.pileSize;
+  hand.hands_[view.seat] = view.own;
+  hand.hands_[1 - view.seat] = otherHand;
+  hand.tookFromPile_ = view.tookFromPile;
+  hand.threw_ = view.threw;
+  hand.passed_ = view.passedFirstCard;
+  hand.outCount_ = view.outCount;
+  hand.first_ = view.first;
+  hand.toAct_ = view.toAct;
+  hand.pileTakeable_ = view.pileTakeable;
+  hand.phase_ = view.phase;
+  if (view.phase == Phase::Discard) {
+    // The view names the card only to its own seat; the other seat's turn has none to keep back.
+    hand.justTaken_ = view.toAct == view.seat ? view.justTaken : kNoCard;
+    hand.BeginDiscard(view.toAct);
+  }
+  return hand;
 }
 
 TurnEnd TurnEndOf(CardMask hand, CardId justTaken) {

@@ -32,6 +32,8 @@
 
 namespace model {
 
+struct SeatView;
+
 // A card as its mask bit (card_mask.h): 4 * (rank - 1) + (suit - 1).
 using CardId = int8_t;
 constexpr CardId kNoCard = -1;
@@ -101,6 +103,10 @@ class Hand {
  public:
   // Deals from `order` (the stock, its top last), `first` receiving first and offered first.
   void Deal(const DeckOrder& order, int32_t first);
+  // The hand part-way through as `view` shows it, with a guess at what the view hides: the other
+  // seat's cards and the stock (`view.stockCount` cards, bottom first). A search plays on from
+  // here.
+  static Hand Resume(const SeatView& view, CardMask otherHand, const CardId* stock);
 
   Phase phase() const { return phase_; }
   // The seat to act; after the ending the seat that would have acted.
