@@ -1,0 +1,69 @@
+// The Expert's search: guesses shared by every action (so the actions are compared on the same
+// hands), playouts in rounds that halve the field of actions.
+#include "opponent/expert.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "opponent/expert_playout.h"
+#include "opponent/expert_sample.h"
+#include "opponent/expert_value.h"
+
+namespace opponent {
+namespace {
+
+using model::Action;
+using model::ActionKind;
+
+// Playouts for one decision: sized so that a decision stays well inside 50 ms on one core.
+constexpr int32_t kPlayouts = 3000;
+
+struct Candidate {
+  Action action;
+  double worth = 0;
+  int32_t tried = 0;
+  double Mean() const { return tried == 0 ? 0 : worth / tried; }
+};
+
+}  // namespace
+
+model::Action ChooseExpert(const model::SeatView& view, const GameSituation& game, uint64_t seed) {
+  const HiddenCards hidden(view);
+  SearchRandom random(seed);
+  std::vector<model::Hand> guesses;
+  guesses.push_back(hidden.Guess(random));
+
+  // The legal actions are the view's, whichever guess asks.
+  std::vector<Candidate> field;
+  for (const Action& action : guesses[0].LegalActions()) {
+    // Going out with nothing or one card left cannot be bettered by waiting.
+    if (action.kind == ActionKind::Gin || action.kind == ActionKind::BigGin) return action;
+    field.push_back({action});
+  }
+  if (field.size() == 1) return field[0].action;
+
+  int32_t rounds = 1;
+  for (size_t n = field.size(); n > 2; n = (n + 1) / 2) ++rounds;
+  const int32_t perRound = kPlayouts / rounds;
+  size_t alive = field.size();
+  for (int32_t round = 0; round < rounds; ++round) {
+    const int32_t upTo = field[0].tried + std::max<int32_t>(1, perRound / static_cast<int32_t>(alive));
+    while (static_cast<int32_t>(guesses.size()) < upTo) guesses.push_back(hidden.Guess(random));
+    for (size_t c = 0; c < alive; ++c) {
+      Candidate& candidate = field[c];
+      for (; candidate.tried < upTo; ++candidate.tried) {
+        model::Hand hand = guesses[static_cast<size_t>(candidate.tried)];
+        hand.Apply(candidate.action);
+        PlayOut(hand);
+        candidate.worth += HandWorth(hand.result(), view.seat, game.scores);
+      }
+    }
+    // Best first; equal worths keep the order of the legal actions.
+    std::stable_sort(field.begin(), field.begin() + static_cast<std::ptrdiff_t>(alive),
+                     [](const Candidate& a, const Candidate& b) { return a.Mean() > b.Mean(); });
+    alive = std::max<size_t>(1, (alive + 1) / 2);
+  }
+  return field[0].action;
+}
+
+}  // namespace opponent

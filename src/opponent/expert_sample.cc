@@ -1,0 +1,97 @@
+// Guesses at the hidden cards: which of the unseen cards the other seat holds, drawn by weight,
+// and the stock shuffled from the rest.
+#include "opponent/expert_sample.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace opponent {
+namespace {
+
+using model::CardId;
+
+// How much one card seen in the other seat's play moves the odds of a card it might hold, by
+// how the two would meld: the same rank, the same suit one rank apart, two apart.
+struct Pull {
+  double sameRank, nextInSuit, gapInSuit;
+};
+// It threw the card: it had no use for it, so it seldom holds a card that melds with it.
+constexpr Pull kThrew{0.55, 0.65, 0.85};
+// It let the card pass: it did not want it then.
+constexpr Pull kLetPass{0.7, 0.75, 0.9};
+// It took the card from the pile: most likely for a meld it holds.
+constexpr Pull kTook{1.6, 1.5, 1.2};
+
+double PullOn(CardId card, CardId seen, const Pull& pull) {
+  const int32_t rankGap = std::abs((card >> 2) - (seen >> 2));
+  if (rankGap == 0) return pull.sameRank;
+  if ((card & 3) != (seen & 3)) return 1.0;
+  return rankGap == 1 ? pull.nextInSuit : rankGap == 2 ? pull.gapInSuit : 1.0;
+}
+
+}  // namespace
+
+uint64_t SearchRandom::Next() {
+  // splitmix64: one add and a few mixes, good enough for guesses and far cheaper than a Mersenne
+  // twister's seeding.
+  uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+HiddenCards::HiddenCards(const model::SeatView& view) : view_(view) {
+  const int32_t me = view.seat, other = 1 - view.seat;
+  CardMask pile = 0;
+  for (int32_t i = 0; i < view.pileSize; ++i) pile |= cardmask::Bit(view.pile[static_cast<size_t>(i)]);
+  const CardMask faceUp = view.tookFromPile[0] | view.tookFromPile[1] | view.threw[0] | view.threw[1];
+  // A card once face up never goes back to the stock: if it is neither ours nor on the pile, the
+  // other seat has it.
+  known_ = faceUp & ~view.own & ~pile;
+  hiddenInHand_ = view.otherCount - cardmask::Count(known_);
+
+  // Every card of ours still on the pile was there on the other seat's turn, which let it pass.
+  CardMask letPass = pile & view.threw[me] & ~view.threw[other];
+  if (view.passedFirstCard[other] && view.pileSize > 0) letPass |= cardmask::Bit(view.pile[0]);
+
+  for (CardMask left = view.Unseen(); left != 0; left &= left - 1) {
+    const CardId card = static_cast<CardId>(cardmask::Lowest(left));
+    unseen_[static_cast<size_t>(unseenCount_++)] = card;
+    double weight = 1.0;
+    const auto pullFrom = [&](CardMask seen, const Pull& pull) {
+      for (; seen != 0; seen &= seen - 1)
+        weight *= PullOn(card, static_cast<CardId>(cardmask::Lowest(seen)), pull);
+    };
+    pullFrom(view.threw[other], kThrew);
+    pullFrom(letPass, kLetPass);
+    pullFrom(known_ & view.tookFromPile[other], kTook);
+    weight_[static_cast<size_t>(card)] = weight;
+  }
+}
+
+model::Hand HiddenCards::Guess(SearchRandom& random) const {
+  std::array<CardId, model::kDeckSize> cards = unseen_;
+  int32_t left = unseenCount_;
+  CardMask otherHand = known_;
+  for (int32_t k = 0; k < hiddenInHand_; ++k) {
+    double total = 0;
+    for (int32_t i = 0; i < left; ++i) total += Weight(cards[static_cast<size_t>(i)]);
+    double at = random.Unit() * total;
+    int32_t pick = left - 1;
+    for (int32_t i = 0; i < left - 1; ++i) {
+      at -= Weight(cards[static_cast<size_t>(i)]);
+      if (at < 0) {
+        pick = i;
+        break;
+      }
+    }
+    otherHand |= cardmask::Bit(cards[static_cast<size_t>(pick)]);
+    std::swap(cards[static_cast<size_t>(pick)], cards[static_cast<size_t>(--left)]);
+  }
+  // What is left is the stock, in an order nobody has seen.
+  for (int32_t i = left - 1; i > 0; --i)
+    std::swap(cards[static_cast<size_t>(i)], cards[random.Below(static_cast<uint32_t>(i + 1))]);
+  return model::Hand::Resume(view_, otherHand, cards.data());
+}
+
+}  // namespace opponent

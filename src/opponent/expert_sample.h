@@ -1,0 +1,55 @@
+// Intent: guesses at what one seat cannot see, consistent with everything it has seen, so the
+// Expert can search over hands it might be in rather than the one it is in.
+//
+// Rules kept:
+// - A guess never contradicts the view: the other seat holds every card it took from the pile
+//   and still has (any card seen face up that is neither in the seat's hand nor on the pile), and
+//   the rest of its hand and the stock are dealt from the cards the seat has never seen.
+// - The other seat's hidden cards are drawn with weights, not uniformly: it probably lacks cards
+//   that would meld with what it threw or let pass, and probably holds cards that meld with what
+//   it took from the pile.
+// - The guesses are a function of the view and the source alone.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/seat_view.h"
+
+namespace opponent {
+
+// A small, fast source for the search: the same seed gives the same guesses on every platform.
+class SearchRandom {
+ public:
+  explicit SearchRandom(uint64_t seed) : state_(seed) {}
+  uint64_t Next();
+  // Uniform in [0, 1).
+  double Unit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
+  // Uniform below n (n > 0).
+  uint32_t Below(uint32_t n) { return static_cast<uint32_t>(Unit() * n); }
+
+ private:
+  uint64_t state_;
+};
+
+class HiddenCards {
+ public:
+  explicit HiddenCards(const model::SeatView& view);
+
+  // One guess at the whole hand, with the view's seat to act as the view says.
+  model::Hand Guess(SearchRandom& random) const;
+  // How likely the other seat is to hold `card` compared with a card nothing is known about.
+  double Weight(model::CardId card) const { return weight_[static_cast<size_t>(card)]; }
+
+ private:
+  model::SeatView view_;
+  // Cards the other seat is known to hold.
+  CardMask known_ = 0;
+  // Cards never seen, and how many of them the other seat holds.
+  std::array<model::CardId, model::kDeckSize> unseen_{};
+  int32_t unseenCount_ = 0;
+  int32_t hiddenInHand_ = 0;
+  std::array<double, model::kDeckSize> weight_{};
+};
+
+}  // namespace opponent
