@@ -16,10 +16,13 @@ using model::Action;
 using model::ActionKind;
 
 // Playouts for one decision: sized so that a decision stays well inside 50 ms on one core.
-constexpr int32_t kPlayouts = 3000;
+constexpr int32_t kPlayouts = 4000;
 
 struct Candidate {
   Action action;
+  // A take from the pile is judged with the throw that would follow it.
+  Action then{ActionKind::PassOffer, model::kNoCard};
+  bool hasThen = false;
   double worth = 0;
   int32_t tried = 0;
   double Mean() const { return tried == 0 ? 0 : worth / tried; }
@@ -38,7 +41,14 @@ model::Action ChooseExpert(const model::SeatView& view, const GameSituation& gam
   for (const Action& action : guesses[0].LegalActions()) {
     // Going out with nothing or one card left cannot be bettered by waiting.
     if (action.kind == ActionKind::Gin || action.kind == ActionKind::BigGin) return action;
-    field.push_back({action});
+    if (action.kind == ActionKind::TakeOffer || action.kind == ActionKind::TakePile) {
+      // What may follow depends on the seat's own cards alone, so any guess tells it.
+      model::Hand taken = guesses[0];
+      taken.Apply(action);
+      for (const Action& then : taken.LegalActions()) field.push_back({action, then, true});
+    } else {
+      field.push_back({action});
+    }
   }
   if (field.size() == 1) return field[0].action;
 
@@ -54,6 +64,7 @@ model::Action ChooseExpert(const model::SeatView& view, const GameSituation& gam
       for (; candidate.tried < upTo; ++candidate.tried) {
         model::Hand hand = guesses[static_cast<size_t>(candidate.tried)];
         hand.Apply(candidate.action);
+        if (candidate.hasThen) hand.Apply(candidate.then);
         PlayOut(hand);
         candidate.worth += HandWorth(hand.result(), view.seat, game.scores);
       }

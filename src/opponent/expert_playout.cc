@@ -13,8 +13,11 @@ using model::CardId;
 
 // True when `card` would sit in a meld of the best arrangement of `hand` with it.
 bool MeldsWith(CardMask hand, CardId card) {
+  const CardMask with = hand | cardmask::Bit(card);
+  // Most pile cards fit no meld at all, which the masks tell without a search.
+  if (cardmask::Unmeldable(with) & cardmask::Bit(card)) return false;
   thread_local Player seat;
-  if (seat.ArrangeMask(hand | cardmask::Bit(card)) == 0) return true;
+  if (seat.ArrangeMask(with) == 0) return true;
   return (seat.bestSortList[seat.bestSortList.size() - 1] & cardmask::Bit(card)) == 0;
 }
 
@@ -23,6 +26,7 @@ bool MeldsWith(CardMask hand, CardId card) {
 struct Around {
   CardMask gone = 0;
   CardMask otherHolds = 0;
+  CardMask otherThrew = 0;
 };
 
 Around AroundOf(const model::Hand& hand, int32_t seat) {
@@ -30,6 +34,7 @@ Around AroundOf(const model::Hand& hand, int32_t seat) {
   for (int32_t i = 0; i < hand.pileSize(); ++i) around.gone |= cardmask::Bit(hand.pile()[i]);
   around.otherHolds = hand.tookFromPile(1 - seat) & ~hand.threw(1 - seat) & ~hand.handOf(seat);
   around.gone |= around.otherHolds;
+  around.otherThrew = hand.threw(1 - seat);
   return around;
 }
 
@@ -59,6 +64,8 @@ int32_t Looseness(CardMask hand, CardId card, const Around& around) {
   if (gap && (open & SuitNeighbours(bit, 1) & SuitNeighbours(gap, 1))) score -= 10;
   // The other seat keeps pile cards for melds: a card beside them is likely to complete one.
   if (around.otherHolds & (cardmask::RankOf(card) | SuitNeighbours(bit, 1))) score -= 20;
+  // ... and seldom wants a card beside one it threw.
+  if (around.otherThrew & (cardmask::RankOf(card) | SuitNeighbours(bit, 1))) score += 12;
   return score;
 }
 

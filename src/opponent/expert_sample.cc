@@ -2,8 +2,11 @@
 // and the stock shuffled from the rest.
 #include "opponent/expert_sample.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
+
+#include "cards/player.h"
 
 namespace opponent {
 namespace {
@@ -70,28 +73,47 @@ HiddenCards::HiddenCards(const model::SeatView& view) : view_(view) {
 }
 
 model::Hand HiddenCards::Guess(SearchRandom& random) const {
-  std::array<CardId, model::kDeckSize> cards = unseen_;
-  int32_t left = unseenCount_;
-  CardMask otherHand = known_;
-  for (int32_t k = 0; k < hiddenInHand_; ++k) {
-    double total = 0;
-    for (int32_t i = 0; i < left; ++i) total += Weight(cards[static_cast<size_t>(i)]);
-    double at = random.Unit() * total;
-    int32_t pick = left - 1;
-    for (int32_t i = 0; i < left - 1; ++i) {
-      at -= Weight(cards[static_cast<size_t>(i)]);
-      if (at < 0) {
-        pick = i;
-        break;
+  // The other seat has made its hand better on every turn it has played, so a hand dealt at random
+  // holds more deadwood than its hand is likely to: after its first turns, of a few draws keep the
+  // one with the least. (More draws than this made the search too wary of knocking.)
+  const int32_t turns = view_.outCount[static_cast<size_t>(1 - view_.seat)];
+  const int32_t tries = 1 + std::min(turns, 2);
+  thread_local Player judge;
+  std::array<CardId, model::kDeckSize> best{};
+  CardMask bestHand = 0;
+  int32_t bestDeadwood = 0;
+  int32_t stockLeft = 0;
+  for (int32_t t = 0; t < tries; ++t) {
+    std::array<CardId, model::kDeckSize> cards = unseen_;
+    int32_t left = unseenCount_;
+    CardMask otherHand = known_;
+    for (int32_t k = 0; k < hiddenInHand_; ++k) {
+      double total = 0;
+      for (int32_t i = 0; i < left; ++i) total += Weight(cards[static_cast<size_t>(i)]);
+      double at = random.Unit() * total;
+      int32_t pick = left - 1;
+      for (int32_t i = 0; i < left - 1; ++i) {
+        at -= Weight(cards[static_cast<size_t>(i)]);
+        if (at < 0) {
+          pick = i;
+          break;
+        }
       }
+      otherHand |= cardmask::Bit(cards[static_cast<size_t>(pick)]);
+      std::swap(cards[static_cast<size_t>(pick)], cards[static_cast<size_t>(--left)]);
     }
-    otherHand |= cardmask::Bit(cards[static_cast<size_t>(pick)]);
-    std::swap(cards[static_cast<size_t>(pick)], cards[static_cast<size_t>(--left)]);
+    const int32_t deadwood = tries == 1 ? 0 : judge.ArrangeMask(otherHand);
+    if (t == 0 || deadwood < bestDeadwood) {
+      best = cards;
+      bestHand = otherHand;
+      bestDeadwood = deadwood;
+      stockLeft = left;
+    }
   }
   // What is left is the stock, in an order nobody has seen.
-  for (int32_t i = left - 1; i > 0; --i)
-    std::swap(cards[static_cast<size_t>(i)], cards[random.Below(static_cast<uint32_t>(i + 1))]);
-  return model::Hand::Resume(view_, otherHand, cards.data());
+  for (int32_t i = stockLeft - 1; i > 0; --i)
+    std::swap(best[static_cast<size_t>(i)], best[random.Below(static_cast<uint32_t>(i + 1))]);
+  return model::Hand::Resume(view_, bestHand, best.data());
 }
 
 }  // namespace opponent

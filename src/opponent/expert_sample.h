@@ -8,6 +8,8 @@
 // - The other seat's hidden cards are drawn with weights, not uniformly: it probably lacks cards
 //   that would meld with what it threw or let pass, and probably holds cards that meld with what
 //   it took from the pile.
+// - The other seat has bettered its hand on each turn it played: once it has played a turn, of a
+//   few such draws of its hand the one with the least deadwood is kept.
 // - The guesses are a function of the view and the source alone.
 #pragma once
 

@@ -12,14 +12,17 @@ namespace {
 
 constexpr int32_t kTarget = model::Game::kTargetScore;
 
-// How the points of a won hand spread in play between sound seats (playouts of the Expert's own
-// policy): a point value and how often a hand ends with it.
+// How the points of a won hand spread when both seats play the Expert's playout policy (4,000
+// hands, in steps of five points; no hand of them was drawn): a point value and how often a
+// won hand scores it.
 struct Share {
   int32_t points;
   double often;
 };
-constexpr std::array<Share, 8> kSpread{{{5, 0.2}, {10, 0.2}, {15, 0.15}, {20, 0.1}, {30, 0.1},
-                                        {40, 0.1}, {50, 0.1}, {65, 0.05}}};
+constexpr std::array<Share, 13> kSpread{{{2, 0.075}, {7, 0.158}, {12, 0.172}, {17, 0.142},
+                                         {22, 0.116}, {27, 0.103}, {32, 0.068}, {37, 0.050},
+                                         {42, 0.037}, {47, 0.027}, {52, 0.021}, {57, 0.015},
+                                         {67, 0.016}}};
 
 struct ChanceTable {
   // chance[own][other] for scores below the target.
