@@ -42,9 +42,9 @@ model::Action ChooseExpert(const model::SeatView& view, const GameSituation& gam
       // What may follow depends on the seat's own cards alone, so any guess tells it.
       model::Hand taken = any;
       taken.Apply(action);
-      for (const Action& then : taken.LegalActions()) field.push_back({action, then, true});
+      for (const Action& then : taken.LegalActions()) field.push_back({action, then, true, 0});
     } else {
-      field.push_back({action});
+      field.push_back({action, {}, false, 0});
     }
   }
   if (field.size() == 1) return field[0].action;
