@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "cards/player.h"
+#include "opponent/mix.h"
 
 namespace opponent {
 namespace {
@@ -35,12 +36,9 @@ double PullOn(CardId card, CardId seen, const Pull& pull) {
 }  // namespace
 
 uint64_t SearchRandom::Next() {
-  // splitmix64: one add and a few mixes, good enough for guesses and far cheaper than a Mersenne
+  // One add and the folder's mixer: good enough for guesses and far cheaper than a Mersenne
   // twister's seeding.
-  uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
+  return Mix64(state_ += 0x9E3779B97F4A7C15ull);
 }
 
 HiddenCards::HiddenCards(const model::SeatView& view) : view_(view) {
