@@ -58,7 +58,8 @@ TEST(Choose, EveryStrengthPlaysLegally) {
       const bool searching = human.level == Level::Expert || computer.level == Level::Expert;
       if (searching && !(human == medium || computer == medium)) continue;
       SCOPED_TRACE(opponent::StrengthName(human) + " against " + opponent::StrengthName(computer));
-      EXPECT_GT(Play(seed++, searching ? 1 : 1000, human, computer).size(), 10u);
+      // One hand can end as soon as its second action (the face-up card taken, then gin).
+      EXPECT_GE(Play(seed++, searching ? 1 : 1000, human, computer).size(), searching ? 2u : 11u);
     }
   }
 }
