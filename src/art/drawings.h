@@ -58,12 +58,14 @@ void DrawBonusCaption(Canvas& c, const char* text);
 
 // ---- interface (ui_pieces.cc, sheet_pieces.cc, menu.cc)
 void DrawButton(Canvas& c, bool primary);
-enum class Icon { Settings, Back, Close };
+enum class Icon { Settings, Back, Close, Hint };
 void DrawIconButton(Canvas& c, Icon icon);
 void DrawStar(Canvas& c);
 void DrawDialogPanel(Canvas& c);
 void DrawSwitchTrack(Canvas& c, bool on);
 void DrawSwitchKnob(Canvas& c);
+void DrawChoice(Canvas& c, bool chosen);
+void DrawCardGlow(Canvas& c);
 void DrawSpinner(Canvas& c);
 void DrawSheetPanel(Canvas& c);
 void DrawSheetRow(Canvas& c, bool alternate);

@@ -140,6 +140,15 @@ inline constexpr const char* kDialogPanel = "ui/dialog";
 inline constexpr const char* kSwitchOn = "ui/switch_on";
 inline constexpr const char* kSwitchOff = "ui/switch_off";
 inline constexpr const char* kSwitchKnob = "ui/switch_knob";
+// One value of a row of choices: chosen, a raised orange pill for light words; not chosen, a pale
+// pill with a slate rim for dark words. Drawn for any aspect (the ends stay round). 180 x 110.
+inline constexpr const char* kChoiceOn = "ui/choice_on";
+inline constexpr const char* kChoiceOff = "ui/choice_off";
+// The hint control: a round icon button (as kIconSettings) with a white light bulb. 130 x 130.
+inline constexpr const char* kIconHint = "ui/icon_hint";
+// A soft gold glow round a card, for the card a hint points at: clear over the card's own face
+// and fading out past its edge. 330 x 422 (0.4 world units round a card on every side).
+inline constexpr const char* kCardGlow = "card/glow";
 // Busy spinner: a ring of dots fading round, to be turned by the screen. 140 x 140, 1:1.
 inline constexpr const char* kSpinner = "ui/spinner";
 
@@ -203,6 +212,8 @@ inline constexpr PictureEntry kFixedPictures[] = {
     {kButtonSecondary, 560, 150}, {kIconSettings, 130, 130},    {kIconBack, 130, 130},
     {kIconClose, 130, 130},       {kIconStar, 100, 100},        {kDialogPanel, 900, 620},
     {kSwitchOn, 240, 110},        {kSwitchOff, 240, 110},       {kSwitchKnob, 100, 100},
+    {kChoiceOn, 180, 110},        {kChoiceOff, 180, 110},       {kIconHint, 130, 130},
+    {kCardGlow, 330, 422},
     {kSpinner, 140, 140},         {kSheetPanel, 1000, 1500},    {kSheetRow, 960, 80},
     {kSheetRowAlt, 960, 80},      {kSheetTrophy, 420, 420},     {kSheetTrophyLight, 700, 700},
     {kSheetLost, 420, 420},       {kSheetDraw, 420, 420},       {kSheetWinLeft, 420, 150},

@@ -75,6 +75,10 @@ std::map<std::string, Draw> MakeCatalogue() {
   m[kSwitchOn] = [](Canvas& c) { DrawSwitchTrack(c, true); };
   m[kSwitchOff] = [](Canvas& c) { DrawSwitchTrack(c, false); };
   m[kSwitchKnob] = DrawSwitchKnob;
+  m[kChoiceOn] = [](Canvas& c) { DrawChoice(c, true); };
+  m[kChoiceOff] = [](Canvas& c) { DrawChoice(c, false); };
+  m[kIconHint] = [](Canvas& c) { DrawIconButton(c, Icon::Hint); };
+  m[kCardGlow] = DrawCardGlow;
   m[kSpinner] = DrawSpinner;
 
   m[kSheetPanel] = DrawSheetPanel;

@@ -54,6 +54,20 @@ void DrawIconButton(Canvas& c, Icon icon) {
       c.Stroke(cross, 13, white);
       break;
     }
+    case Icon::Hint: {
+      // A light bulb: a round glass narrowing into its neck, over a screw base of two bands.
+      Path bulb;
+      bulb.MoveTo({53, 76}).CubicTo({53, 68}, {40, 62}, {40, 49}).CubicTo({40, 34}, {51, 26}, {65, 26})
+          .CubicTo({79, 26}, {90, 34}, {90, 49}).CubicTo({90, 62}, {77, 68}, {77, 76}).Close();
+      c.Fill(bulb, white);
+      c.Fill(Path().AddRoundRect({53, 80, 24, 7}, 3.5f), white);
+      c.Fill(Path().AddRoundRect({56, 90, 18, 7}, 3.5f), white);
+      // The filament, in the button's green, so the bulb reads as glass and not a blot.
+      Path filament;
+      filament.MoveTo({58, 70}).LineTo({58, 55}).LineTo({65, 62}).LineTo({72, 55}).LineTo({72, 70});
+      c.Stroke(filament, 3.5f, Paint(Hex(0x1d5c37)));
+      break;
+    }
   }
 }
 
@@ -95,6 +109,21 @@ void DrawSwitchKnob(Canvas& c) {
   c.Shadow(Path().AddCircle({50, 50}, 42), {0, 3}, 6, Rgba{0, 0, 0, 0.45f});
   c.Fill(Path().AddCircle({50, 48}, 44), Paint::Vertical({0, 4, 0, 88}, Rgba{1, 1, 1, 1}, Hex(0xd9d6cf)));
   c.Stroke(Path().AddCircle({50, 48}, 44), c.AtLeastPixels(1.2f, 0.6f), Paint(Rgba{0, 0, 0, 0.25f}));
+}
+
+void DrawChoice(Canvas& c, bool chosen) {
+  // Designed 110 high at whatever width the row gives it, so the ends stay half circles.
+  const float w = 110.0f * static_cast<float>(c.Width()) / static_cast<float>(c.Height());
+  c.UseDesignSize(w, 110);
+  const Rect r{5, 6, w - 10, 96};
+  if (chosen) {
+    c.Shadow(Path().AddRoundRect(r, 48), {0, 4}, 6, Rgba{0, 0, 0, 0.45f});
+    RaisedPill(c, r, Hex(0xdc761c), 10);
+    return;
+  }
+  const Rect face = r.Inset(3);
+  c.Fill(Path().AddRoundRect(face, 45), Paint::Vertical(face, Hex(0xfbf5e6), Hex(0xe6dcc3)));
+  c.Stroke(Path().AddRoundRect(face, 45), c.AtLeastPixels(3, 1), Paint(Hex(0x42638c)));
 }
 
 void DrawSpinner(Canvas& c) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/drawlist.h"
+#include "opponent/opponent.h"
 #include "ui/dialogs.h"
 #include "shell/setting_dialog.h"
 #include "shell_fixture.h"
@@ -125,10 +126,10 @@ TEST_F(DialogTest, ADialogWithoutAScreenIsSilent) {
 
 class SettingDialogTest : public ShellTest {
  protected:
-  void Open() {
-    world().RegisterScene("Screen", [this](engine::World& w) {
+  void Open(const std::vector<SettingChoice>& choices = {}) {
+    world().RegisterScene("Screen", [this, choices](engine::World& w) {
       screen = BuildPlainScene(w, "Screen");
-      settings = BuildSettingDialog(w.Canvas(), screen);
+      settings = BuildSettingDialog(w.Canvas(), screen, choices);
     });
     world().LoadScene("Screen");
     Frames(30);
@@ -137,6 +138,7 @@ class SettingDialogTest : public ShellTest {
     host.GetAudio().Clear();
   }
   float KnobX(const SwitchButton& s) { return s.button->LocalPosition().x; }
+  SwitchButton& Sound() { return *settings->SwitchFor(Setting::IsSoundOn); }
 
   PlainScene* screen = nullptr;
   SettingDialog* settings = nullptr;
@@ -146,13 +148,13 @@ TEST_F(SettingDialogTest, StoredSwitchesShowWithoutAnyMotion) {
   Setting(host.GetStore()).Set(Setting::IsMusicOn, 0);
   Open();
   EXPECT_FALSE(settings->switchMusic->IsOn());
-  EXPECT_TRUE(settings->switchSound->IsOn());
+  EXPECT_TRUE(Sound().IsOn());
   EXPECT_FLOAT_EQ(KnobX(*settings->switchMusic), -SwitchButton::kKnobX);
   EXPECT_FLOAT_EQ(settings->switchMusic->backOff->LocalPosition().x, 0);
-  EXPECT_FLOAT_EQ(KnobX(*settings->switchSound), SwitchButton::kKnobX);
+  EXPECT_FLOAT_EQ(KnobX(Sound()), SwitchButton::kKnobX);
   EXPECT_FALSE(settings->switchMusic->backOn->ActiveSelf());
   EXPECT_TRUE(settings->switchMusic->backOff->ActiveSelf());
-  EXPECT_FALSE(settings->switchSound->backOff->ActiveSelf());
+  EXPECT_FALSE(Sound().backOff->ActiveSelf());
 }
 
 TEST_F(SettingDialogTest, ATapSlidesTheSwitchOverInFifteenHundredthsKeepingItRounded) {
@@ -180,7 +182,11 @@ TEST_F(SettingDialogTest, ATapSlidesTheSwitchOverInFifteenHundredthsKeepingItRou
       ++drawn;
       EXPECT_NEAR(item->rect.x, whole.x, 0.5f);
       EXPECT_NEAR(item->rect.w, whole.w, 0.5f);
-      EXPECT_FALSE(item->clipped) << "no clip can cut its rounded ends";
+      // The rows' scroll view clips what it holds, but never across a switch it shows whole.
+      const engine::PixelRect& r = item->rect;
+      EXPECT_TRUE(!item->clipped || (item->clip.Contains({r.x, r.y}) &&
+                                     item->clip.Contains({r.x + r.w, r.y + r.h})))
+          << "no clip can cut its rounded ends";
     }
     EXPECT_GE(drawn, 1);
     Frames(1);
@@ -205,7 +211,7 @@ TEST_F(SettingDialogTest, ATapSlidesTheSwitchOverInFifteenHundredthsKeepingItRou
 
 TEST_F(SettingDialogTest, TheKnobGreysWhileHeld) {
   Open();
-  SwitchButton& s = *settings->switchSound;
+  SwitchButton& s = Sound();
   engine::Vec3 centre = s.hitArea->TransformPoint({0, 0, 0});
   engine::Vec2 pixel = world().GetCamera().CanvasToScreenPoint({centre.x, centre.y});
   world().GetInput().TouchBegan(0, pixel);
@@ -230,10 +236,10 @@ TEST_F(SettingDialogTest, MusicSwitchStoresAndPausesOrResumes) {
 
 TEST_F(SettingDialogTest, SwitchingSoundOffIsSilentAndOnClicks) {
   Open();
-  host.Press(*settings->switchSound->hitArea);
+  host.Press(*Sound().hitArea);
   EXPECT_EQ(Setting(host.GetStore()).Get(Setting::IsSoundOn), 0);
   EXPECT_TRUE(host.GetAudio().Played().empty());
-  host.Press(*settings->switchSound->hitArea);
+  host.Press(*Sound().hitArea);
   EXPECT_EQ(Setting(host.GetStore()).Get(Setting::IsSoundOn), 1);
   EXPECT_EQ(host.GetAudio().Played(), std::vector<std::string>{"Sound/btn"});
 }
@@ -246,6 +252,72 @@ TEST_F(SettingDialogTest, PrivacyPolicyOpensItsPage) {
   host.Press(*button);
   EXPECT_EQ(host.GetPlatform().OpenedURLs(),
             std::vector<std::string>{"https://example.org/privacy"});
+}
+
+TEST_F(SettingDialogTest, EveryChoiceShowsItsStoredValueAndKeepsATap) {
+  const StoreKey switches[] = {Setting::IsHintOn, Setting::IsFourColourDeck,
+                               Setting::IsLargeIndices, Setting::IsReducedMotion,
+                               Setting::IsLeftHanded};
+  for (const StoreKey& key : switches) Setting(host.GetStore()).Set(key, 1 - key.defaultValue);
+  Setting(host.GetStore()).Set(Setting::ComputerLevel, static_cast<int32_t>(opponent::Level::Hard));
+  Setting(host.GetStore()).Set(Setting::GameSpeed, 1);
+  Open();
+  int changes = 0;
+  settings->OnChange([&changes] { ++changes; });
+  EXPECT_EQ(settings->computerLevel->Chosen(), static_cast<int>(opponent::Level::Hard));
+  EXPECT_EQ(settings->gameSpeed->Chosen(), 1);
+  for (const StoreKey& key : switches) {
+    SCOPED_TRACE(key.text);
+    SwitchButton* control = settings->SwitchFor(key);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->IsOn(), key.defaultValue == 0);
+    host.Press(*control->hitArea);
+    EXPECT_EQ(Setting(host.GetStore()).Get(key), key.defaultValue);
+  }
+  host.Press(*settings->computerLevel->buttons[4]);
+  EXPECT_EQ(Setting(host.GetStore()).Get(Setting::ComputerLevel), static_cast<int32_t>(opponent::Level::Expert));
+  host.Press(*settings->computerLevel->buttons[4]);  // already chosen: nothing changes
+  host.Press(*settings->gameSpeed->buttons[0]);
+  EXPECT_EQ(Setting(host.GetStore()).Get(Setting::GameSpeed), 0);
+  EXPECT_EQ(changes, 7);
+  EXPECT_EQ(host.GetAudio().CountOf("Sound/btn"), 7);
+}
+
+TEST_F(SettingDialogTest, AStoredLevelNoRowHasShowsTheDefault) {
+  Setting(host.GetStore()).Set(Setting::ComputerLevel, 9);
+  Open();
+  EXPECT_EQ(settings->computerLevel->Chosen(), 0);
+}
+
+// The centre of what a rectangle shows, in canvas units.
+engine::Vec2 CanvasCentre(const engine::RectNode& r) {
+  const engine::Vec2 middle = r.RectMin() + r.Size() * 0.5f;
+  const engine::Vec3 p = r.TransformPoint({middle.x, middle.y, 0});
+  return {p.x, p.y};
+}
+
+TEST_F(SettingDialogTest, TheGameScreensDialogFitsAPhoneWithoutScrolling) {
+  const std::vector<SettingChoice> gameChoices = {
+      {"New game", [] {}}, {"Main menu", [] {}}, {"Rate the game", [] {}}};
+  host.GetPlatform().SetScreenSize(360, 780);
+  Open(gameChoices);
+  EXPECT_FLOAT_EQ(settings->rows->MaxScrollOffset().y, 0);
+  EXPECT_LE(settings->content->Size().y, world().Canvas().Size().y);
+}
+
+TEST_F(SettingDialogTest, OnAPhoneOnItsSideTheRowsScrollInsideTheBox) {
+  host.GetPlatform().SetScreenSize(1170, 540);
+  Open();
+  EXPECT_LE(settings->content->Size().y * settings->root->LocalScale().y,
+            world().Canvas().Size().y);
+  ASSERT_GT(settings->rows->MaxScrollOffset().y, 0);
+  SwitchButton& last = *settings->SwitchFor(Setting::IsLeftHanded);
+  host.Press(*last.hitArea);  // below the rows' viewport: the tap meets the box, not the switch
+  EXPECT_EQ(Setting(host.GetStore()).Get(Setting::IsLeftHanded), 0);
+  host.Wheel(CanvasCentre(*settings->rows), -20);
+  EXPECT_FLOAT_EQ(settings->rows->ScrollOffset().y, settings->rows->MaxScrollOffset().y);
+  host.Press(*last.hitArea);
+  EXPECT_EQ(Setting(host.GetStore()).Get(Setting::IsLeftHanded), 1);
 }
 
 }  // namespace
