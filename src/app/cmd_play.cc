@@ -12,6 +12,7 @@
 #include "app/command.h"
 #include "app/data_folder.h"
 #include "app/game_pictures.h"
+#include "app/game_speed.h"
 #include "app/play_flags.h"
 #include "app/trace_file.h"
 #include "engine/random.h"
@@ -93,12 +94,13 @@ int RunPlay(const app::PlayFlags& flags) {
 
   screen.services = services.ForTable();
   screen.services.settings = &settings;
+  screen.services.strength = flags.level;
   screen.analytics = &services.Events();
-  if (flags.autoplay) {
-    screen.onBuilt = [&world](const GameSceneParts& parts) {
-      world.Root().AddChild<AutoPlayDriver>(world, *parts.desk, parts.controls);
-    };
-  }
+  const bool autoplay = flags.autoplay;
+  screen.onBuilt = [&world, autoplay](const GameSceneParts& parts) {
+    app::FollowGameSpeed(world, parts);
+    if (autoplay) world.Root().AddChild<AutoPlayDriver>(world, *parts.desk, parts.controls);
+  };
   shell::RegisterShellScreens(world, shellOptions);
   RegisterRecordScreen(world);
   RegisterGameScreen(world, screen);

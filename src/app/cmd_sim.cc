@@ -36,6 +36,7 @@
 #include "engine/random.h"
 #include "engine/sdl/sdl_platform.h"
 #include "engine/store.h"
+#include "opponent/opponent.h"
 #include "records/setting.h"
 
 namespace {
@@ -117,19 +118,25 @@ struct SimFlags {
   std::string traceFile;
 };
 
-// "H,O" with each a strength 1..5; false with `error` set otherwise.
-bool ParseLevels(const std::string& text, int& human, int& computer, std::string& error) {
+// "H,O", each a strength as opponent::ParseStrength reads it; false with `error` set otherwise.
+bool ParseLevels(const std::string& text, std::optional<opponent::Strength>& human,
+                 std::optional<opponent::Strength>& computer, std::string& error) {
   const size_t comma = text.find(',');
-  const auto strength = [](const std::string& part, int& value) {
-    if (part.size() != 1 || part[0] < '1' || part[0] > '5') return false;
-    value = part[0] - '0';
-    return true;
-  };
-  if (comma == std::string::npos || !strength(text.substr(0, comma), human) ||
-      !strength(text.substr(comma + 1), computer)) {
-    error = "--levels takes two strengths from 1 to 5 as H,O (the human's seat, the computer), not " +
+  if (comma == std::string::npos) {
+    error = "--levels takes two strengths as H,O (the human's seat, then the computer), not " +
             engine::Quote(text);
     return false;
+  }
+  const std::string parts[] = {text.substr(0, comma), text.substr(comma + 1)};
+  std::optional<opponent::Strength>* seats[] = {&human, &computer};
+  for (size_t i = 0; i < 2; ++i) {
+    opponent::Strength strength;
+    std::string why;
+    if (!opponent::ParseStrength(parts[i], strength, why)) {
+      error = "--levels " + engine::Quote(parts[i]) + ": " + why;
+      return false;
+    }
+    *seats[i] = strength;
   }
   return true;
 }
@@ -207,7 +214,7 @@ int RunSim(const SimFlags& flags) {
   options.games = flags.games;
   std::string error;
   if (!flags.levels.empty() &&
-      !ParseLevels(flags.levels, options.humanLevel, options.computerLevel, error)) {
+      !ParseLevels(flags.levels, options.human, options.computer, error)) {
     std::fprintf(stderr, "gin-rummy sim: %s\n", error.c_str());
     return 2;
   }
@@ -279,7 +286,8 @@ const bool registered = app::RegisterCommand(
       command.add_option("--seed", flags->seed, "Seed of the random source, for a replayable run")
           ->check(app::WholeNumberIn(0, 4294967295LL));
       command.add_option("--levels", flags->levels,
-                         "Strengths 1..5 of the human's seat and the computer's, as H,O");
+                         "How the human's seat and the computer play, as H,O: each Adaptive, "
+                         "Easy, Medium, Hard or Expert, 1..5, or a band AIScore:AIMode like 6:8");
       command.add_flag("--json", flags->json, "Print the summary as one JSON object");
       command.add_option("--data-dir", flags->dataDir,
                          "Keep the store in this folder (default: a fresh temporary one)");

@@ -110,6 +110,17 @@ void AddPlayFlags(CLI::App& command, PlayFlags& flags) {
   command.add_flag("--autoplay", flags.autoplay,
                    "the computer plays your seat through the real input");
 
+  AddValue(command, "--level", "NAME",
+           "the computer's strength for this run: Adaptive, Easy, Medium, Hard or Expert, 1..5, or "
+           "a band AIScore:AIMode such as 6:8 (default: the level chosen in the settings)",
+           [&flags](const std::string& text) -> std::string {
+             opponent::Strength strength;
+             std::string error;
+             if (!opponent::ParseStrength(text, strength, error)) return error + Got(text);
+             flags.level = strength;
+             return "";
+           });
+
   command
       .add_option("--trace", flags.traceFile,
                   "write what the table does to FILE, one JSON line per event")

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "opponent/opponent.h"
+
 namespace app {
 
 struct PlayFlags {
@@ -26,6 +28,7 @@ struct PlayFlags {
   double screenshotAt = 0;             // game seconds
   bool autoplay = false;
   std::string traceFile;               // empty: no trace
+  std::optional<opponent::Strength> level;  // unset: the level the player chose in the settings
 };
 
 // Declares the flags on `command`; CLI11 fills `flags` while parsing. Both must outlive parsing.

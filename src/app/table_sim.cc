@@ -38,14 +38,6 @@ bool JumpToNextStep(engine::HeadlessHost& host) {
   return true;
 }
 
-float Level(int strength) { return static_cast<float>(2 * (strength - 1)); }
-
-void SetStrength(Player& seat, int strength) {
-  if (strength <= 0) return;
-  seat.AIScore = Level(strength);
-  seat.AIMode = Level(strength);
-}
-
 // The hand just handed to the sheet, counted from the model's result of it.
 void CountHand(const GameDesk& desk, SimSummary& summary) {
   const model::HandResult& hand = desk.result();
@@ -88,6 +80,7 @@ SimSummary RunTableSim(engine::HeadlessHost& host, const SimOptions& options) {
   engine::World& world = host.GetWorld();
   GameSceneOptions screen;
   screen.services = options.services;
+  screen.services.strength = options.computer;
   screen.analytics = options.services.analytics;
   const GameSceneParts parts = BuildGameScene(world, screen);
   GameDesk& desk = *parts.desk;
@@ -103,8 +96,8 @@ SimSummary RunTableSim(engine::HeadlessHost& host, const SimOptions& options) {
 
   SimSummary summary;
   host.Step();  // the table's set-up, which chooses the computer's strength
-  SetStrength(desk.Seat(GameDesk::Myself), options.humanLevel);
-  SetStrength(desk.Seat(GameDesk::Opponent), options.computerLevel);
+  // The computer's strength came with the services; the human's seat plays at its own.
+  if (options.human) player.SetStrength(*options.human);
 
   const Setting& settings = *options.services.settings;
   const int32_t gamesBefore = settings.Get(Setting::RecordGamePlayed);

@@ -23,8 +23,10 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
+#include "opponent/opponent.h"
 #include "services/service_settings.h"
 #include "table/services.h"
 
@@ -58,10 +60,10 @@ struct SimSummary {
 
 struct SimOptions {
   int games = 1;
-  // Strength 1..5 of the human's seat and of the computer's; 0 leaves the game's own choice (the
-  // human's seat Level1, the computer's from the stored record).
-  int humanLevel = 0;
-  int computerLevel = 0;
+  // How the human's seat and the computer's play; unset leaves the game's own choice (the
+  // human's seat at the weakest band, the computer's from the settings and the stored record).
+  std::optional<opponent::Strength> human;
+  std::optional<opponent::Strength> computer;
   // What the table is handed between hands; each must be set and outlive the call (the
   // run with the game services sets all but `settings`).
   TableServices services;

@@ -35,32 +35,35 @@ struct SimRun {
   SimOptions options;
 };
 
-SimSummary Play(uint32_t seed, int games, int humanLevel, int computerLevel,
+using Strength = std::optional<opponent::Strength>;
+
+SimSummary Play(uint32_t seed, int games, Strength human, Strength computer,
                 std::ostream* trace = nullptr) {
   SimRun run(seed);
   run.options.games = games;
-  run.options.humanLevel = humanLevel;
-  run.options.computerLevel = computerLevel;
+  run.options.human = human;
+  run.options.computer = computer;
   run.options.trace = trace;
   return run.Play();
 }
 
 TEST(Sim, WholeGamesStaySoundAndReplayFromTheirSeed) {
-  const SimSummary first = Play(7, 3, 0, 0);
+  const SimSummary first = Play(7, 3, {}, {});
   EXPECT_EQ(first.violation, "");
   EXPECT_EQ(first.games, 3);
   EXPECT_GT(first.hands, 3);
   EXPECT_EQ(first.handWins[0] + first.handWins[1] + first.drawnHands, first.hands);
-  EXPECT_EQ(Play(7, 3, 0, 0).checksum, first.checksum);
+  EXPECT_EQ(Play(7, 3, {}, {}).checksum, first.checksum);
 
-  const SimSummary levels = Play(8, 2, 5, 1);
+  const SimSummary levels = Play(8, 2, opponent::Strength{opponent::Level::Adaptive, {8, 8}},
+                                 opponent::Strength{opponent::Level::Adaptive, {0, 0}});
   EXPECT_EQ(levels.violation, "");
   EXPECT_EQ(levels.games, 2);
 }
 
 TEST(Sim, TheTraceIsOneTimedJsonObjectPerLine) {
   std::ostringstream text;
-  const SimSummary summary = Play(3, 1, 0, 0, &text);
+  const SimSummary summary = Play(3, 1, {}, {}, &text);
   ASSERT_EQ(summary.violation, "");
   std::istringstream lines(text.str());
   double last = 0;

@@ -10,6 +10,8 @@ namespace {
 
 using app::ParsePlayFlags;
 using app::PlayFlags;
+using opponent::Level;
+using opponent::Strength;
 
 TEST(PlayFlags, DefaultsPlayAsShipped) {
   auto parsed = ParsePlayFlags({});
@@ -50,6 +52,11 @@ TEST(PlayFlags, GoodValues) {
       {{"--at", "1", "--screenshot", "s.png"}, [](auto& f) { return f.screenshotAt == 1; }},
       {{"--autoplay"}, [](auto& f) { return f.autoplay; }},
       {{"--trace", "events.jsonl"}, [](auto& f) { return f.traceFile == "events.jsonl"; }},
+      {{}, [](auto& f) { return !f.level.has_value(); }},
+      {{"--level", "expert"}, [](auto& f) { return f.level == Strength{Level::Expert, {}}; }},
+      {{"--level", "HARD"}, [](auto& f) { return f.level == Strength{Level::Hard, {}}; }},
+      {{"--level", "3"}, [](auto& f) { return f.level == Strength{Level::Adaptive, {4, 4}}; }},
+      {{"--level", "6:8"}, [](auto& f) { return f.level == Strength{Level::Adaptive, {6, 8}}; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -89,6 +96,10 @@ TEST(PlayFlags, MalformedValuesAreRefusedWithOneLineNamingTheFlag) {
       {{"--screenshot", "s.png", "--at", "soon"}, "--at"},
       {{"--fullscreen=maybe"}, "--fullscreen"},
       {{"--frobnicate"}, "--frobnicate"},
+      {{"--level", "superb"}, "Adaptive, Easy, Medium, Hard or Expert"},
+      {{"--level", "6:7"}, "6:8"},
+      {{"--level", "0"}, "--level"},
+      {{"--level", "8:10"}, "--level"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
