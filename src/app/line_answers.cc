@@ -44,8 +44,12 @@ int AnswerEachLine(const LineAnswer& answer) {
   bool allGood = true;
   for (long number = 1; std::getline(std::cin, line); ++number) {
     allGood &= answer(line, number, out);
-    if (out.size() > kFlushSize) {
+    // Nothing read ahead and nothing waiting in the pipe: the next read would wait for whoever
+    // writes the questions, who may be waiting for this answer.
+    const bool inputWaits = std::cin.rdbuf()->in_avail() > 0;
+    if (out.size() > kFlushSize || !inputWaits) {
       std::cout << out;
+      std::cout.flush();
       out.clear();
     }
   }

@@ -2,8 +2,10 @@
 // showdown) to answer each line, report bad ones and end with the right exit code.
 //
 // Rules kept: every input line gets exactly one output line, its answer or its error, so a caller
-// can pair them by position; a bad line never stops the others; output leaves in large blocks so a
-// file of a million hands costs one process and few writes. An error line is printable whatever
+// can pair them by position; a bad line never stops the others. Every answer has left before the
+// command waits for more input, so a program can drive it line by line through a pipe, question
+// and answer; while more input is already waiting, answers gather into large blocks, so a file of a
+// million hands costs one process and few writes. An error line is printable whatever
 // the input held (engine/quote.h), and a JSON line is refused before it is parsed when it nests
 // deeper than any question needs, so no line can take the stack with it.
 #pragma once
