@@ -1,7 +1,8 @@
 // `gin-rummy stats [--json] [--data-dir DIR]`: the player's lifetime record without a window. It
 // prints the statistics screen's eleven rows as the screen shows them, one "title  value" line
 // each; with --json, one object keyed by the rows' store keys plus "games_win_ratio" and
-// "hands_win_ratio" (whole percent).
+// "hands_win_ratio" (whole percent), and "computer": the level the next game starts at and, for
+// Adaptive, the band the record gives it ("AIScore" and "AIMode"; null for a fixed level).
 //
 // It changes no value and no file: it reads the store as it is, even while a game plays on the
 // same folder, and an unreadable store is shown as a fresh record and left where it is for the
@@ -18,6 +19,8 @@
 #include "app/command.h"
 #include "app/data_folder.h"
 #include "engine/store.h"
+#include "opponent/opponent.h"
+#include "records/record_rules.h"
 #include "records/setting.h"
 #include "scoring/statistics.h"
 
@@ -27,6 +30,25 @@ struct StatsOptions {
   bool json = false;
   std::string dataDir;
 };
+
+// What the next game sets for the computer from the store.
+nlohmann::ordered_json ComputerJson(const Setting& settings) {
+  const int32_t stored = settings.Get(Setting::ComputerLevel);
+  const auto level = stored >= 0 && stored <= static_cast<int32_t>(opponent::Level::Expert)
+                         ? static_cast<opponent::Level>(stored)
+                         : opponent::Level::Adaptive;
+  nlohmann::ordered_json computer{{"level", opponent::LevelName(level)},
+                                  {"AIScore", nullptr},
+                                  {"AIMode", nullptr}};
+  if (level == opponent::Level::Adaptive) {
+    const records::RecordBand band = records::AdaptiveBand(
+        settings.Get(Setting::RecordGamePlayed), settings.Get(Setting::RecordHandsPlayed),
+        settings.Get(Setting::RecordGameWon));
+    computer["AIScore"] = band.aiScore;
+    computer["AIMode"] = band.aiMode;
+  }
+  return computer;
+}
 
 int RunStats(const StatsOptions& options) {
   const std::string folder = app::PlayerDataFolder(options.dataDir);
@@ -39,12 +61,15 @@ int RunStats(const StatsOptions& options) {
 
   engine::FileStore store(std::filesystem::path(folder) / app::kStoreFile,
                           engine::StoreAccess::kReadOnly);
-  const auto rows = scoring::ReadScoreRows(Setting::Open(store));
+  const Setting settings = Setting::Open(store);
+  const auto rows = scoring::ReadScoreRows(settings);
+  const nlohmann::ordered_json computer = ComputerJson(settings);
 
   std::string out;
   if (options.json) {
     nlohmann::ordered_json record;
     for (const scoring::ScoreRow& row : rows) record[row.key] = row.value;
+    record["computer"] = computer;
     out = record.dump() + '\n';
   } else {
     for (const scoring::ScoreRow& row : rows) {

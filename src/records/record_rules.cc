@@ -30,6 +30,23 @@ void PutRight(engine::Store& store, const StoreKey& key, int32_t value, const st
 
 }  // namespace
 
+RecordBand AdaptiveBand(int32_t gamesPlayed, int32_t handsPlayed, int32_t gamesWon) {
+  if (gamesPlayed < 5 || handsPlayed < 30) return {};
+  struct Step {
+    double from;
+    RecordBand band;
+  };
+  static constexpr Step kSteps[] = {
+      {0.55, {8, 8}}, {0.50, {6, 8}}, {0.45, {6, 6}}, {0.40, {4, 6}},
+      {0.35, {4, 4}}, {0.30, {2, 4}}, {0.25, {2, 2}}, {0.20, {0, 2}},
+  };
+  const double ratio = static_cast<double>(gamesWon) / gamesPlayed;
+  for (const Step& step : kSteps) {
+    if (ratio >= step.from) return step.band;
+  }
+  return {};
+}
+
 int32_t WinRatio(int32_t won, int32_t played) {
   if (played <= 0) return 0;
   won = std::clamp(won, 0, played);

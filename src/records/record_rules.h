@@ -11,6 +11,11 @@
 //   floating point, truncated; r = q / 100 in 32-bit floating point; the ratio is r rounded to the
 //   nearest integer, a value halfway between two going to the even one (12.5 -> 12, 37.5 -> 38).
 //   It is a share of what was played, so always 0 to 100; 0 with nothing played.
+// - The computer's band in Adaptive follows the record: the weakest (0, 0) until the player has
+//   played 5 games and 30 hands, then a band by the share of games won, each band from its lower
+//   bound: 20% (0, 2), 25% (2, 2), 30% (2, 4), 35% (4, 4), 40% (4, 6), 45% (6, 6), 50% (6, 8),
+//   55% (8, 8). The better the player, the stronger the computer, its knock mode rising half a
+//   band before its taking score.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +29,16 @@ int32_t WinRatio(int32_t won, int32_t played);
 
 // `count` + 1, held at the 32-bit top.
 int32_t CountedOnce(int32_t count);
+
+// The table's `AIScore` and `AIMode`, each 0, 2, 4, 6 or 8.
+struct RecordBand {
+  int32_t aiScore = 0;
+  int32_t aiMode = 0;
+  bool operator==(const RecordBand&) const = default;
+};
+
+// The band Adaptive plays the next game at, from the record so far.
+RecordBand AdaptiveBand(int32_t gamesPlayed, int32_t handsPlayed, int32_t gamesWon);
 
 // Writes the nearest true record into `store` where the one it holds cannot be true.
 void MakeRecordTrue(engine::Store& store);

@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/world.h"
+#include "records/record_rules.h"
 #include "records/setting.h"
 #include "table/game_desk.h"
 #include "table/game_desk_step.h"
@@ -109,34 +110,13 @@ void GameDesk::ChooseStrength() {
 }
 
 void GameDesk::SetAI() {
-  const int32_t gamesPlayed = services.settings->Get(Setting::RecordGamePlayed);
-  const int32_t handsPlayed = services.settings->Get(Setting::RecordHandsPlayed);
-  const int32_t gamesWon = services.settings->Get(Setting::RecordGameWon);
+  const Setting& settings = *services.settings;
+  const records::RecordBand band = records::AdaptiveBand(settings.Get(Setting::RecordGamePlayed),
+                                                         settings.Get(Setting::RecordHandsPlayed),
+                                                         settings.Get(Setting::RecordGameWon));
   Player& computer = *players[Opponent];
-  computer.AIScore = Setting::Level1;
-  computer.AIMode = Setting::Level1;
-  if (gamesPlayed < 5 || handsPlayed < 30) return;
-
-  // Bands of the human's win ratio, each from its lower bound: the better the human plays, the
-  // stronger the computer, raising its knock mode half a band before its taking score.
-  struct Band {
-    double from;
-    float score, mode;
-  };
-  static constexpr Band kBands[] = {
-      {0.55, Setting::Level5, Setting::Level5}, {0.50, Setting::Level4, Setting::Level5},
-      {0.45, Setting::Level4, Setting::Level4}, {0.40, Setting::Level3, Setting::Level4},
-      {0.35, Setting::Level3, Setting::Level3}, {0.30, Setting::Level2, Setting::Level3},
-      {0.25, Setting::Level2, Setting::Level2}, {0.20, Setting::Level1, Setting::Level2},
-  };
-  const double ratio = static_cast<double>(gamesWon) / gamesPlayed;
-  for (const Band& band : kBands) {
-    if (ratio >= band.from) {
-      computer.AIScore = band.score;
-      computer.AIMode = band.mode;
-      return;
-    }
-  }
+  computer.AIScore = static_cast<float>(band.aiScore);
+  computer.AIMode = static_cast<float>(band.aiMode);
 }
 
 void GameDesk::SetName() {

@@ -20,7 +20,7 @@ check() {  # name, expected, actual
 
 out=$("$bin" stats --json --data-dir "$dir"); rc=$?
 check "fresh folder" \
-  '{"high_score":0,"games_played":0,"games_won":0,"games_win_ratio":0,"record_longest_win_streak":0,"hands_played":0,"hands_won":0,"hands_win_ratio":0,"record_gins":0,"record_big_gins":0,"record_undercuts":0}' \
+  '{"high_score":0,"games_played":0,"games_won":0,"games_win_ratio":0,"record_longest_win_streak":0,"hands_played":0,"hands_won":0,"hands_win_ratio":0,"record_gins":0,"record_big_gins":0,"record_undercuts":0,"computer":{"level":"Adaptive","AIScore":0,"AIMode":0}}' \
   "$out"
 check "fresh folder exit code" 0 "$rc"
 check "reading makes no store" "" "$(ls "$dir")"
@@ -58,8 +58,25 @@ check "rows exit code" 0 "$rc"
 
 out=$("$bin" stats --data-dir "$dir" --json); rc=$?
 check "one object" \
-  '{"high_score":318,"games_played":8,"games_won":1,"games_win_ratio":12,"record_longest_win_streak":1,"hands_played":3,"hands_won":1,"hands_win_ratio":33,"record_gins":2,"record_big_gins":1,"record_undercuts":3}' \
+  '{"high_score":318,"games_played":8,"games_won":1,"games_win_ratio":12,"record_longest_win_streak":1,"hands_played":3,"hands_won":1,"hands_win_ratio":33,"record_gins":2,"record_big_gins":1,"record_undercuts":3,"computer":{"level":"Adaptive","AIScore":0,"AIMode":0}}' \
   "$out"
+
+# The band the next game gives the computer: by the record's share of games won once the player
+# has played 5 games and 30 hands, and none for a fixed level.
+band="$dir/band"
+mkdir "$band"
+computer_for() {  # store lines after the header: the "computer" object stats prints for them
+  printf 'gin-store 1\n%s\nend\n' "$1" > "$band/store.txt"
+  "$bin" stats --json --data-dir "$band" | grep -o '"computer":{[^}]*}'
+}
+check "the strongest band at 5 of 9" '"computer":{"level":"Adaptive","AIScore":8,"AIMode":8}' \
+  "$(computer_for $'games_played 9\ngames_won 5\nhands_played 40')"
+check "a band between at 9 of 20" '"computer":{"level":"Adaptive","AIScore":6,"AIMode":6}' \
+  "$(computer_for $'games_played 20\ngames_won 9\nhands_played 40')"
+check "too few hands yet" '"computer":{"level":"Adaptive","AIScore":0,"AIMode":0}' \
+  "$(computer_for $'games_played 9\ngames_won 9\nhands_played 29')"
+check "a fixed level" '"computer":{"level":"Expert","AIScore":null,"AIMode":null}' \
+  "$(computer_for $'computer_level 4\ngames_played 20\ngames_won 9\nhands_played 40')"
 
 out=$("$bin" stats --data-dir "$dir/missing" 2>&1); rc=$?
 check "missing folder exit code" 1 "$rc"
@@ -86,7 +103,7 @@ printf 'gin-store 1\ngames_played 1\ngames_won 2000000000\nhands_played 4\nhands
 before=$(cat "$untrue/store.txt")
 out=$("$bin" stats --json --data-dir "$untrue" 2>/dev/null)
 check "untrue record" \
-  '{"high_score":0,"games_played":1,"games_won":1,"games_win_ratio":100,"record_longest_win_streak":0,"hands_played":4,"hands_won":4,"hands_win_ratio":100,"record_gins":0,"record_big_gins":0,"record_undercuts":0}' \
+  '{"high_score":0,"games_played":1,"games_won":1,"games_win_ratio":100,"record_longest_win_streak":0,"hands_played":4,"hands_won":4,"hands_win_ratio":100,"record_gins":0,"record_big_gins":0,"record_undercuts":0,"computer":{"level":"Adaptive","AIScore":0,"AIMode":0}}' \
   "$out"
 check "untrue record file unchanged" "$before" "$(cat "$untrue/store.txt")"
 
