@@ -8,6 +8,8 @@
 // - `Play()` shows the hammer and runs its animation from the start (a strike still under way
 //   starts over). `OnClose()` (and `Hide()`) hide it at once and stop what still runs.
 // - The hammer never catches a touch: it passes over cards and controls.
+// - With reduced motion the swing is left out: nothing shows before the strike frame, then the
+//   frames from the strike on play as ever, so the timeline and its sound stay where they were.
 #pragma once
 
 #include <string>

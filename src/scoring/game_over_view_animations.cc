@@ -1,10 +1,15 @@
 // The score sheet's four timed sequences: hand reveal, hand hide, game reveal, game hide. Each runs
 // as one routine of the panel; every wait is game time, so the timings hold to the frame.
+//
+// With reduced motion the pictures only fade: nothing pops past its size, settles from large or
+// bursts outwards. The borders still open and close, and every wait stays as it is, so the sheet
+// keeps its timeline.
 #include <initializer_list>
 
 #include "engine/tween.h"
 #include "presentation/border.h"
 #include "scoring/game_over_view.h"
+#include "records/setting.h"
 
 namespace {
 
@@ -22,8 +27,17 @@ void MakeClear(engine::Image* image) { image->SetColor(Color::Clear()); }
 void MakeOpaque(engine::Image* image) { image->SetColor(Color::White()); }
 void MakeOpaque(engine::Label* label) { label->SetColor(Color::White()); }
 
-// A banner half or a picture popping in: from `from` to `overshoot` and back to 1 while it fades in.
-void PopIn(engine::Image& image, float from, float overshoot, float up, float down, float fade) {
+// A picture fading in at its own size over `seconds`, in place of a flourish.
+void FadeInStill(engine::Image& image, float seconds) {
+  image.SetLocalScale(1.0f);
+  engine::Fade(image, 1, seconds);
+}
+
+// A banner half or a picture popping in: from `from` to `overshoot` and back to 1 while it fades
+// in; `still`, only fading in.
+void PopIn(engine::Image& image, float from, float overshoot, float up, float down, float fade,
+           bool still) {
+  if (still) return FadeInStill(image, fade);
   image.SetLocalScale(from);
   engine::NewSequence(image)
       .Append(engine::Scale(image, overshoot, up))
@@ -50,16 +64,19 @@ void GameOverView::Show() {
 }
 
 engine::Routine GameOverView::ShowAnimation() {
+  const bool still = p_.settings->Get(Setting::IsReducedMotion) == 1;
   engine::Fade(*p_.mask, kMaskOpacity, 0.5f);
   if (isDrawGame) {
-    PopIn(*p_.imageDraw, 0.8f, 1.2f, 0.25f, 0.15f, 0.25f);
+    PopIn(*p_.imageDraw, 0.8f, 1.2f, 0.25f, 0.15f, 0.25f, still);
     co_await engine::Wait(0.75);
   } else {
     p_.Left2->SetPicture(isWin ? p_.WinLeft2 : p_.LoseLeft2);
     p_.Right2->SetPicture(isWin ? p_.WinRight2 : p_.LoseRight2);
     for (engine::Image* half : {p_.Left2, p_.Right2}) {
       if (isWin) {
-        PopIn(*half, 0.8f, 1.2f, 0.15f, 0.15f, 0.3f);
+        PopIn(*half, 0.8f, 1.2f, 0.15f, 0.15f, 0.3f, still);
+      } else if (still) {
+        FadeInStill(*half, 0.3f);
       } else {
         // A lost hand settles from large to its size, without a bounce.
         half->SetLocalScale(1.2f);
@@ -132,6 +149,7 @@ engine::Routine GameOverView::HideAnimation() {
 }
 
 engine::Routine GameOverView::GameEndShowAnimation() {
+  const bool still = p_.settings->Get(Setting::IsReducedMotion) == 1;
   engine::Fade(*p_.Left2, 0, 0.35f);
   engine::Fade(*p_.Right2, 0, 0.35f);
   engine::LocalMoveY(*p_.borderUp, 0, 0.35f);
@@ -154,23 +172,31 @@ engine::Routine GameOverView::GameEndShowAnimation() {
   if (isFinalWin) {
     p_.Left->SetPicture(p_.WinLeft);
     p_.Right->SetPicture(p_.WinRight);
-    p_.imageWinLogo->SetLocalScale(0.8f);
-    engine::Fade(*p_.imageWinLogo, 1, 0.1f);
-    engine::Scale(*p_.imageWinLogo, 1.0f, 0.1f).SetEase(Ease::Linear).OnComplete([this] {
-      // The light bursts outwards from the logo once it has landed.
-      p_.imageWinLogoLight->SetLocalScale(1.0f);
-      p_.imageWinLogoLight->SetColor(Color::White().WithAlpha(0.4f));
-      engine::Scale(*p_.imageWinLogoLight, 1.8f, 0.4f).SetEase(Ease::Linear);
-      engine::Fade(*p_.imageWinLogoLight, 0, 0.4f).SetEase(Ease::Linear);
-    });
+    if (still) {
+      FadeInStill(*p_.imageWinLogo, 0.1f);
+    } else {
+      p_.imageWinLogo->SetLocalScale(0.8f);
+      engine::Fade(*p_.imageWinLogo, 1, 0.1f);
+      engine::Scale(*p_.imageWinLogo, 1.0f, 0.1f).SetEase(Ease::Linear).OnComplete([this] {
+        // The light bursts outwards from the logo once it has landed.
+        p_.imageWinLogoLight->SetLocalScale(1.0f);
+        p_.imageWinLogoLight->SetColor(Color::White().WithAlpha(0.4f));
+        engine::Scale(*p_.imageWinLogoLight, 1.8f, 0.4f).SetEase(Ease::Linear);
+        engine::Fade(*p_.imageWinLogoLight, 0, 0.4f).SetEase(Ease::Linear);
+      });
+    }
     co_await engine::Wait(0.25);
     sound = "finalWin";
   } else {
     p_.Left->SetPicture(p_.LoseLeft);
     p_.Right->SetPicture(p_.LoseRight);
-    p_.imageLoseLogo->SetLocalScale(1.2f);
-    engine::Fade(*p_.imageLoseLogo, 1, 1.0f);
-    engine::Scale(*p_.imageLoseLogo, 1.0f, 1.0f);
+    if (still) {
+      FadeInStill(*p_.imageLoseLogo, 1.0f);
+    } else {
+      p_.imageLoseLogo->SetLocalScale(1.2f);
+      engine::Fade(*p_.imageLoseLogo, 1, 1.0f);
+      engine::Scale(*p_.imageLoseLogo, 1.0f, 1.0f);
+    }
     co_await engine::Wait(0.5);
     sound = "finalLost";
   }

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "art/picture_names.h"
 #include "art/sound_names.h"
 #include "game_scene_fixture.h"
+#include "presentation/hammer.h"
 #include "ui/dialog.h"
 
 namespace {
@@ -166,6 +168,33 @@ TEST_F(GameSceneRelay, TheBannerRunsItsTimelineAndIsGoneAfterTwoPointSevenSecond
   EXPECT_FLOAT_EQ(s.finalMedal->Alpha(), 0);
   EXPECT_FLOAT_EQ(s.finalBanner->Alpha(), 0);
   EXPECT_FLOAT_EQ(s.finalMedal->LocalScale().x, 0.9f);
+}
+
+// With reduced motion the banner's pieces fade in where they rest: no pop, no rise, and the
+// hammer shows no swing before its strike; both keep their timelines.
+TEST_F(GameSceneRelay, WithReducedMotionNothingPopsRisesOrSwings) {
+  rig.settings.Set(Setting::IsReducedMotion, 1);
+  GameScene& s = rig.Scene();
+  const Vec3 rest = s.finalBanner->LocalPosition();
+  s.ShowGinAnim();
+  for (int frame = 0; frame < 60; ++frame) {
+    SCOPED_TRACE(frame);
+    EXPECT_NEAR(s.finalMedal->LocalScale().x, 0.9f, 1e-4f);
+    EXPECT_FLOAT_EQ(s.finalBanner->LocalPosition().y, rest.y);
+    EXPECT_FLOAT_EQ(s.imagePlus25->LocalPosition().y, 40);
+    rig.host.Step();
+  }
+  EXPECT_FLOAT_EQ(s.finalBanner->Alpha(), 1);
+  EXPECT_FLOAT_EQ(s.finalLine->Alpha(), 1);
+  EXPECT_FLOAT_EQ(s.imageLineLeft->LocalPosition().x, -180);
+
+  auto& hammer = dynamic_cast<Hammer&>(*rig.parts.desk->animHammer);
+  hammer.Play();
+  rig.host.StepSeconds(Hammer::kStrikeSeconds - 0.05);
+  EXPECT_FLOAT_EQ(hammer.Alpha(), 0) << "no swing shows before the strike";
+  rig.host.StepSeconds(0.05);
+  EXPECT_EQ(hammer.Picture(), art::HammerFrame(art::kHammerStrikeFrame));
+  EXPECT_FLOAT_EQ(hammer.Alpha(), 1);
 }
 
 TEST_F(GameSceneRelay, ABannerAskedForWhileAnotherRisesRisesIntoTheSamePlace) {

@@ -2,6 +2,9 @@
 // and the game reveal and hide to the frame.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+
 #include "rect_edges.h"
 #include "sheet_fixture.h"
 
@@ -244,6 +247,38 @@ TEST_F(SheetTest, TheLightBurstsFromTheWonGamesLogo) {
   Until(0.7 + 0.1 + 0.4);
   EXPECT_EQ(sheet->Parts().imageWinLogoLight->Alpha(), 0);
   EXPECT_FLOAT_EQ(sheet->Parts().imageWinLogoLight->LocalScale().x, 1.8f);
+}
+
+// With reduced motion the sheet's pictures fade in at their own size: every frame of a hand's
+// reveal and a game's, nothing pops, settles from large or bursts outwards.
+TEST_F(SheetTest, WithReducedMotionThePicturesOnlyFadeIn) {
+  settings.Set(Setting::IsReducedMotion, 1);
+  const auto watch = [this](std::initializer_list<const engine::Image*> images,
+                            const std::string& when) {
+    for (int frame = 0; frame < 120; ++frame) {
+      host.Step();
+      for (const engine::Image* image : images)
+        ASSERT_FLOAT_EQ(image->LocalScale().x, 1) << when << ", frame " << frame;
+    }
+  };
+  for (const int32_t player : {GameDesk::Myself, GameDesk::Opponent, -1}) {
+    sheet->HandEnd(player, {}, {}, 10, 10, ScoreSheet::NO);
+    watch({sheet->Left2, sheet->Right2, sheet->imageDraw}, "hand of " + std::to_string(player));
+    EXPECT_FLOAT_EQ((player == -1 ? sheet->imageDraw : sheet->Left2)->Alpha(), 1);
+    Settle();
+    sheet->HandHide();
+    Settle();
+  }
+  for (const int32_t entry : {120, -120}) {
+    PlayEntry(entry);
+    sheet->GameEnd(entry > 0 ? GameDesk::Myself : GameDesk::Opponent);
+    watch({sheet->imageWinLogo, sheet->imageLoseLogo, sheet->imageWinLogoLight},
+          "game of " + std::to_string(entry));
+    EXPECT_FLOAT_EQ((entry > 0 ? sheet->imageWinLogo : sheet->imageLoseLogo)->Alpha(), 1);
+    Settle();
+    sheet->GameEndHide();
+    Settle();
+  }
 }
 
 TEST_F(SheetTest, GameEndHideEmptiesTheListAndLeavesThePanelInactiveAfterTheMaskFades) {
