@@ -102,6 +102,8 @@ GameDialogs BuildGameDialogs(engine::RectNode& canvas, GameScene& scene) {
   };
   SettingDialog* settings = BuildSettingDialog(canvas, s, choices);
   settings->privacyPolicy = scene.links.privacyPolicy;
+  // The cards on the table and the sheet take a changed face style at once.
+  settings->OnChange([s] { s->ApplyFaceStyle(); });
   scene.settingDlg = settings;
   scene.rateDialog = BuildRateDialog(canvas, scene);
 

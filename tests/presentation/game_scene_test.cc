@@ -9,6 +9,7 @@
 #include "art/picture_names.h"
 #include "art/sound_names.h"
 #include "game_scene_fixture.h"
+#include "presentation/card_table.h"
 #include "presentation/hammer.h"
 #include "ui/dialog.h"
 
@@ -285,6 +286,24 @@ TEST_F(GameSceneRelay, TheSettingsButtonOpensTheSettingsWhoseChoicesReachTheTabl
   rig.host.Press(*button("btnMain menu"));  // in the first hand: no question asked
   rig.host.StepSeconds(0.4);
   EXPECT_TRUE(menuLoaded);
+}
+
+TEST_F(GameSceneRelay, TheFaceSwitchesInTheSettingsRestyleTheCardsAtOnce) {
+  GameScene& s = rig.Scene();
+  engine::World& world = rig.host.GetWorld();
+  s.OnSetting();
+  rig.host.StepSeconds(0.4);
+  const auto flip = [&](const char* name) {
+    engine::Node* control = world.Canvas().FindDeep(name);
+    ASSERT_NE(control, nullptr) << name;
+    rig.host.Press(*static_cast<engine::RectNode*>(control->Find("hit")));
+  };
+  const CardSprite& sprite = *s.cardTable->SpriteAt(0);
+  const Card& card = *rig.parts.cards[0];
+  flip("switchFourColour");
+  EXPECT_EQ(sprite.front->Picture(), art::CardFace(card.value, card.color, {true, false}));
+  flip("switchLargeIndices");
+  EXPECT_EQ(sprite.front->Picture(), art::CardFace(card.value, card.color, {true, true}));
 }
 
 TEST_F(GameSceneRelay, TheExitControlLeavesForTheStartMenuOnceTheCoverHasClosed) {
