@@ -98,7 +98,7 @@ void AddRowCaption(engine::RectNode& row, const std::string& name, const std::st
 SwitchButton* AddSwitchRow(RowStack& stack, const std::string& name, const std::string& text) {
   engine::RectNode& row = stack.Add("row" + name, kSwitchRow);
   AddRowCaption(row, name, text, 0);
-  return BuildSwitchButton(row, "switch" + name, {kRowWidth / 2 - 130, 0});
+  return BuildSwitchButton(row, "switch" + name, {kRowWidth / 2 - 120, 0});
 }
 
 }  // namespace
