@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_speed.h"
 #include "art/picture_names.h"
 #include "art/sound_names.h"
 #include "game_scene_fixture.h"
@@ -304,6 +305,18 @@ TEST_F(GameSceneRelay, TheFaceSwitchesInTheSettingsRestyleTheCardsAtOnce) {
   EXPECT_EQ(sprite.front->Picture(), art::CardFace(card.value, card.color, {true, false}));
   flip("switchLargeIndices");
   EXPECT_EQ(sprite.front->Picture(), art::CardFace(card.value, card.color, {true, true}));
+}
+
+TEST_F(GameSceneRelay, FastInTheSettingsRunsTheTablesClockFasterFromTheNextFrame) {
+  engine::World& world = rig.host.GetWorld();
+  app::FollowGameSpeed(world, rig.parts);
+  rig.host.Step();
+  EXPECT_FLOAT_EQ(world.Time().TimeScale(), 1);
+  rig.Scene().OnSetting();
+  rig.host.StepSeconds(0.4);
+  rig.host.Press(*static_cast<engine::Button*>(world.Canvas().FindDeep("choiceSpeed1")));
+  rig.host.Step();
+  EXPECT_FLOAT_EQ(world.Time().TimeScale(), app::kFastGameSpeed);
 }
 
 TEST_F(GameSceneRelay, TheExitControlLeavesForTheStartMenuOnceTheCoverHasClosed) {
