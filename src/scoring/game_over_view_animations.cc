@@ -8,8 +8,8 @@
 
 #include "engine/tween.h"
 #include "presentation/border.h"
-#include "scoring/game_over_view.h"
 #include "records/setting.h"
+#include "scoring/game_over_view.h"
 
 namespace {
 
