@@ -4,13 +4,17 @@
 //    "minOutCount":3}
 // evaluates the hand as the computer's seat and prints its arrangement and decisions, one line
 // per input line (with --json as one JSON object). `justTaken` and `offered` may be null or
-// absent. A bad line gets one message naming the bad field or token and its line, in place of its
-// answer; the other lines are still answered, and the exit code is then 2.
+// absent. A line with a "level" (a name, a number 1..5 or a band, with an optional "history" of
+// the hand: decide_view.h) is answered by that level from the computer's view alone, as
+// {"level":"Expert","action":"discard","card":"9C"}. A bad line gets one message naming the bad
+// field or token and its line, in place of its answer; the other lines are still answered, and
+// the exit code is then 2. Each answer leaves before the next line is waited for.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/command.h"
+#include "app/decide_view.h"
 #include "app/line_answers.h"
 #include "cards/card_text.h"
 #include "cards/deck.h"
@@ -21,6 +25,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int32_t kKnockLimit = 10;
+// A level that draws on chance (the Expert's samples) is seeded alike for every question, so the
+// same question always gets the same answer.
+constexpr uint64_t kSeed = 1;
 
 struct Question {
   Card* justTaken = nullptr;
@@ -65,11 +72,9 @@ bool ReadCard(Deck& deck, const Json& object, const char* name, Card*& card, std
   return card != nullptr;
 }
 
-// Sets up `seat` from one line; false with `error` set for a bad line.
-bool ReadQuestion(Deck& deck, std::string_view line, Player& seat, Question& question,
+// Sets up `seat` from one line's object; false with `error` set for a bad line.
+bool ReadQuestion(Deck& deck, const Json& object, Player& seat, Question& question,
                   std::string& error) {
-  const Json object = app::ParseJsonObjectLine(line, error);
-  if (object.is_discarded()) return false;
   const auto hand = object.find("hand");
   if (hand == object.end() || !hand->is_array()) {
     error = hand == object.end() ? "missing field \"hand\""
@@ -122,15 +127,40 @@ bool ReadQuestion(Deck& deck, std::string_view line, Player& seat, Question& que
 
 std::string YesNo(bool yes) { return yes ? "yes" : "no"; }
 
+// What a level would do with the question: its action, chosen from the computer's view alone.
+bool AnswerLevel(Deck& deck, const Json& object, bool json, std::string& out, std::string& error) {
+  app::LevelQuestion question;
+  if (!app::ReadLevelQuestion(deck, object, question, error)) return false;
+  const model::Action action = opponent::Choose(question.view, question.game, question.strength,
+                                                kSeed);
+  Json answer = app::ActionJson(deck, action);
+  if (json) {
+    Json shown{{"level", opponent::StrengthName(question.strength)}};
+    shown.update(answer);
+    out += shown.dump();
+  } else {
+    out += opponent::StrengthName(question.strength) + ": " +
+           answer["action"].get<std::string>() +
+           (answer["card"].is_null() ? "" : " " + answer["card"].get<std::string>());
+  }
+  out += '\n';
+  return true;
+}
+
 // Answers one line; returns false when the line was bad.
 bool AnswerLine(Deck& deck, Player& seat, std::string_view line, long number, bool json,
                 std::string& out) {
   Question question;
   std::string error;
-  if (!ReadQuestion(deck, line, seat, question, error)) {
+  const Json object = app::ParseJsonObjectLine(line, error);
+  const bool good = !object.is_discarded() &&
+                    (object.contains("level") ? AnswerLevel(deck, object, json, out, error)
+                                              : ReadQuestion(deck, object, seat, question, error));
+  if (!good) {
     app::AppendError("line " + std::to_string(number) + ": " + error, json, out);
     return false;
   }
+  if (object.contains("level")) return true;
   seat.GetBestCardSorting(seat.handCard);
   const Card* outCard = seat.GetOutCard();
   if (json) {

@@ -212,9 +212,11 @@ bool ReadLevelQuestion(Deck& deck, const Json& object, LevelQuestion& question,
   if (!ReadCardList(deck, *handField, "hand", hand, error)) return false;
   const auto handSize = static_cast<int32_t>(hand.size());
   model::CardId offered = model::kNoCard, justTaken = model::kNoCard;
+  int32_t outCount = 0;
   History history;
   if (!ReadOptionalCard(deck, object, "offered", offered, error) ||
       !ReadOptionalCard(deck, object, "justTaken", justTaken, error) ||
+      !ReadWhole(object, "outCount", "", 0, model::kDeckSize, outCount, error) ||
       !ReadWhole(object, "minOutCount", "", 0, model::kDeckSize, question.game.minOutCount, error) ||
       !ReadHistory(deck, object, history, error))
     return false;
@@ -260,6 +262,7 @@ bool ReadLevelQuestion(Deck& deck, const Json& object, LevelQuestion& question,
   if (justTaken != model::kNoCard && history.took[model::kComputer].empty())
     history.took[model::kComputer].push_back(justTaken);
   v.justTaken = justTaken;
+  v.outCount[model::kComputer] = outCount;
   for (const model::CardId id : history.pile) v.pile[static_cast<size_t>(v.pileSize++)] = id;
   for (size_t seat = 0; seat < model::kSeats; ++seat) {
     v.tookFromPile[seat] = MaskOf(history.took[seat]);

@@ -4,7 +4,8 @@
 //
 // The question's fields: "level" (as opponent::ParseStrength reads it), "hand" (10 cards to draw
 // or to be offered the face-up card, 11 to discard), "justTaken" and "offered" (a card, null or
-// absent), "minOutCount" (a whole number, 3 when absent), and an optional "history":
+// absent), "outCount" (the computer's discards in this hand, 0 when absent), "minOutCount" (3 when
+// absent), and an optional "history":
 //   {"pile":[cards, oldest first], "tookFromPile":{"computer":[...],"human":[...]},
 //    "passedFirstCard":{"computer":bool,"human":bool}, "stockCount":N,
 //    "scores":{"computer":P,"human":Q}}

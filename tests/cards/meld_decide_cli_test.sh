@@ -50,5 +50,18 @@ check "decide" \
 {"error":"line 7: not a JSON object: not json"}' "$out"
 check "decide exit code after bad lines" 2 "$rc"
 
+# With a level, the level answers from the computer's view: the table's own play at a band, here
+# with a history that agrees with the hand, and a history that does not.
+out=$(printf '%s\n' \
+  '{"level":"6:8","hand":["2S","3S","4S","6D","7D","8D","AH","2H","3H","4H"],"history":{"pile":["QC","9C"]}}' \
+  '{"level":"2","hand":["2S","3S","4S","6D","7D","8D","AH","2H","3H","4H","KC"],"outCount":3}' \
+  '{"level":"Expert","hand":["2S","3S","4S","6D","7D","8D","AH","2H","3H","4H"],"history":{"pile":["QC","4H"]}}' \
+  | "$bin" decide --json); rc=$?
+check "decide with a level" \
+'{"level":"Adaptive 6:8","action":"drawStock","card":null}
+{"level":"Adaptive 2:2","action":"gin","card":null}
+{"error":"line 3: 4H is both in the hand and on the pile"}' "$out"
+check "decide with a level exit code" 2 "$rc"
+
 if [ "$failures" -eq 0 ]; then echo "cli: all checks passed"; fi
 exit $((failures > 0))

@@ -40,7 +40,9 @@ drive() {  # name, command words..., then "--", then the questions
 drive "decide" decide --json -- \
   '{"hand":["2S","3S","4S","6D","7D","8D","AH","5H","9C","KS"],"offered":"3H","AIScore":8,"AIMode":0,"outCount":0,"minOutCount":3}' \
   '{"hand":["2S","3S","4S","6D","7D","8D","AH","5H","9C","KS","KD"],"justTaken":null,"AIScore":8,"AIMode":0,"outCount":0,"minOutCount":3}' \
-  '{"hand":["2S","3S","4S","6D","7D","8D","AH","5H","KS","KD","QD"],"AIScore":8,"AIMode":0,"outCount":1,"minOutCount":3}'
+  '{"hand":["2S","3S","4S","6D","7D","8D","AH","5H","KS","KD","QD"],"AIScore":8,"AIMode":0,"outCount":1,"minOutCount":3}' \
+  '{"level":"Expert","hand":["2S","3S","4S","6D","7D","8D","AH","5H","9C","KS"],"offered":"3H"}' \
+  '{"level":"Expert","hand":["2S","3S","4S","6D","7D","8D","AH","5H","9C","KS"],"history":{"pile":["3H","QC"],"passedFirstCard":{"computer":true,"human":true}}}'
 drive "meld" meld --json -- "5S 6S 7S 8H" "AS 2S 3S KD"
 
 if [ "$failures" -eq 0 ]; then echo "answers line by line: all checks passed"; fi
