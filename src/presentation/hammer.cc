@@ -1,5 +1,6 @@
 #include "presentation/hammer.h"
 
+#include "engine/world.h"
 #include "records/setting.h"
 
 Hammer::Hammer(std::string name, std::vector<Frame> frames, float length)

@@ -263,8 +263,8 @@ TEST_F(SheetTest, WithReducedMotionThePicturesOnlyFadeIn) {
   };
   for (const int32_t player : {GameDesk::Myself, GameDesk::Opponent, -1}) {
     sheet->HandEnd(player, {}, {}, 10, 10, ScoreSheet::NO);
-    watch({sheet->Left2, sheet->Right2, sheet->imageDraw}, "hand of " + std::to_string(player));
-    EXPECT_FLOAT_EQ((player == -1 ? sheet->imageDraw : sheet->Left2)->Alpha(), 1);
+    watch({sheet->Parts().Left2, sheet->Parts().Right2, sheet->Parts().imageDraw}, "hand of " + std::to_string(player));
+    EXPECT_FLOAT_EQ((player == -1 ? sheet->Parts().imageDraw : sheet->Parts().Left2)->Alpha(), 1);
     Settle();
     sheet->HandHide();
     Settle();
@@ -272,9 +272,9 @@ TEST_F(SheetTest, WithReducedMotionThePicturesOnlyFadeIn) {
   for (const int32_t entry : {120, -120}) {
     PlayEntry(entry);
     sheet->GameEnd(entry > 0 ? GameDesk::Myself : GameDesk::Opponent);
-    watch({sheet->imageWinLogo, sheet->imageLoseLogo, sheet->imageWinLogoLight},
+    watch({sheet->Parts().imageWinLogo, sheet->Parts().imageLoseLogo, sheet->Parts().imageWinLogoLight},
           "game of " + std::to_string(entry));
-    EXPECT_FLOAT_EQ((entry > 0 ? sheet->imageWinLogo : sheet->imageLoseLogo)->Alpha(), 1);
+    EXPECT_FLOAT_EQ((entry > 0 ? sheet->Parts().imageWinLogo : sheet->Parts().imageLoseLogo)->Alpha(), 1);
     Settle();
     sheet->GameEndHide();
     Settle();
