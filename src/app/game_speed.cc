@@ -18,7 +18,7 @@ class GameSpeed : public engine::Behaviour {
 
  private:
   void Follow() {
-    desk_.scale = GameSpeedScale(Setting(GetWorld()->GetStore()).Get(Setting::GameSpeed));
+    desk_.SetTimeScale(GameSpeedScale(Setting(GetWorld()->GetStore()).Get(Setting::GameSpeed)));
   }
   GameDesk& desk_;
 };

@@ -12,6 +12,7 @@
 #include "presentation/card_table.h"
 #include "game_screen/game_scene.h"
 #include "game_screen/game_scene_overlay.h"
+#include "game_screen/hint_control.h"
 #include "presentation/indicator_content.h"
 #include "scoring/game_over_view_content.h"
 #include "ui/dialog.h"
@@ -172,6 +173,8 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   scene->btnKnock->SetOnClick([desk] { desk->OnKnockBtn(); });
   scene->btnGin->SetOnClick([desk] { desk->OnGinBtn(); });
   scene->btnBigGin->SetOnClick([desk] { desk->OnBigGinBtn(); });
+  // Beside the deadwood plate, over the settings control (the other side for a left hand).
+  BuildHintControl(*labels, {470, bottom + tablebar::kDeadwoodRow}, *desk, *scene);
   sheet->Parts().btnContinue->SetOnClick([desk] { desk->OnBtnContinue(); });
   sheet->Parts().btnNewGame->SetOnClick([desk] { desk->OnBtnPlayAgain(); });
 

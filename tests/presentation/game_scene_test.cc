@@ -190,7 +190,7 @@ TEST_F(GameSceneRelay, WithReducedMotionNothingPopsRisesOrSwings) {
   EXPECT_FLOAT_EQ(s.finalLine->Alpha(), 1);
   EXPECT_FLOAT_EQ(s.imageLineLeft->LocalPosition().x, -180);
 
-  auto& hammer = dynamic_cast<Hammer&>(*rig.parts.desk->animHammer);
+  auto& hammer = dynamic_cast<Hammer&>(*rig.parts.desk->content().animHammer);
   hammer.Play();
   rig.host.StepSeconds(Hammer::kStrikeSeconds - 0.05);
   EXPECT_FLOAT_EQ(hammer.Alpha(), 0) << "no swing shows before the strike";
