@@ -22,6 +22,7 @@
 #include "engine/sdl/sdl_host.h"
 #include "game_screen/game_scene_content.h"
 #include "scoring/record_scene_content.h"
+#include "records/record_rules.h"
 #include "records/setting.h"
 #include "ui/player_activity.h"
 #include "services/game_services.h"
@@ -95,6 +96,13 @@ int RunPlay(const app::PlayFlags& flags) {
   screen.services = services.ForTable();
   screen.services.settings = &settings;
   screen.services.strength = flags.level;
+  if (flags.adaptiveFromRecord) {
+    const records::RecordBand band = records::AdaptiveBand(
+        settings.Get(Setting::RecordGamePlayed), settings.Get(Setting::RecordHandsPlayed),
+        settings.Get(Setting::RecordGameWon));
+    screen.services.strength =
+        opponent::Strength{opponent::Level::Adaptive, {band.aiScore, band.aiMode}};
+  }
   screen.analytics = &services.Events();
   const bool autoplay = flags.autoplay;
   screen.onBuilt = [&world, autoplay](const GameSceneParts& parts) {

@@ -1,5 +1,8 @@
 #include "app/play_flags.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "app/number_flags.h"
 
 namespace app {
@@ -117,7 +120,12 @@ void AddPlayFlags(CLI::App& command, PlayFlags& flags) {
              opponent::Strength strength;
              std::string error;
              if (!opponent::ParseStrength(text, strength, error)) return error + Got(text);
+             const bool named = std::none_of(text.begin(), text.end(), [](unsigned char c) {
+               return std::isdigit(c) != 0;
+             });
+             flags.adaptiveFromRecord = named && strength.level == opponent::Level::Adaptive;
              flags.level = strength;
+             if (flags.adaptiveFromRecord) flags.level.reset();
              return "";
            });
 

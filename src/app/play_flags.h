@@ -29,6 +29,9 @@ struct PlayFlags {
   bool autoplay = false;
   std::string traceFile;               // empty: no trace
   std::optional<opponent::Strength> level;  // unset: the level the player chose in the settings
+  // `--level Adaptive` by name: Adaptive at the band the player's record gives, which the play
+  // command reads from the store (a band or a number names a fixed band instead).
+  bool adaptiveFromRecord = false;
 };
 
 // Declares the flags on `command`; CLI11 fills `flags` while parsing. Both must outlive parsing.

@@ -54,6 +54,10 @@ TEST(PlayFlags, GoodValues) {
       {{"--trace", "events.jsonl"}, [](auto& f) { return f.traceFile == "events.jsonl"; }},
       {{}, [](auto& f) { return !f.level.has_value(); }},
       {{"--level", "expert"}, [](auto& f) { return f.level == Strength{Level::Expert, {}}; }},
+      // Adaptive by name plays at the record's band, which the play command reads; 0:0 is fixed.
+      {{"--level", "adaptive"}, [](auto& f) { return !f.level && f.adaptiveFromRecord; }},
+      {{"--level", "0:0"},
+       [](auto& f) { return f.level == Strength{Level::Adaptive, {0, 0}} && !f.adaptiveFromRecord; }},
       {{"--level", "HARD"}, [](auto& f) { return f.level == Strength{Level::Hard, {}}; }},
       {{"--level", "3"}, [](auto& f) { return f.level == Strength{Level::Adaptive, {4, 4}}; }},
       {{"--level", "6:8"}, [](auto& f) { return f.level == Strength{Level::Adaptive, {6, 8}}; }},
