@@ -8,7 +8,6 @@
 #include <fstream>
 #include <string>
 
-#include "cards/start_scene_flags.h"
 #include "engine/log.h"
 #include "services/ad_manager.h"
 #include "services/background_tasks.h"
@@ -16,6 +15,7 @@
 #include "services/local_remote_config.h"
 #include "services/service_settings.h"
 #include "services/service_startup.h"
+#include "table/services.h"
 #include "scratch_folder.h"
 
 namespace fs = std::filesystem;
@@ -45,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LocalRemoteConfig remote(tasks, file);
     EventLog events(ScratchFolder("fuzz_services") / "events.jsonl");
     AdManager ads;
+    RemoteRules rules;
     ServiceStartup startup(
-        {tasks, events, remote, ads, [] { return DependencyStatus::Available; }});
+        {tasks, events, remote, ads, rules, [] { return DependencyStatus::Available; }});
     startup.Start();
     for (int spin = 0; !finished; ++spin) {
       if (spin > 200000) std::abort();  // the start-up never finished: a hang
@@ -54,8 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (spin > 100) ::usleep(10);
     }
     if (ads.insterstitialAdCD < 0 || ads.insterstitialAdCD > ServiceStartup::kMaxAdIntervalMinutes ||
-        StartSceneFlags::minOutCount < 0 ||
-        StartSceneFlags::minOutCount > ServiceStartup::kMaxMinOutCount)
+        rules.minOutCount < 0 || rules.minOutCount > ServiceStartup::kMaxMinOutCount)
       std::abort();
   }
   engine::SetLogSink({});
