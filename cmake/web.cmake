@@ -2,9 +2,11 @@
 # cmake/web-deps.sh built, without changing how any of the game's folders declare their targets.
 #
 # Used as the toolchain file:  cmake -DCMAKE_TOOLCHAIN_FILE=cmake/web.cmake -DGIN_WEB_PREFIX=<prefix>
-#   -DGIN_HOST_SYNTH=<a native gin-synth> ...
-# The game (target gin-rummy) then lands in <build>/site: index.html, gin-rummy.js, gin-rummy.wasm
-# and gin-rummy.data (sounds, music and fonts), a static folder that any web server can host.
+#   -DGIN_HOST_SYNTH=<a native gin-synth> -DGIN_HOST_ICONS=<a native gin-icons> ...
+# The site (target gin_web_site) then lands in <build>/site: index.html and its start-up script,
+# gin-rummy.js, gin-rummy.wasm and gin-rummy.data (sounds, music and fonts), the manifest, the
+# icons and the service worker, each also compressed: a static folder that any web server can host
+# (web/serve.js sends the compressed forms).
 #
 # Every trap met on the way is handled here, each where it bites, with the reason beside it.
 
@@ -49,13 +51,15 @@ function(gin_web_link_game)
   set(site ${CMAKE_BINARY_DIR}/site)
   set(web ${PROJECT_SOURCE_DIR}/web)
   set(assets ${CMAKE_BINARY_DIR}/packed-assets)
-  set(fonts /usr/share/fonts/truetype/dejavu)
+  set(fonts ${CMAKE_BINARY_DIR}/fonts)
+  set(dejavu /usr/share/fonts/truetype/dejavu)
   set(audio_helpers ${CMAKE_BINARY_DIR}/audio-helpers.txt)
   file(WRITE ${audio_helpers} "$autoResumeAudioContext\n$dynCall\n")
   set_target_properties(gin-rummy PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site})
-  # Our own page: emscripten's page template goes through an HTML minifier that fails here.
-  configure_file(${web}/index.html ${site}/index.html COPYONLY)
   target_link_options(gin-rummy PRIVATE
+    # The link optimises too (binaryen over the WebAssembly, the JavaScript minified): without it the
+    # module ships as the compiler left it, a third larger.
+    -Os
     -sALLOW_MEMORY_GROWTH=1
     # SDL's audio starts the page's sound on the first tap or key through these helpers, which
     # this emscripten leaves out unless told. Named in a file: a "$" would not survive the shell.
@@ -63,12 +67,11 @@ function(gin_web_link_game)
     # The player's folder lives in IndexedDB (web/pre.js mounts it before the game starts).
     -lidbfs.js
     "SHELL:--pre-js ${web}/pre.js"
-    # The game reads "assets" beside its binary, which is "/" here, and finds the fonts where
-    # Debian puts them, as every part of it that draws text looks there. (SHELL: keeps each flag
-    # with its value; CMake would otherwise merge the repeated flags.)
+    # The game reads "assets" beside its binary, which is "/" here, and its fonts from the Fonts
+    # folder there before it looks where Debian puts them. (SHELL: keeps each flag with its value;
+    # CMake would otherwise merge the repeated flags.)
     "SHELL:--preload-file ${assets}@/assets"
-    "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
-    "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf")
+    "SHELL:--preload-file ${fonts}@/assets/Fonts")
   # The assets as the page downloads them, laid out afresh whenever the sounds are made again.
   set(sounds_stamp ${CMAKE_BINARY_DIR}/src/art/synth/sounds.stamp)
   add_custom_command(
@@ -78,11 +81,54 @@ function(gin_web_link_game)
     DEPENDS ${sounds_stamp} ${web}/pack_assets.sh
     COMMENT "Packing the game's assets for the browser"
     VERBATIM)
-  add_custom_target(gin_web_assets DEPENDS ${assets}.stamp)
+  # The faces cut down to what the game's strings use: made again whenever a source changes.
+  # Debian's own Python, where python3-fonttools lives.
+  file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cc ${PROJECT_SOURCE_DIR}/src/*.h)
+  add_custom_command(
+    OUTPUT ${fonts}.stamp
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${fonts}
+    COMMAND /usr/bin/python3 ${web}/subset_fonts.py ${PROJECT_SOURCE_DIR}/src ${fonts}
+            ${dejavu}/DejaVuSans.ttf ${dejavu}/DejaVuSans-Bold.ttf
+    COMMAND ${CMAKE_COMMAND} -E touch ${fonts}.stamp
+    DEPENDS ${game_sources} ${web}/subset_fonts.py
+    COMMENT "Cutting the fonts down to the game's characters"
+    VERBATIM)
+  add_custom_target(gin_web_assets DEPENDS ${assets}.stamp ${fonts}.stamp)
   add_dependencies(gin_web_assets gin_sounds)
   add_dependencies(gin-rummy gin_web_assets)
   # emscripten packs the assets at link time: relink when they or the page's script change.
-  set_property(TARGET gin-rummy APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${assets}.stamp)
+  set_property(TARGET gin-rummy APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${assets}.stamp ${fonts}.stamp)
+
+  # The icons a phone asks for (a home screen's 180 and 192, a splash screen's 512), drawn by the
+  # native build's icon tool, then the site finished around the linked game (web/finish_site.js).
+  if(NOT GIN_HOST_ICONS)
+    message(FATAL_ERROR "GIN_HOST_ICONS must name a native gin-icons (./gin web builds one)")
+  endif()
+  set(icon_theme ${CMAKE_BINARY_DIR}/icon-theme)
+  set(icon_files "")
+  set(icon_copies "")
+  foreach(size 180 192 512)
+    list(APPEND icon_files ${site}/icons/icon-${size}.png)
+    list(APPEND icon_copies COMMAND ${CMAKE_COMMAND} -E copy ${icon_theme}/${size}x${size}/apps/icon.png
+         ${site}/icons/icon-${size}.png)
+  endforeach()
+  add_custom_command(
+    OUTPUT ${icon_files}
+    COMMAND ${GIN_HOST_ICONS} ${icon_theme} icon 180 192 512
+    ${icon_copies}
+    DEPENDS ${GIN_HOST_ICONS}
+    COMMENT "Drawing the browser version's icons"
+    VERBATIM)
+  find_program(GIN_NODE node REQUIRED)
+  set(site_pages ${web}/index.html ${web}/boot.js ${web}/sw.js ${web}/manifest.webmanifest)
+  add_custom_command(
+    OUTPUT ${site}.stamp
+    COMMAND ${GIN_NODE} ${web}/finish_site.js ${web} ${site}
+    COMMAND ${CMAKE_COMMAND} -E touch ${site}.stamp
+    DEPENDS gin-rummy ${icon_files} ${site_pages} ${web}/finish_site.js
+    COMMENT "Finishing the browser version's site"
+    VERBATIM)
+  add_custom_target(gin_web_site ALL DEPENDS ${site}.stamp)
 endfunction()
 # CMake reads a toolchain file more than once while it sets a project up; one call is enough.
 get_property(gin_web_deferred GLOBAL PROPERTY GIN_WEB_DEFERRED)

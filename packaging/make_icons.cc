@@ -1,15 +1,18 @@
-// Intent: the build step that makes the game's desktop icon at every size a desktop looks for,
-// drawn by the game's own picture code as the window draws its pictures. Run as
-//   gin-icons <folder> <icon name>
-// it writes <folder>/<N>x<N>/apps/<icon name>.png for each size, the layout of an icon theme.
+// Intent: the build step that makes the game's icon at every size a desktop looks for, drawn by
+// the game's own picture code as the window draws its pictures. Run as
+//   gin-icons <folder> <icon name> [SIZE...]
+// it writes <folder>/<N>x<N>/apps/<icon name>.png for each size, the layout of an icon theme; the
+// sizes are a desktop's unless given (the browser version asks for a phone's).
 //
 // It fails (exit 1, one line saying which) if a size draws nothing or a file cannot be written,
 // so a broken icon stops the build instead of shipping a blank.
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/game_pictures.h"
 #include "art/picture_names.h"
@@ -17,17 +20,28 @@
 namespace {
 
 // The hicolor theme's usual sizes, from a panel's 16 to a software centre's 512.
-constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+const std::vector<int> kDesktopSizes = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+constexpr int kLargestSize = 1024;
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: gin-icons <folder> <icon name>\n";
+  std::vector<int> sizes;
+  for (int i = 3; i < argc; ++i) {
+    const int size = std::atoi(argv[i]);
+    if (size < 1 || size > kLargestSize) {
+      std::cerr << "gin-icons: a size is a whole number of pixels from 1 to " << kLargestSize
+                << ", not " << argv[i] << "\n";
+      return 2;
+    }
+    sizes.push_back(size);
+  }
+  if (argc < 3) {
+    std::cerr << "usage: gin-icons <folder> <icon name> [SIZE...]\n";
     return 2;
   }
   app::GamePictures pictures;
-  for (int size : kSizes) {
+  for (int size : sizes.empty() ? kDesktopSizes : sizes) {
     const std::string sizeName = std::to_string(size) + "x" + std::to_string(size);
     const std::filesystem::path file =
         std::filesystem::path(argv[1]) / sizeName / "apps" / (std::string(argv[2]) + ".png");

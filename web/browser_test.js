@@ -2,8 +2,11 @@
 // headless, with a phone's screen and touch, loads the built page and must draw the game crisply,
 // follow a change of screen size, answer taps where they land, start its sound on the first one,
 // go from its start menu to the table, keep a setting switched by touch across a reload, find its
-// music, sound and fonts, take a card a finger drags out of the hand, play a whole hand by itself
-// to the score sheet and keep its statistics across a reload, and never raise a page error.
+// music, sound and fonts (every character it draws in its cut-down fonts), take a card a finger
+// drags out of the hand, play a whole hand by itself to the score sheet and keep its statistics
+// across a reload, and never raise a page error. As an app (app_checks.js): its manifest and
+// icons, its compressed and cached serving, its loading bar, offline play once opened, a hidden
+// page stopping frames and sound, and a notch's insets reaching the game.
 // Screenshots of the menu, a hand and the score sheet are checked for what they must show and left
 // for a human to look at.
 //
@@ -21,6 +24,7 @@ const { serve } = require('./serve');
 const { PHONE, DRAW_TIMEOUT_MS, launchBrowser, phoneContext, load, siteSize } = require('./phone');
 const { pictureFacts, pictureShares, pictureChange, percent } = require('./pictures');
 const { installFrameClock, holdAfter, release } = require('./frame_clock');
+const { checkManifest, checkServing, checkLoadingBar, checkOffline, checkHidden, checkSafeArea } = require('./app_checks');
 
 const failures = [];
 function check(ok, what) {
@@ -178,7 +182,8 @@ async function main() {
   if (!site || !shots) throw new Error('usage: node web/browser_test.js SITE_FOLDER SHOTS_FOLDER');
   fs.mkdirSync(shots, { recursive: true });
   console.log(`size of the browser version: ${siteSize(site)}`);
-  const { server, address } = await serve(site, 0);
+  const served = await serve(site, 0);
+  const { server, address } = served;
   const browser = await launchBrowser();
   try {
     const context = await phoneContext(browser);
@@ -191,7 +196,7 @@ async function main() {
       if (message.type() !== 'error' && message.type() !== 'warning') return;
       console.log(`  page: ${message.text()}`);
       // What the game says when its music, its sounds or its fonts did not make it into the page.
-      if (/^(music:|sound:|sound off:|text disabled:)/.test(message.text())) gameComplaints.push(message.text());
+      if (/^(music:|sound:|sound off:|text disabled:|text missing glyph:)/.test(message.text())) gameComplaints.push(message.text());
     });
 
     // Drawn, filling the phone's screen upright at its full pixel density.
@@ -207,6 +212,8 @@ async function main() {
       `the canvas fills the screen (${size.cssWidth}x${size.cssHeight} points)`);
     check(size.width === PHONE.width * PHONE.pixelRatio && size.height === PHONE.height * PHONE.pixelRatio,
       `the canvas has a pixel for each device pixel (${size.width}x${size.height})`);
+    await checkManifest(context, page, check);
+    await checkServing(page, address, site, check);
 
     // The start menu's Play button (the first of its three, mid-screen) takes a tap to the table,
     // and the sound starts with that first tap. Headless Chromium lets sound start untouched, so
@@ -230,6 +237,7 @@ async function main() {
     check(audioBefore !== 'running' && audioAfter === 'running',
       `sound starts on the first tap (${audioBefore} before, ${audioAfter} after)`);
     check((await frameNumber(page)) > framesBefore, 'frames go on after the tap');
+    await checkHidden(page, waitFrames, check);
 
     // The table's settings control sits in the bottom right corner; its dialog dims the table.
     const before = await pictureFacts(page, table);
@@ -265,6 +273,8 @@ async function main() {
         `the store is there again after a reload (${before.join(', ')})` +
         (lost.length ? `; lost: ${lost.join(', ')}` : ''));
     }
+
+    await checkOffline(context, page, address, served, check);
 
     // A finger's drag on the human's turn: a card of the hand dragged up above it is thrown out.
     // The deal is seeded, so every run plays the same cards.
@@ -323,6 +333,8 @@ async function main() {
       check(handsReloaded === handsAfter, `the statistics survive a reload (hands played ${handsReloaded})`);
     }
 
+    await checkLoadingBar(browser, address, check);
+    await checkSafeArea(browser, address, shots, check);
     check(gameComplaints.length === 0, `the game finds its music, sound and fonts${
       gameComplaints.length ? ': ' + gameComplaints.join('; ') : ''}`);
     check(pageErrors.length === 0, `no page error${pageErrors.length ? ': ' + pageErrors.join('\n') : ''}`);

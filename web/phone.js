@@ -5,7 +5,6 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const zlib = require('zlib');
 const { chromium } = require('playwright-core');
 
 const PHONE = { width: 390, height: 844, pixelRatio: 3 };
@@ -38,16 +37,25 @@ async function load(page, address) {
   return Date.now() - started;
 }
 
-// What a phone downloads: every file of the site, raw and as a server would compress it.
+// What the site holds for a phone: every file as built, and as the server sends it to a browser
+// that takes Brotli (the smallest form the build left beside it).
 function siteSize(site) {
-  let raw = 0, compressed = 0;
-  for (const name of fs.readdirSync(site)) {
-    const body = fs.readFileSync(path.join(site, name));
-    raw += body.length;
-    compressed += zlib.gzipSync(body, { level: 9 }).length;
-  }
-  const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
-  return `${mb(raw)} raw, ${mb(compressed)} compressed`;
+  let raw = 0, served = 0;
+  const walk = (folder) => {
+    for (const entry of fs.readdirSync(folder, { withFileTypes: true })) {
+      const file = path.join(folder, entry.name);
+      if (entry.isDirectory()) {
+        walk(file);
+      } else if (!/\.(br|gz)$/.test(entry.name)) {
+        const size = fs.statSync(file).size;
+        raw += size;
+        served += fs.existsSync(file + '.br') ? fs.statSync(file + '.br').size : size;
+      }
+    }
+  };
+  walk(site);
+  return `${megabytes(raw)} raw, ${megabytes(served)} compressed`;
 }
+const megabytes = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
 
-module.exports = { PHONE, DRAW_TIMEOUT_MS, launchBrowser, phoneContext, load, siteSize };
+module.exports = { PHONE, DRAW_TIMEOUT_MS, launchBrowser, phoneContext, load, siteSize, megabytes };

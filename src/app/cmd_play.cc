@@ -13,6 +13,7 @@
 #include "app/data_folder.h"
 #include "app/game_pictures.h"
 #include "app/game_speed.h"
+#include "app/page_activity.h"
 #include "app/play_flags.h"
 #include "app/trace_file.h"
 #include "engine/random.h"
@@ -72,7 +73,17 @@ int RunPlay(const app::PlayFlags& flags) {
   engine::FileStore store(std::filesystem::path(dataFolder) / app::kStoreFile);
   const Setting settings = Setting::Open(store);
   DesktopActivity activity(flags.safeTop, flags.safeBottom);
+#ifdef __EMSCRIPTEN__
+  // The page measures the real cutouts; --safe-insets still stands in for them when given.
+  app::PageActivity page;
+  if (flags.safeTop == 0 && flags.safeBottom == 0) {
+    PlayerActivity::SetCurrent(&page);
+  } else {
+    PlayerActivity::SetCurrent(&activity);
+  }
+#else
   PlayerActivity::SetCurrent(&activity);
+#endif
 
   // Both outlive the world: its screens hold on to them.
   std::unique_ptr<Trace> trace;

@@ -10,6 +10,7 @@ bool TtfGlyphs::Render(const std::string& text, int pixelSize, bool bold, int ou
                        art::GlyphRun& out) const {
   TTF_Font* font = fonts_->Get(pixelSize, bold);
   if (!font || text.empty()) return false;
+  fonts_->ReportMissingGlyphs(font, text);
   TTF_SetFontOutline(font, outline);
   engine::sdl::SurfacePtr rendered(
       TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));

@@ -1,15 +1,34 @@
 #include "engine/sdl/fonts.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "engine/log.h"
+#include "engine/quote.h"
 
 namespace engine::sdl {
 
 namespace {
 constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype/dejavu/";
+
+// The code points of the game's own text, which is well-formed UTF-8; a stray byte reads as itself.
+std::vector<uint32_t> CodePoints(const std::string& text) {
+  std::vector<uint32_t> points;
+  for (size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    uint32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (size_t i = 1; i < length && at + i < text.size(); ++i) {
+      point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    }
+    points.push_back(point);
+    at += length;
+  }
+  return points;
 }
+}  // namespace
 
 Fonts::Fonts(std::string resourceFolder) : resourceFolder_(std::move(resourceFolder)) {
   if (!TTF_WasInit()) {
@@ -49,6 +68,15 @@ void Fonts::AlignLines(TTF_Font* font, int align) {
   (void)font;
   (void)align;
 #endif
+}
+
+void Fonts::ReportMissingGlyphs(TTF_Font* font, const std::string& text) {
+  for (uint32_t point : CodePoints(text)) {
+    if (point < 0x20 || TTF_GlyphIsProvided32(font, point) || !missingGlyphs_.insert(point).second) continue;
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(point));
+    Log(std::string("text missing glyph: ") + name + " in " + Quote(text));
+  }
 }
 
 TTF_Font* Fonts::Get(int pixelSize, bool bold) {

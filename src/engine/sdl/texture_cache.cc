@@ -140,6 +140,7 @@ CachedTexture TextureCache::Text(std::string_view text, int pixelSize, bool bold
   SurfacePtr surface;
   if (TTF_Font* font = fonts_.Get(pixelSize, bold); font && !text.empty()) {
     Fonts::AlignLines(font, align);
+    fonts_.ReportMissingGlyphs(font, std::get<0>(key));
     surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255},
                                                  static_cast<Uint32>(std::max(wrapWidth, 0))));
   }
