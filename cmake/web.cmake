@@ -57,9 +57,6 @@ function(gin_web_link_game)
   file(WRITE ${audio_helpers} "$autoResumeAudioContext\n$dynCall\n")
   set_target_properties(gin-rummy PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site})
   target_link_options(gin-rummy PRIVATE
-    # The link optimises too (binaryen over the WebAssembly, the JavaScript minified): without it the
-    # module ships as the compiler left it, a third larger.
-    -Os
     -sALLOW_MEMORY_GROWTH=1
     # SDL's audio starts the page's sound on the first tap or key through these helpers, which
     # this emscripten leaves out unless told. Named in a file: a "$" would not survive the shell.

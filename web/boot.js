@@ -8,6 +8,7 @@
 // Rules kept:
 // - The three downloads start at once. The WebAssembly is compiled while it streams in; the game's
 //   code runs once its packed files are in, so it never asks for them a second time.
+// - A download that fails says so on the loading screen, in place of the bar.
 // - The bar's share is the bytes arrived over the bytes the build said it would need, counted after
 //   decompression, so it moves evenly whatever the server's encoding and reaches its end exactly
 //   when the last byte is in.
@@ -48,6 +49,7 @@ var ginLoading = (function () {
     done: function () { screen.hidden = true; },
     fail: function (text) {
       screen.hidden = false;
+      bar.hidden = true;
       line.textContent = text;
     },
   };
@@ -89,7 +91,8 @@ function ginSafeInset(side) {
 }
 
 var ginDownloads = {
-  wasm: countedFetch('gin-rummy.wasm'),
+  // Compiled as it arrives, before the game's code is there to ask for it.
+  wasm: countedFetch('gin-rummy.wasm').then(function (response) { return WebAssembly.compileStreaming(response); }),
   data: countedFetch('gin-rummy.data').then(function (response) { return response.arrayBuffer(); }),
   code: countedFetch('gin-rummy.js').then(function (response) { return response.text(); }),
 };
@@ -101,11 +104,9 @@ var Module = {
   printErr: function (text) { console.warn(text); },
   locateFile: function (file) { return file + '?v=' + ginBuild.version; },
   instantiateWasm: function (imports, receive) {
-    ginDownloads.wasm.then(function (response) {
-      return WebAssembly.instantiateStreaming(response, imports);
-    }).then(function (result) {
-      receive(result.instance, result.module);
-    }, function (error) {
+    ginDownloads.wasm.then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
+    }).catch(function (error) {
       ginLoading.fail('The game could not start: ' + error);
     });
     return {};
