@@ -38,9 +38,10 @@ function main() {
     version,
     sizes,
     // What the service worker keeps: the page (under its own name and the folder's) and every
-    // versioned file.
+    // file it loads to play. Not the icons: a launcher fetches and keeps its own at install, and
+    // a phone would otherwise download all three sizes to use one or none.
     files: ['./', 'index.html', 'manifest.webmanifest',
-      ...[...DOWNLOADS, 'boot.js', ...icons].map((name) => `${name}?v=${version}`)],
+      ...[...DOWNLOADS, 'boot.js'].map((name) => `${name}?v=${version}`)],
   };
   for (const name of PAGES) {
     const text = fs.readFileSync(path.join(web, name), 'utf8')
