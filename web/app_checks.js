@@ -1,7 +1,7 @@
 // Intent: the browser test's checks of what makes the page an app a phone installs and keeps: a
 // manifest the browser reads without complaint and icons at the sizes it states, the server's
 // compressed forms and caching headers, a loading bar that follows the download, play with the
-// network cut once the page has been opened, the music and the frames stopped while the page is
+// network cut once the page has been opened, a new build replacing the kept one, the music and the frames stopped while the page is
 // hidden, and the notch's insets reaching the game.
 //
 // Each check takes the test's `check(ok, what)` and reports through it.
@@ -9,7 +9,9 @@
 const http = require('http');
 const zlib = require('zlib');
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
+const { execFileSync } = require('child_process');
 const { PHONE, phoneContext, load } = require('./phone');
 
 // An icon as the page decodes it: its size, the share of it that is opaque and how many colours.
@@ -130,6 +132,44 @@ async function checkOffline(context, page, address, server, check) {
     `with the network cut the page loads from the worker and the game runs (${server.sent.requests - asked} requests reached the server)`);
 }
 
+// A new build put in place of the one the page has kept: its worker fills a cache of its own and,
+// once the page running has loaded, takes over and drops the old cache, so the next load is the
+// new build. The new build differs from the old only in a comment of its start-up script.
+async function checkNewBuild(page, address, served, site, check) {
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'gin-new-build-'));
+  const web = path.join(scratch, 'web'), newSite = path.join(scratch, 'site');
+  try {
+    fs.cpSync(site, newSite, { recursive: true });
+    fs.mkdirSync(web);
+    for (const name of ['index.html', 'boot.js', 'sw.js', 'manifest.webmanifest']) {
+      fs.copyFileSync(path.join(__dirname, name), path.join(web, name));
+    }
+    fs.appendFileSync(path.join(web, 'boot.js'), '// a newer build\n');
+    execFileSync(process.execPath, [path.join(__dirname, 'finish_site.js'), web, newSite]);
+    const newVersion = /"version":"([0-9a-f]+)"/.exec(fs.readFileSync(path.join(newSite, 'boot.js'), 'utf8'))[1];
+    const oldVersion = await page.evaluate(() => ginBuild.version);
+    served.serveFolder(newSite);
+    await load(page, address);
+    const stillOld = await page.evaluate(() => ginBuild.version);
+    const caches = await page.evaluate(async (version) => {
+      for (let tries = 0; tries < 600; ++tries) {
+        const names = await caches.keys();
+        if (names.length === 1 && names[0] === `gin-rummy-${version}`) return names;
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
+      return caches.keys();
+    }, newVersion);
+    await load(page, address);
+    const now = await page.evaluate(() => ginBuild.version);
+    check(stillOld === oldVersion && caches.join() === `gin-rummy-${newVersion}` && now === newVersion,
+      `a new build replaces the kept one: the load that finds it is still the old build (${stillOld}), ` +
+      `then only the new build's cache is left (${caches.join(', ')}) and the next load is the new build (${now})`);
+  } finally {
+    served.serveFolder(site);
+    fs.rmSync(scratch, { recursive: true, force: true });
+  }
+}
+
 // Hidden, the page runs no frame and its sound stops where it is; shown, both go on.
 async function checkHidden(page, waitFrames, check) {
   const setHidden = (hidden) => page.evaluate((on) => {
@@ -203,4 +243,4 @@ async function checkSafeArea(browser, address, shots, check) {
     `(${(notched.strip * 100).toFixed(0)}% of it; ${(plain.strip * 100).toFixed(0)}% without a notch)`);
 }
 
-module.exports = { checkManifest, checkServing, checkLoadingBar, checkOffline, checkHidden, checkSafeArea };
+module.exports = { checkManifest, checkServing, checkLoadingBar, checkOffline, checkNewBuild, checkHidden, checkSafeArea };

@@ -149,14 +149,14 @@ document.addEventListener('visibilitychange', function () {
 // all it needs, so the next start is the new build.
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js').then(function (registration) {
-    ginLoading.full.then(function () {
-      var offer = function (worker) { if (worker) worker.postMessage('loaded'); };
-      offer(registration.waiting);
-      registration.addEventListener('updatefound', function () {
-        var worker = registration.installing;
-        worker.addEventListener('statechange', function () {
-          if (worker.state === 'installed') offer(worker);
-        });
+    var offer = function (worker) {
+      ginLoading.full.then(function () { worker.postMessage('loaded'); });
+    };
+    if (registration.waiting) offer(registration.waiting);
+    registration.addEventListener('updatefound', function () {
+      var worker = registration.installing;
+      worker.addEventListener('statechange', function () {
+        if (worker.state === 'installed') offer(worker);
       });
     });
   }, function (error) {

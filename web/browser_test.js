@@ -6,7 +6,8 @@
 // drags out of the hand, play a whole hand by itself to the score sheet and keep its statistics
 // across a reload, and never raise a page error. As an app (app_checks.js): its manifest and
 // icons, its compressed and cached serving, its loading bar, offline play once opened, a hidden
-// page stopping frames and sound, and a notch's insets reaching the game.
+// page stopping frames and sound, a new build replacing the kept one, and a notch's insets
+// reaching the game.
 // Screenshots of the menu, a hand and the score sheet are checked for what they must show and left
 // for a human to look at.
 //
@@ -24,7 +25,8 @@ const { serve } = require('./serve');
 const { PHONE, DRAW_TIMEOUT_MS, launchBrowser, phoneContext, load, siteSize } = require('./phone');
 const { pictureFacts, pictureShares, pictureChange, percent } = require('./pictures');
 const { installFrameClock, holdAfter, release } = require('./frame_clock');
-const { checkManifest, checkServing, checkLoadingBar, checkOffline, checkHidden, checkSafeArea } = require('./app_checks');
+const { checkManifest, checkServing, checkLoadingBar, checkOffline, checkNewBuild, checkHidden, checkSafeArea } =
+  require('./app_checks');
 
 const failures = [];
 function check(ok, what) {
@@ -333,6 +335,7 @@ async function main() {
       check(handsReloaded === handsAfter, `the statistics survive a reload (hands played ${handsReloaded})`);
     }
 
+    await checkNewBuild(page, address, served, site, check);
     await checkLoadingBar(browser, address, check);
     await checkSafeArea(browser, address, shots, check);
     check(gameComplaints.length === 0, `the game finds its music, sound and fonts${

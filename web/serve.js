@@ -44,10 +44,10 @@ function chooseForm(file, acceptEncoding) {
   return { body: file, encoding: null };
 }
 
-// Resolves with the server, its address and its counts (`sent`: requests, body bytes), once it
-// listens on 127.0.0.1:port.
+// Resolves with the server, its address, its counts (`sent`: requests, body bytes) and a way to
+// serve another folder, once it listens on 127.0.0.1:port.
 function serve(folder, port) {
-  const root = path.resolve(folder);
+  let root = path.resolve(folder);
   const sent = { bytes: 0, requests: 0 };
   const server = http.createServer((request, response) => {
     ++sent.requests;
@@ -103,7 +103,11 @@ function serve(folder, port) {
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () => {
-      resolve({ server, sent, address: `http://127.0.0.1:${server.address().port}/` });
+      resolve({
+        server, sent, address: `http://127.0.0.1:${server.address().port}/`,
+        // Serves another folder from now on at the same address, as a new build put in place.
+        serveFolder: (other) => { root = path.resolve(other); },
+      });
     });
   });
 }
