@@ -8,7 +8,7 @@
 
 #ifdef __EMSCRIPTEN__
 
-#include "shell/player_activity.h"
+#include "ui/player_activity.h"
 
 namespace app {
 
