@@ -170,32 +170,40 @@ async function checkNewBuild(page, address, served, site, check) {
   }
 }
 
-// Hidden, the page runs no frame and its sound stops where it is; shown, both go on.
-async function checkHidden(page, waitFrames, check) {
+// Hidden while the game plays by itself, the game runs no frame (its trace stands still), draws
+// nothing (the screen stays as it was) and its sound stops where it is; shown again, it all goes
+// on. The page's own loop keeps calling (a test's hidden page still gets animation frames), so
+// the waits are counted in those calls.
+async function checkHidden(page, trace, waitFrames, check) {
   const setHidden = (hidden) => page.evaluate((on) => {
     Object.defineProperty(document, 'visibilityState', { value: on ? 'hidden' : 'visible', configurable: true });
     Object.defineProperty(document, 'hidden', { value: on, configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
   }, hidden);
-  const state = () => page.evaluate(() => ({
-    frame: Browser.mainLoop.currentFrameNumber,
-    audio: Module.SDL2.audioContext.state,
-    soundAt: Module.SDL2.audioContext.currentTime,
-  }));
+  const state = async () => ({
+    ...(await page.evaluate((file) => ({
+      trace: FS.stat(file).size,
+      audio: Module.SDL2.audioContext.state,
+      soundAt: Module.SDL2.audioContext.currentTime,
+    }), trace)),
+    shot: await page.screenshot(),
+  });
   await setHidden(true);
-  await page.waitForTimeout(200);  // the context's suspension settles
+  await waitFrames(page, 10);  // the sound's suspension settles
   const hidden = await state();
-  // Nothing should move while hidden; a second of the real clock is long enough to see it if it did.
-  await page.waitForTimeout(1000);
+  await waitFrames(page, 120);
   const stillHidden = await state();
-  check(stillHidden.frame === hidden.frame && hidden.audio === 'suspended' && stillHidden.soundAt === hidden.soundAt,
-    `a hidden page draws no frame (${hidden.frame}, then ${stillHidden.frame}) and its sound stops ` +
+  check(stillHidden.trace === hidden.trace && stillHidden.shot.equals(hidden.shot) && hidden.audio === 'suspended' &&
+    stillHidden.soundAt === hidden.soundAt,
+    `a hidden page runs no frame (trace ${hidden.trace}, then ${stillHidden.trace} bytes), draws nothing ` +
+    `(the screen ${stillHidden.shot.equals(hidden.shot) ? 'unchanged' : 'changed'}) and its sound stops ` +
     `(${hidden.audio}, at ${hidden.soundAt.toFixed(2)} s, then ${stillHidden.soundAt.toFixed(2)} s)`);
   await setHidden(false);
-  await waitFrames(page, 30);
+  await waitFrames(page, 60);
   const shown = await state();
-  check(shown.frame > stillHidden.frame && shown.audio === 'running',
-    `shown again, frames go on (${shown.frame}) and the sound with them (${shown.audio})`);
+  check(shown.trace > stillHidden.trace && !shown.shot.equals(stillHidden.shot) && shown.audio === 'running',
+    `shown again, the game goes on (trace ${shown.trace} bytes), draws (the screen ` +
+    `${shown.shot.equals(stillHidden.shot) ? 'unchanged' : 'changed'}) and its sound with it (${shown.audio})`);
 }
 
 // The share of a screenshot's band (from `top` to `bottom`, shares of its height) in the start

@@ -12,7 +12,7 @@
 // - The bar's share is the bytes arrived over the bytes the build said it would need, counted after
 //   decompression, so it moves evenly whatever the server's encoding and reaches its end exactly
 //   when the last byte is in.
-// - A hidden page runs no frame and plays no sound; shown again, both go on from where they were.
+// - A hidden page plays no sound; shown again, it goes on from where it was.
 'use strict';
 
 // The build's version, the size of each download and the files kept offline (finish_site.js).
@@ -129,19 +129,17 @@ Promise.all([ginDownloads.data, ginDownloads.code]).then(function (parts) {
   ginLoading.fail('The game could not be downloaded: ' + error.message);
 });
 
-// Hidden: no frame runs, so nothing is drawn and the game's time stands still, and the sound
-// stops; it all goes on when the page is shown again.
+// Hidden, the game runs no frame and pauses its music by itself (it hears the page's visibility);
+// the page's sound stops here too, effects and all, and goes on from where it was when shown.
 var ginHidden = { soundWasOn: false };
 document.addEventListener('visibilitychange', function () {
-  if (typeof Browser === 'undefined' || !Browser.mainLoop.func) return;
   var audio = Module.SDL2 && Module.SDL2.audioContext;
+  if (!audio) return;
   if (document.visibilityState === 'hidden') {
-    Browser.mainLoop.pause();
-    ginHidden.soundWasOn = !!audio && audio.state === 'running';
+    ginHidden.soundWasOn = audio.state === 'running';
     if (ginHidden.soundWasOn) audio.suspend();
-  } else {
-    if (ginHidden.soundWasOn) audio.resume();
-    Browser.mainLoop.resume();
+  } else if (ginHidden.soundWasOn) {
+    audio.resume();
   }
 });
 

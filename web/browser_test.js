@@ -239,7 +239,6 @@ async function main() {
     check(audioBefore !== 'running' && audioAfter === 'running',
       `sound starts on the first tap (${audioBefore} before, ${audioAfter} after)`);
     check((await frameNumber(page)) > framesBefore, 'frames go on after the tap');
-    await checkHidden(page, waitFrames, check);
 
     // The table's settings control sits in the bottom right corner; its dialog dims the table.
     const before = await pictureFacts(page, table);
@@ -313,6 +312,7 @@ async function main() {
       `a hand shows the felt (${percent(hand.felt)} of the screen) and the human's cards ` +
       `(${percent(handCards.white)} white card faces in the bottom band)`);
     await release(page);
+    await checkHidden(page, '/trace.txt', waitFrames, check);
     // The sheet comes with the hand's end (the trace's GameEnd) and has shown its last row two
     // seconds later, before its Continue.
     const ended = await hold('"name":"GameEnd"', 2);

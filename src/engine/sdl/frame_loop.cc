@@ -7,6 +7,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #endif
 
 namespace engine::sdl {
@@ -125,6 +126,14 @@ bool FrameLoop::Tick() {
 
 int FrameLoop::Run() {
 #ifdef __EMSCRIPTEN__
+  // The page's visibility is the app's: a page in a background tab or behind another app hides
+  // the game until it is seen again. This takes the place of SDL's own handler, which only posts
+  // window events the game does not read.
+  emscripten_set_visibilitychange_callback(
+      this, false, [](int, const EmscriptenVisibilityChangeEvent* event, void* loop) -> EM_BOOL {
+        static_cast<FrameLoop*>(loop)->SetHidden(event->hidden);
+        return EM_FALSE;
+      });
   emscripten_set_main_loop_arg(
       [](void* loop) {
         if (!static_cast<FrameLoop*>(loop)->Tick()) emscripten_cancel_main_loop();
