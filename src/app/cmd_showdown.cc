@@ -93,7 +93,7 @@ Showdown Play(Player& knocker, Player& defender) {
   // Eleven melded cards end the hand with no discard.
   if (knocker.curDeadwook > 0) {
     Card* discard = knocker.GetBiggestDeadwook();
-    knocker.OutCard(discard);
+    knocker.Discard(discard);
     result.discard = discard;
   }
   result.knockerGroups = knocker.myCard;

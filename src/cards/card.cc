@@ -82,6 +82,10 @@ void Card::SetWorldPosition(engine::Vec3 pt) {
   if (view) view->SetWorldPosition(pt);
 }
 
+void Card::FinishMotions() {
+  if (view) view->FinishMotions();
+}
+
 void Card::TweenLocalPosition(engine::Vec3 pt, float duration, float delay) {
   if (view) view->TweenLocalPosition(pt, duration, delay);
 }

@@ -80,6 +80,7 @@ class Card {
   void SetLocalPosition(engine::Vec3 pt);
   engine::Vec3 WorldPosition() const;
   void SetWorldPosition(engine::Vec3 pt);
+  void FinishMotions();
   void TweenLocalPosition(engine::Vec3 pt, float duration, float delay = 0);
   void TweenLocalX(float x, float duration, float delay = 0);
   void TweenLocalY(float y, float duration, float delay = 0);

@@ -99,7 +99,7 @@ std::string ArrangementText(const std::vector<std::vector<Card*>>& groups, int32
   std::string text;
   for (size_t g = 0; g < groups.size(); ++g) {
     const std::vector<Card*>& group = groups[g];
-    const bool meld = Player::IsSuit(group) || Player::IsRank(group);
+    const bool meld = Player::IsMeld(group);
     if (g + 1 < groups.size() || meld) {
       text += '[';
       text += GroupText(group);

@@ -63,6 +63,8 @@ class CardView {
   // At `pt` at once, and held there: every motion of the card ends first (its end values taken,
   // then this place), so none pulls the card away again in the frames that follow.
   virtual void SetWorldPosition(engine::Vec3 pt) = 0;
+  // Every motion of the card ends at once, at its end values.
+  virtual void FinishMotions() = 0;
   // Tweens of the card's local position (default easing), starting after `delay`; the start value
   // is read when the tween starts.
   virtual void TweenLocalPosition(engine::Vec3 pt, float duration, float delay = 0) = 0;

@@ -1,5 +1,6 @@
-// Intent: one seat of the table: its cards, their best arrangement into melds and deadwood, and
-// the computer's decisions read from that arrangement.
+// Intent: one seat of the table: its cards, their best arrangement into melds and deadwood, the
+// computer's decisions read from that arrangement, and the showdown's rules. Where the cards lie
+// on the table is not the seat's business.
 //
 // Rules kept:
 // - GetBestCardSorting publishes the arrangement `myCard` (the melds in the order the search chose
@@ -22,19 +23,13 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "cards/card.h"
 #include "cards/card_mask.h"
-#include "engine/math.h"
 #include "records/setting.h"
-
-namespace engine {
-class Node;
-}  // namespace engine
 
 // A list of card masks of fixed capacity: the search's stack of chosen melds and the best
 // arrangement found, kept without allocation.
@@ -64,6 +59,8 @@ class Player {
   static bool IsSuit(std::span<Card* const> list);
   // Three or more cards of one suit, each one rank above the card before it, in list order.
   static bool IsRank(std::span<Card* const> list);
+  // A set or a run; only the last group of an arrangement can be anything else.
+  static bool IsMeld(std::span<Card* const> list) { return IsSuit(list) || IsRank(list); }
   // For each card of removeCards, removes the first entry of originCards that is that card.
   static void RemoveList(std::vector<Card*>& originCards, const std::vector<Card*>& removeCards);
 
@@ -109,70 +106,36 @@ class Player {
   std::vector<std::vector<Card*>> myCard;
   int32_t curDeadwook = 0;
 
-  // ---- The seat's hand on the table (player_hand.cc): its row along the hand line, draws,
-  // discards, meld markers and which cards may be picked up. Refreshes scheduled for the seat
-  // refer to it, so it is neither copied nor moved.
+  // ---- The seat's cards coming in and going out (player_hand.cc). Where they lie on the
+  // table is the table's (table/seat_layout.h), which refers to the seat: it is neither copied
+  // nor moved.
   Player() = default;
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
 
-  // Margin between the screen edge and the outer edge of the outermost card of a hand.
-  static constexpr float startDis = 0.15f;
-
   // Empties the hand for a new deal; myCard stays until the deal's first evaluation.
   void Reset();
-  // Adds a dealt card; nothing else.
+  // Adds a card; nothing else.
   void GetHandCard(Card* card);
-  // Arranges and lays out the whole hand once the deal is out.
-  void SortCard();
-  // The human's and the computer's layouts, each after a fresh evaluation.
-  void SortMyCard();
-  void SortHandCard();
-  // A card drawn from the stock flies into its slot.
-  void InsertDeskCard(Card* card);
-  // A card taken from the discard pile: greyed, and not to be discarded this turn.
-  void InsertCard(Card* card);
-  // Takes `card` out of the hand (the table moves it to the pile) and lays out the rest.
-  void OutCard(Card* card);
-  // Meld markers from the arrangement as it is now.
-  void UpdateFlag();
-  // The slot of `card` in the human's arranged row, its index in `retIndex`; (0, 0, 0) with
-  // `retIndex` untouched when the card is not in the hand.
-  engine::Vec3 GetCardPosition(const Card* card, int32_t& retIndex) const;
-  // The human may pick a deadwood card / no card at all.
-  void Active();
-  void Inactive();
+  // Takes `card` out of the hand, evaluates what is left and counts the discard.
+  void Discard(Card* card);
 
-  // The human may now drag a card out of the hand.
+  // The human may now discard a card of the hand.
   bool isCanOut = false;
-  // y of the seat's hand line, set by the table.
-  float handPostionY = 0;
-  // How far below the hand line the computer's showdown columns begin, set by the table: a
-  // screen too short for the felt under the hand starts them on the line itself.
-  float columnDrop = Card::CardHeight * 0.5f + 0.3f;
   // The seat's points in the running game, kept by the table.
   int32_t winPoint = 0;
-  // A hidden node under the table that times the delayed marker refreshes; set by whoever
-  // creates the seat. Without one (or outside a world) the refreshes are skipped.
-  std::weak_ptr<engine::Node> timeObj;
   std::string name;
-  // The table's screen controller, kept for the table; the seat never uses it.
-  void* scene = nullptr;
 
   // ---- The showdown (player_showdown.cc), read from myCard, whose last group is the deadwood.
   // The deadwood card of the highest rank (the higher suit on a tie); nullptr when there is none.
   Card* GetBiggestDeadwook() const;
   // The same of a group given as a mask: its highest bit; -1 for none.
   static int32_t BiggestDeadwoodBit(CardMask last);
-  // Lays the hand open: melds as columns, the deadwood fanned from the right edge.
-  void ShowCard();
   // A copy of the deadwood group; empty when the last group is a meld.
   std::vector<Card*> GetDeadwoodCard() const;
   // On the knocker: for each of its melds, in myCard order, the cards of `deadwoodList` that
   // extend it. A card fitting two melds is listed under both.
   std::vector<std::vector<Card*>> CheckLayOff(const std::vector<Card*>& deadwoodList) const;
-  // On the knocker: lays its melds out again with the laid-off cards; its hand does not change.
-  void InsertDeadwood(const std::vector<std::vector<Card*>>& deadwoods);
   // On the defender: takes the laid-off cards out of its deadwood and recounts curDeadwook.
   void RemoveDeadwood(const std::vector<std::vector<Card*>>& deadwoods);
   // The deadwood left for the score sheet, empty when the last group is a meld. A copy: the
@@ -200,14 +163,4 @@ class Player {
   std::array<Card*, cardmask::kBits> byBit_{};
   // Groups of earlier arrangements, kept for their storage.
   std::vector<std::vector<Card*>> spareGroups_;
-
-  // ---- hand and showdown helpers
-  // Seat 0 is the human's (the table's Myself), seat 1 the computer's.
-  bool IsMyself() const { return id == 0; }
-  void ScheduleUpdateFlag(float delay);
-  // Expires with the seat, so a refresh still pending then does nothing, whichever of the seat,
-  // its timer and the world goes first.
-  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
-  // Where the showdown columns of this seat start.
-  float ColumnBaseY() const;
 };

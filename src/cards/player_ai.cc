@@ -55,7 +55,7 @@ bool Player::NeedPass(const Card* card) const {
 Card* Player::GetOutCard() const {
   if (!myCard.empty()) {
     const std::vector<Card*>& deadwood = myCard.back();
-    if (IsSuit(deadwood) || IsRank(deadwood)) {
+    if (IsMeld(deadwood)) {
       engine::Log("All Suit or Rank! myCard count:" + std::to_string(myCard.size()) +
                   "last count = " + std::to_string(deadwood.size()) +
                   "curDeadwook = " + std::to_string(curDeadwook));

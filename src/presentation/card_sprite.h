@@ -81,6 +81,7 @@ class CardSprite : public engine::Behaviour, public CardView {
   void SetLocalPosition(engine::Vec3 pt) override { Node::SetLocalPosition(pt); }
   engine::Vec3 WorldPosition() const override { return Node::WorldPosition(); }
   void SetWorldPosition(engine::Vec3 pt) override;
+  void FinishMotions() override { FinishEveryTween(); }
   void TweenLocalPosition(engine::Vec3 pt, float duration, float delay = 0) override;
   void TweenLocalX(float x, float duration, float delay = 0) override;
   void TweenLocalY(float y, float duration, float delay = 0) override;

@@ -43,6 +43,7 @@
 #include "model/game.h"
 #include "model/hand.h"
 #include "table/saved_game.h"
+#include "table/seat_layout.h"
 #include "table/services.h"
 #include "table/table_content.h"
 #include "table/table_layout.h"
@@ -84,6 +85,10 @@ class GameDesk : public engine::Behaviour {
   float GetGameCenterY() const;
   // The rows of the table on this screen, worked out afresh from its size and safe insets.
   TableLayout Layout() const;
+  // Lays the table out again for the screen as it is now (after a resize or a turn of the
+  // phone): every card, counter and badge moves to its place in the new layout, in whatever
+  // step of the hand the table is; nothing of the hand changes (game_desk_layout.cc).
+  void Relayout();
   // The x of the discard pile, and the y of a seat's hand line, in world units.
   float PileX() const { return outCardPositionX; }
   float HandY(int32_t seat) const { return playerHandPointY[static_cast<size_t>(seat)]; }
@@ -113,6 +118,11 @@ class GameDesk : public engine::Behaviour {
   // The seat's cards as they lie on the table, arranged.
   const Player& Seat(int32_t seat) const { return *players[static_cast<size_t>(seat)]; }
   Player& Seat(int32_t seat) { return *players[static_cast<size_t>(seat)]; }
+  // Where a seat's cards lie on the table.
+  const SeatLayout& SeatLayoutOf(int32_t seat) const {
+    return *seatLayouts[static_cast<size_t>(seat)];
+  }
+  SeatLayout& SeatLayoutOf(int32_t seat) { return *seatLayouts[static_cast<size_t>(seat)]; }
   // The 52 cards in the order they were shuffled to.
   const std::vector<Card*>& Deck() const { return gameCards; }
   // Cards on the stock as the table shows them, and its top card (nullptr when empty).
@@ -195,8 +205,6 @@ class GameDesk : public engine::Behaviour {
   // it cancels.
   void StopEverything();
   engine::Routine SendCard();
-  // The x of slot `i` of the deal for seat `seat`.
-  float DealSlotX(int32_t seat, int32_t i) const;
 
   // ---- the first-card offer and the turns (game_desk_offer.cc, game_desk_turns.cc)
   void AskPass(int32_t playerID);
@@ -264,6 +272,10 @@ class GameDesk : public engine::Behaviour {
 
   // ---- every frame (game_desk_frame.cc)
   void PlaceBadgesByHands(const TableLayout& layout);
+  // The hand lines, the seats' measures, the badges, the counters' homes and the stock counter.
+  void PlaceRows(const TableLayout& layout);
+  // Where stock card `i` (from the bottom) lies when the centre row is at `centerY`.
+  engine::Vec3 StockPlace(size_t i, float centerY) const;
   void ShowBadgeFrame(engine::Image& frame, engine::Image& image, Action action);
   void UpdateLabels();
   void PopRemainCounter();
@@ -286,6 +298,8 @@ class GameDesk : public engine::Behaviour {
   std::vector<Card*> gameCards;
   std::array<Card*, model::kDeckSize> cardOf_{};
   std::array<std::unique_ptr<Player>, 2> players;
+  // Where each seat's cards lie on the table.
+  std::array<std::unique_ptr<SeatLayout>, 2> seatLayouts;
   int32_t first = Opponent;
   int32_t playCount = 0;
   // How the computer plays this game, and whether its band was taken from the record.
@@ -301,6 +315,8 @@ class GameDesk : public engine::Behaviour {
   std::array<float, 2> playerHandPointY{0, 0};
   float outCardPositionX = 2.5f;
   float deskCardPositionX = -2.5f;
+  // The centre row as last placed, which the pile's cards are scattered about.
+  float placedCenterY_ = 0;
   float scale = 1;
   Card* dragCard = nullptr;
   engine::Vec3 screenPosition;

@@ -15,12 +15,6 @@ using engine::Wait;
 
 void GameDesk::ReadyToSendCard() { StartRoutine(SendCard()); }
 
-float GameDesk::DealSlotX(int32_t seat, int32_t i) const {
-  const float step = (10.8f - 2 * Player::startDis - Card::CardWidth) / 9;
-  if (seat == Myself) return Player::startDis - 5.4f + Card::CardWidth * 0.5f + step * i;
-  return 5.4f - Player::startDis - Card::CardWidth * 0.5f - step * i;
-}
-
 engine::Routine GameDesk::SendCard() {
   TraceCall("SendCard");
   // The model deals at once; the routine then lays its deal out card by card, from the top of
@@ -38,7 +32,7 @@ engine::Routine GameDesk::SendCard() {
   const auto deal = [this](int32_t seat, int32_t pair) {
     undealt_ -= 1;
     Card* card = gameCards[static_cast<size_t>(StockCount())];
-    card->SendTo({DealSlotX(seat, pair), playerHandPointY[seat], 0}, seat);
+    card->SendTo(seatLayouts[seat]->DealSlot(pair), seat);
     card->SetSortOrder(200 + 2 * pair);
     players[seat]->GetHandCard(card);
   };
@@ -58,8 +52,8 @@ engine::Routine GameDesk::SendCard() {
   OpenFirstCard();
   co_await Wait(waits::kFaceUpToSort);
   TraceCall("SortCard");
-  players[Myself]->SortCard();
-  players[Opponent]->SortCard();
+  seatLayouts[Myself]->SortCard();
+  seatLayouts[Opponent]->SortCard();
   if (players[Myself]->handCard.size() > 10 || players[Opponent]->handCard.size() > 10)
     engine::Log("send card > 10");
   co_await Wait(waits::kSortToOffer);

@@ -130,7 +130,7 @@ void GameDesk::Drag() {
     return;
   }
   int retIndex = 0;
-  card->MoveTo(human.GetCardPosition(card, retIndex));
+  card->MoveTo(seatLayouts[Myself]->GetCardPosition(card, retIndex));
   card->SetSortOrder(200 + 2 * retIndex);
   CheckOutCard();
 }

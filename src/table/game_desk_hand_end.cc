@@ -22,7 +22,7 @@
 void GameDesk::OnKnockBtn() {
   TraceInput("OnKnockBtn", nullptr);
   if (!players[Myself]->isCanOut || !HumanMay(model::ActionKind::Knock)) return;
-  players[Myself]->Inactive();
+  seatLayouts[Myself]->Inactive();
   OnPlayerKnock(Myself);
   UncheckOutCard();
   content_.scene->TurnToYour();
@@ -32,7 +32,7 @@ void GameDesk::OnKnockBtn() {
 void GameDesk::OnGinBtn() {
   TraceInput("OnGinBtn", nullptr);
   if (!players[Myself]->isCanOut || !HumanMay(model::ActionKind::Gin)) return;
-  players[Myself]->Inactive();
+  seatLayouts[Myself]->Inactive();
   OnPlayerGin(Myself);
   UncheckOutCard();
   content_.scene->TurnToYour();
@@ -41,7 +41,7 @@ void GameDesk::OnGinBtn() {
 void GameDesk::OnBigGinBtn() {
   TraceInput("OnBigGinBtn", nullptr);
   if (!players[Myself]->isCanOut || !HumanMay(model::ActionKind::BigGin)) return;
-  players[Myself]->Inactive();
+  seatLayouts[Myself]->Inactive();
   OnPlayerBigGin(Myself);
   UncheckOutCard();
   for (Card* card : players[Myself]->handCard) card->SetJustGet(false);
@@ -61,7 +61,7 @@ void GameDesk::EndHand(int32_t player, model::ActionKind kind) {
     card->SetSortOrder(221);
     card->DiscardTo(target);
   }
-  players[player]->OutCard(card);
+  seatLayouts[player]->OutCard(card);
 }
 
 void GameDesk::OnPlayerKnock(int32_t player) {
@@ -102,9 +102,9 @@ void GameDesk::PlayHammerSound() { PlaySound("hammer"); }
 void GameDesk::GameFinish() {
   UncheckOutCard();
   UncheckGetCard();
-  players[Myself]->Inactive();
-  players[Myself]->ShowCard();
-  players[Opponent]->ShowCard();
+  seatLayouts[Myself]->Inactive();
+  seatLayouts[Myself]->ShowCard();
+  seatLayouts[Opponent]->ShowCard();
   After(DESK_STEP(PlayFirstShowCardSound), waits::kShowdownSound);
   for (int32_t i = 0; i < StockCount(); ++i) gameCards[static_cast<size_t>(i)]->SetVisible(false);
   for (int32_t i = 0; i < PileCount(); ++i) PileCard(i)->SetVisible(false);
@@ -146,8 +146,8 @@ void GameDesk::PlayerLayOff() {
   const int32_t knocker = result().ender;
   const int32_t defender = 1 - knocker;
   const auto lists = players[knocker]->CheckLayOff(players[defender]->GetDeadwoodCard());
-  players[knocker]->InsertDeadwood(lists);
-  players[defender]->RemoveDeadwood(lists);
+  seatLayouts[knocker]->InsertDeadwood(lists);
+  seatLayouts[defender]->RemoveDeadwood(lists);
   content_.deadwoodFrameSelf->SetText(std::to_string(players[Myself]->curDeadwook));
   content_.deadwoodFrameOpponent->SetText(std::to_string(players[Opponent]->curDeadwook));
   content_.deadwoodFrameSelf->UpdateScale();

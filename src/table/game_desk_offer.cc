@@ -93,7 +93,7 @@ void GameDesk::OnPassCardClick(Card* card) {
   TraceInput("OnPassCardClick", card);
   if (card == nullptr || card != PileTop() || !HumanMay(model::ActionKind::TakeOffer)) return;
   Apply(model::ActionKind::TakeOffer);
-  players[Myself]->InsertCard(card);
+  seatLayouts[Myself]->InsertCard(card);
   ClearCardHandler(card);
   content_.scene->OnPlayerTurn(Myself);
   PlaySound("sendCard");
@@ -143,7 +143,7 @@ void GameDesk::OnEnemyPass() {
 void GameDesk::EnemyReadyToGetDeskCard() {
   Card* card = PileTop();
   if (!Apply(model::ActionKind::TakeOffer)) return;
-  players[Opponent]->InsertCard(card);
+  seatLayouts[Opponent]->InsertCard(card);
   PlaySound("sendCard");
   After(DESK_STEP(ReadyToOutCard), waits::kComputerTakesToDiscard);
 }
@@ -153,7 +153,7 @@ void GameDesk::PlayerGetFirstCard() {
   Card* card = StockTop();
   if (!Apply(model::ActionKind::DrawStock)) return;
   ClearCardHandler(card);
-  players[Myself]->InsertDeskCard(card);
+  seatLayouts[Myself]->InsertDeskCard(card);
   After(DESK_STEP(PlayTakeCardSound), waits::kTakeCardSound);
   After(DESK_STEP(ReadyToOutCard), waits::kHumanTakesToDiscard);
 }

@@ -38,7 +38,7 @@ void GameDesk::Resume(const SavedGame& game, const model::Hand& hand) {
     int32_t slot = 0;
     for (CardMask left = hand.handOf(seat); left != 0; left &= left - 1, ++slot) {
       Card* card = CardOf(static_cast<model::CardId>(cardmask::Lowest(left)));
-      card->SendTo({DealSlotX(seat, std::min(slot, 9)), playerHandPointY[seat], 0}, seat);
+      card->SendTo(seatLayouts[seat]->DealSlot(std::min(slot, 9)), seat);
       player.GetHandCard(card);
     }
     player.outCount = hand.outCount(seat);
@@ -48,8 +48,8 @@ void GameDesk::Resume(const SavedGame& game, const model::Hand& hand) {
     PileCard(i)->OpenTo({outCardPositionX, GetGameCenterY(), 0});
     PileCard(i)->SetSortOrder(2 * i);
   }
-  players[Myself]->SortCard();
-  players[Opponent]->SortCard();
+  seatLayouts[Myself]->SortCard();
+  seatLayouts[Opponent]->SortCard();
 
   const int32_t seat = hand.toAct();
   switch (hand.phase()) {

@@ -43,46 +43,32 @@ void GameDesk::Start() {
   first = Myself;
   for (int32_t seat = Myself; seat <= Opponent; ++seat) {
     players[seat] = std::make_unique<Player>();
+    seatLayouts[seat] = std::make_unique<SeatLayout>(*players[seat]);
     // The seat times its delayed marker refreshes on a hidden node of the table's own.
     engine::Node* timer = AddChild<engine::Node>("timeObj");
     timer->SetActive(false);
-    players[seat]->timeObj = timer->weak_from_this();
+    seatLayouts[seat]->timeObj = timer->weak_from_this();
   }
-
-  const TableLayout layout = Layout();
-  playerHandPointY = layout.handY;
 
   for (int32_t seat = Myself; seat <= Opponent; ++seat) {
     Player& player = *players[seat];
-    player.handPostionY = playerHandPointY[seat];
-    player.columnDrop = layout.computerColumnDrop;
     player.id = seat;
     player.AIMode = Setting::Level1;
     player.AIScore = Setting::Level1;
-    player.scene = content_.scene;
   }
   ChooseStrength();
   SetName();
   playCount = 1;
 
-  PlaceBadgesByHands(layout);
-  const float halfCard = Card::CardHeight * 0.5f * 100;
-  content_.deadwoodFrameSelf->SetPosition({445, playerHandPointY[Myself] * 100 + halfCard + 30, 0});
-  content_.deadwoodFrameOpponent->SetPosition(
-      {445, playerHandPointY[Opponent] * 100 - 48 - Card::CardHeight * 100 - 30 - 30, 0});
-  content_.deadwoodFrameOpponent->SaveOldPos();
-  content_.deadwoodFrameSelf->SaveOldPos();
-
+  const TableLayout layout = Layout();
+  PlaceRows(layout);
   // The stock climbs up and to the left by one step every four cards; the top card is drawn last.
-  const float centerY = layout.centerY;
   for (size_t i = 0; i < gameCards.size(); ++i) {
     Card* card = gameCards[i];
-    const float step = static_cast<float>(i / 4);
     card->SetVisible(true);
-    card->SetLocalPosition({deskCardPositionX - 0.015f * step, centerY + 0.024f * step, 0});
+    card->SetLocalPosition(StockPlace(i, layout.centerY));
     card->SetSortOrder(static_cast<int>(i));
   }
-  content_.remainCounter->SetLocalPosition({deskCardPositionX * 100, centerY * 100 - 100, 0});
 }
 
 void GameDesk::ChooseStrength() {
@@ -139,10 +125,8 @@ void GameDesk::ResetCard() {
   const float centerY = GetGameCenterY();
   for (size_t i = 0; i < gameCards.size(); ++i) {
     Card* card = gameCards[i];
-    const float step = static_cast<float>(i / 4);
     card->SetVisible(true);
-    card->TweenLocalPosition({deskCardPositionX - 0.015f * step, centerY + 0.024f * step, 0},
-                             0.35f);
+    card->TweenLocalPosition(StockPlace(i, centerY), 0.35f);
     card->SetSortOrder(static_cast<int>(i));
   }
 }
@@ -158,11 +142,11 @@ void GameDesk::GameBegin() {
 void GameDesk::ResetGame() {
   // A restart may come while the human could still discard, even with a card held up: the new
   // hand must not take that discard, during its deal or after.
-  players[Myself]->Inactive();
+  seatLayouts[Myself]->Inactive();
   dragCard = nullptr;
   isDrag = false;
-  players[Myself]->Reset();
-  players[Opponent]->Reset();
+  seatLayouts[Myself]->Reset();
+  seatLayouts[Opponent]->Reset();
   // A card still on offer loses its handler, so neither a tap nor the Pass control can take up
   // the old offer once the next deal runs.
   for (Card* card : gameCards) {

@@ -20,7 +20,7 @@ void GameDesk::ReadyToOutCard() {
   const int32_t seat = hand_.toAct();
   const model::Ending offered = hand_.endingOffered();
   if (seat == Myself) {
-    players[Myself]->Active();
+    seatLayouts[Myself]->Active();
     CheckOutCard();
     if (offered == model::Ending::BigGin) {
       content_.scene->OnActionBigGin();
@@ -57,8 +57,8 @@ void GameDesk::OutCard(int32_t playerID, Card* card) {
     card->SetSortOrder(221);
     card->OutAndTurnTo(target, angle);
   }
-  players[playerID]->OutCard(card);
-  if (playerID == Myself) players[Myself]->Inactive();
+  seatLayouts[playerID]->OutCard(card);
+  if (playerID == Myself) seatLayouts[Myself]->Inactive();
   UncheckOutCard();
 
   if (playerID == Opponent) {
@@ -95,17 +95,16 @@ void GameDesk::ActivePlayer(int32_t playerID) {
     CheckGetCard();
     return;
   }
-  Player& computer = *players[Opponent];
   Card* pile = TakeablePile();
   if (ComputerChoice().kind == model::ActionKind::TakePile) {
     if (!Apply(model::ActionKind::TakePile)) return;
-    computer.InsertCard(pile);
+    seatLayouts[Opponent]->InsertCard(pile);
     PlaySound("sendCard");
     ClearCardHandler(pile);
   } else {
     Card* card = StockTop();
     if (!Apply(model::ActionKind::DrawStock)) return;
-    computer.InsertDeskCard(card);
+    seatLayouts[Opponent]->InsertDeskCard(card);
     PlaySound("sendCard");
   }
   After(DESK_STEP(ReadyToOutCard), waits::kComputerTakesToDiscard);
@@ -118,7 +117,7 @@ void GameDesk::OnDeskCardClick(Card* card) {
   ClearCardHandler(card);
   Apply(model::ActionKind::DrawStock);
   UncheckGetCard();
-  players[Myself]->InsertDeskCard(card);
+  seatLayouts[Myself]->InsertDeskCard(card);
   After(DESK_STEP(PlayTakeCardSound), waits::kTakeCardSound);
   After(DESK_STEP(ReadyToOutCard), waits::kHumanTakesToDiscard);
 }
@@ -128,7 +127,7 @@ void GameDesk::OnCardClick(Card* card) {
   if (card == nullptr || card != TakeablePile() || !HumanMay(model::ActionKind::TakePile)) return;
   UncheckGetCard();
   Apply(model::ActionKind::TakePile);
-  players[Myself]->InsertCard(card);
+  seatLayouts[Myself]->InsertCard(card);
   ClearCardHandler(card);
   if (Card* stock = StockTop()) ClearCardHandler(stock);
   PlaySound("sendCard");

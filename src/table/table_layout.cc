@@ -1,7 +1,7 @@
 #include "table/table_layout.h"
 
 #include "cards/card.h"
-#include "cards/hand_layout.h"
+#include "table/hand_layout.h"
 
 namespace {
 
@@ -74,6 +74,12 @@ TableLayout TabletLayout(const TableScreen& screen) {
 
 TableLayout LayOutTable(const TableScreen& screen) {
   const float tallness = screen.height * 1080 / screen.width;
-  if (tallness < kPhoneTallness && tallness >= kTabletTallness) return TabletLayout(screen);
-  return PhoneLayout(screen);
+  TableLayout layout = tallness < kPhoneTallness && tallness >= kTabletTallness
+                           ? TabletLayout(screen)
+                           : PhoneLayout(screen);
+  // Tall screens get longer showdown columns and wider steps in them.
+  layout.columnCapacity = tallness < 1900 ? 3 : 4;
+  layout.showStep = tallness < 1700 ? 0.8f : 1.0f;
+  layout.layOffStep = tallness < 1700 ? 0.9f : 1.0f;
+  return layout;
 }

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 struct TableScreen {
   float width = 0, height = 0;           // pixels
@@ -31,6 +32,11 @@ struct TableLayout {
   std::array<float, 2> badgeY{0, 0};   // canvas units, by seat: a seat's action badge
   float barScale = 1;                  // the bar's scale about the screen's safe lower edge
   float computerColumnDrop = 0;        // world units below its line: the computer's showdown
+  // The showdown's columns: cards in one before it splits, and the steps between them when
+  // shown and after a lay-off (world units).
+  int32_t columnCapacity = 3;
+  float showStep = 0.8f;
+  float layOffStep = 0.9f;
 };
 
 // The bar along the foot of the screen, in canvas units above its safe lower edge at scale 1:

@@ -91,6 +91,7 @@ class Trace::CardWatch : public CardView {
   }
   Vec3 WorldPosition() const override { return inner_->WorldPosition(); }
   void SetWorldPosition(Vec3 pt) override { inner_->SetWorldPosition(pt); }
+  void FinishMotions() override { inner_->FinishMotions(); }
   void TweenLocalPosition(Vec3 pt, float duration, float delay) override {
     At(Op("TweenLocalPosition"), pt).Field("duration", duration).Field("delay", delay);
     inner_->TweenLocalPosition(pt, duration, delay);

@@ -51,6 +51,7 @@ struct FakeCardView : CardView {
   void SetLocalPosition(engine::Vec3 pt) override { target = pt; }
   engine::Vec3 WorldPosition() const override { return target; }
   void SetWorldPosition(engine::Vec3 pt) override { target = pt; }
+  void FinishMotions() override {}
   // The seat asks for the whole move before the one-axis ones that follow it, so applying them
   // in call order gives the end place.
   void TweenLocalPosition(engine::Vec3 pt, float duration, float delay) override {

@@ -142,14 +142,14 @@ TEST(TableLayout, NothingOverlapsOrLeavesTheScreenInPlayOrAtTheShowdown) {
     // wider then), the counters popped up at their largest.
     Player& player = rig.desk.Seat(GameDesk::Myself);
     Player& computer = rig.desk.Seat(GameDesk::Opponent);
-    player.ShowCard();
-    computer.ShowCard();
+    rig.desk.SeatLayoutOf(GameDesk::Myself).ShowCard();
+    rig.desk.SeatLayoutOf(GameDesk::Opponent).ShowCard();
     rig.Run(1);
     const auto layOff = computer.CheckLayOff(player.GetDeadwoodCard());
     std::vector<Card*> laidOff;
     for (const auto& list : layOff) laidOff.insert(laidOff.end(), list.begin(), list.end());
     ASSERT_EQ(laidOff.size(), 2u);
-    computer.InsertDeadwood(layOff);
+    rig.desk.SeatLayoutOf(GameDesk::Opponent).InsertDeadwood(layOff);
     for (DeadwoodFrame* counter : {rig.table.deadwoodSelf, rig.table.deadwoodOpponent}) {
       counter->SetText("98");
       counter->Show();

@@ -35,8 +35,8 @@ TEST(Setup, LayoutFollowsTheScreenAndItsInsets) {
     EXPECT_NEAR(desk.HandY(0), c.human, 1e-4);
     EXPECT_NEAR(desk.HandY(1), c.opponent, 1e-4);
     EXPECT_NEAR(desk.GetGameCenterY(), c.centre, 1e-4);
-    EXPECT_FLOAT_EQ(desk.Seat(0).handPostionY, c.human);
-    EXPECT_FLOAT_EQ(desk.Seat(1).handPostionY, c.opponent);
+    EXPECT_FLOAT_EQ(desk.SeatLayoutOf(0).lineY, c.human);
+    EXPECT_FLOAT_EQ(desk.SeatLayoutOf(1).lineY, c.opponent);
 
     // The stock climbs up and to the left every four cards, the top card drawn last.
     for (int i : {0, 3, 4, 51}) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cards/player.h"
+#include "table/seat_layout.h"
 #include "engine/headless_host.h"
 #include "fake_card_view.h"
 #include "test_hands.h"
@@ -22,10 +23,11 @@ constexpr const char* kNoMeld = "2S 4H 6C 8D TS QH AC 3D 5S 7H";
 struct Table {
   ViewedDeck cards;
   Player seat;
+  SeatLayout layout{seat};
 
   explicit Table(int32_t id) {
     seat.id = id;
-    seat.handPostionY = kLine;
+    layout.lineY = kLine;
   }
   Card* operator[](const char* name) { return One(cards.deck, name); }
   void Deal(const char* hand) {
@@ -49,9 +51,9 @@ TEST_P(Row, RunsFromEdgeToEdgeInKeyOrder) {
   table.Deal(kNoMeld);
   Card* drawn = c.drawn == nullptr ? nullptr : table[c.drawn];
   if (drawn == nullptr) {
-    table.seat.SortCard();
+    table.layout.SortCard();
   } else {
-    table.seat.InsertDeskCard(drawn);
+    table.layout.InsertDeskCard(drawn);
   }
   // Without a meld the arrangement is the hand in key order, on either seat.
   const std::vector<Card*> shown = table.seat.myCard.back();
@@ -98,7 +100,7 @@ TEST(MyRow, ShowsTheMeldsFirstLoweredThenTheDeadwood) {
   table.Deal(kThreeMelds);
   // Markers left from an earlier arrangement.
   for (Card* card : table.seat.handCard) card->SetFlag(2);
-  table.seat.SortMyCard();
+  table.layout.SortMyCard();
   std::string places;
   for (const auto& group : table.seat.myCard) {
     for (const Card* card : group) places += CardName(*card) + " " + Place(card) + " ";
@@ -126,7 +128,7 @@ TEST_P(Markers, AppearAfterTheirDelay) {
   const MarkerCase& c = GetParam();
   engine::HeadlessHost host;
   Table table(c.seat);
-  table.seat.timeObj = host.GetWorld().Root().AddChild<engine::Node>("timeObj")->weak_from_this();
+  table.layout.timeObj = host.GetWorld().Root().AddChild<engine::Node>("timeObj")->weak_from_this();
   c.change(table);
   const auto marked = [&table] {
     std::string flags;
@@ -150,32 +152,32 @@ TEST_P(Markers, AppearAfterTheirDelay) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, Markers,
     ::testing::Values(
-        MarkerCase{"AfterTheDeal", kMyself, [](Table& t) { t.Deal(kThreeMelds); t.seat.SortCard(); },
+        MarkerCase{"AfterTheDeal", kMyself, [](Table& t) { t.Deal(kThreeMelds); t.layout.SortCard(); },
                    18},
         MarkerCase{"AfterADrawFromTheStock", kMyself,
                    [](Table& t) {
                      t.Deal("5S 6S 7S 8S 8H 8C 2D 3D 4D");
-                     t.seat.InsertDeskCard(t["KH"]);
+                     t.layout.InsertDeskCard(t["KH"]);
                    },
                    42},
         MarkerCase{"AfterTakingTheDiscard", kMyself,
                    [](Table& t) {
                      t.Deal("5S 6S 7S 8S 8H 8C 2D 3D 4D");
-                     t.seat.InsertCard(t["KH"]);
+                     t.layout.InsertCard(t["KH"]);
                    },
                    18},
         MarkerCase{"AfterADiscard", kMyself,
                    [](Table& t) {
                      t.Deal(kThreeMelds);
                      t.seat.GetHandCard(t["QC"]);
-                     t.seat.OutCard(t["QC"]);
+                     t.layout.OutCard(t["QC"]);
                    },
                    18},
         MarkerCase{"NeverOnTheComputersCards", kOpponent,
                    [](Table& t) {
                      t.Deal("5S 6S 7S 8S 8H 8C 2D 3D 4D");
-                     t.seat.SortCard();
-                     t.seat.InsertDeskCard(t["KH"]);
+                     t.layout.SortCard();
+                     t.layout.InsertDeskCard(t["KH"]);
                    },
                    0}),
     [](const ::testing::TestParamInfo<MarkerCase>& info) { return info.param.name; });
@@ -183,11 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MarkersTest, EveryRefreshRunsWithTheArrangementOfItsOwnMoment) {
   engine::HeadlessHost host;
   Table table(kMyself);
-  table.seat.timeObj = host.GetWorld().Root().AddChild<engine::Node>("timeObj")->weak_from_this();
+  table.layout.timeObj = host.GetWorld().Root().AddChild<engine::Node>("timeObj")->weak_from_this();
   table.Deal("5S 6S 8S 8H 8C 2D 3D 4D KH JD QC");
-  table.seat.OutCard(table["QC"]);  // its refresh is due at 0.3
+  table.layout.OutCard(table["QC"]);  // its refresh is due at 0.3
   host.Step(6);
-  table.seat.InsertDeskCard(table["7S"]);  // makes 5S 6S 7S a meld; its refresh is due at 0.8
+  table.layout.InsertDeskCard(table["7S"]);  // makes 5S 6S 7S a meld; its refresh is due at 0.8
   host.Step(11);
   EXPECT_EQ(table["5S"]->curFlag, 0);
   host.Step();  // 0.3: the earlier refresh runs, and sees the draw
@@ -200,31 +202,31 @@ TEST(MarkersTest, ASeatAndItsWorldMayEndInEitherOrder) {
   {
     engine::HeadlessHost host;
     auto table = std::make_unique<Table>(kMyself);
-    table->seat.timeObj =
+    table->layout.timeObj =
         host.GetWorld().Root().AddChild<engine::Node>("timeObj")->weak_from_this();
     table->Deal(kThreeMelds);
-    table->seat.SortCard();
+    table->layout.SortCard();
     table.reset();  // the seat and its cards go while the refresh is pending
     host.Step(30);
   }
   Table table(kMyself);
   {
     engine::HeadlessHost host;
-    table.seat.timeObj = host.GetWorld().Root().AddChild<engine::Node>("timeObj")->weak_from_this();
+    table.layout.timeObj = host.GetWorld().Root().AddChild<engine::Node>("timeObj")->weak_from_this();
     table.Deal(kThreeMelds);
-    table.seat.SortCard();
+    table.layout.SortCard();
   }
   // The world went first: the seat plays on without markers.
-  table.seat.OutCard(table["KH"]);
+  table.layout.OutCard(table["KH"]);
   EXPECT_EQ(table["5S"]->curFlag, 0);
 }
 
 TEST(MarkersTest, WithoutAWorldTheHandStillWorks) {
   Table table(kMyself);
   table.Deal(kThreeMelds);
-  table.seat.SortCard();
-  table.seat.InsertDeskCard(table["QC"]);
-  table.seat.OutCard(table["QC"]);
+  table.layout.SortCard();
+  table.layout.InsertDeskCard(table["QC"]);
+  table.layout.OutCard(table["QC"]);
   EXPECT_EQ(table.seat.curDeadwook, 10);
   EXPECT_EQ(table.seat.outCount, 1);
 }
@@ -244,9 +246,9 @@ TEST_P(Slot, IsTheCardsPlaceInTheArrangedRow) {
   const SlotCase& c = GetParam();
   Table table(kMyself);
   table.Deal(c.hand);
-  table.seat.SortMyCard();
+  table.layout.SortMyCard();
   int32_t retIndex = 77;
-  const engine::Vec3 at = table.seat.GetCardPosition(table[c.card], retIndex);
+  const engine::Vec3 at = table.layout.GetCardPosition(table[c.card], retIndex);
   EXPECT_EQ(retIndex, c.index < 0 ? 77 : c.index);
   EXPECT_NEAR(at.x, c.x, kTolerance);
   EXPECT_NEAR(at.y, c.y, kTolerance);
@@ -277,20 +279,20 @@ std::string Clickable(const std::vector<Card*>& cards) {
 TEST(Picking, OnlyDeadwoodAndTheJustTakenCardStaysGreyUntilTheDiscard) {
   Table table(kMyself);
   table.Deal("5S 6S 7S 8S 8H 8C 2D 3D 4D QC");
-  table.seat.SortCard();
-  table.seat.InsertCard(table["KH"]);
+  table.layout.SortCard();
+  table.layout.InsertCard(table["KH"]);
   EXPECT_TRUE(table["KH"]->isJustGet);
   EXPECT_TRUE(ViewedDeck::View(table["KH"]).greyed);
-  table.seat.Active();
+  table.layout.Active();
   EXPECT_TRUE(table.seat.isCanOut);
   // The just-taken card gets its hit box back with the deadwood; the table refuses to drag it.
   EXPECT_EQ(Clickable(table.seat.handCard), "QC KH ");
-  table.seat.Inactive();
+  table.layout.Inactive();
   EXPECT_FALSE(table.seat.isCanOut);
   EXPECT_EQ(Clickable(table.seat.handCard), "");
 
   table["QC"]->SetFlag(1);
-  table.seat.OutCard(table["QC"]);
+  table.layout.OutCard(table["QC"]);
   EXPECT_EQ(table["QC"]->curFlag, 0);
   EXPECT_EQ(table.seat.outCount, 1);
   EXPECT_EQ(table.seat.handCard.size(), 10u);
@@ -304,8 +306,8 @@ TEST(Picking, AHandWithoutDeadwoodOffersNoCardButMayStillEnd) {
   for (const char* hand : {"AS 2S 3S 4H 5H 6H 7D 8D 9D TD", "AS 2S 3S 4S 5H 6H 7H 8D 9D TD"}) {
     Table table(kMyself);
     table.Deal(hand);
-    table.seat.SortMyCard();
-    table.seat.Active();
+    table.layout.SortMyCard();
+    table.layout.Active();
     EXPECT_TRUE(table.seat.isCanOut) << hand;
     EXPECT_EQ(Clickable(table.seat.handCard), "") << hand;
   }
@@ -314,8 +316,8 @@ TEST(Picking, AHandWithoutDeadwoodOffersNoCardButMayStillEnd) {
 TEST(ComputerHand, TakesTheDiscardFaceDownAndKeepsKeyOrder) {
   Table table(kOpponent);
   table.Deal("QH 2S 9D 5C 7H 3D KS 4C 8S JD");
-  table.seat.SortCard();
-  table.seat.InsertCard(table["6H"]);
+  table.layout.SortCard();
+  table.layout.InsertCard(table["6H"]);
   const FakeCardView& taken = ViewedDeck::View(table["6H"]);
   EXPECT_TRUE(taken.faceDownAtOnce);
   EXPECT_TRUE(taken.greyed);
@@ -327,9 +329,9 @@ TEST(ComputerHand, TakesTheDiscardFaceDownAndKeepsKeyOrder) {
 TEST(Reset, EmptiesTheHandButKeepsTheLastArrangement) {
   Table table(kMyself);
   table.Deal(kThreeMelds);
-  table.seat.SortMyCard();
-  table.seat.OutCard(table["KH"]);
-  table.seat.Reset();
+  table.layout.SortMyCard();
+  table.layout.OutCard(table["KH"]);
+  table.layout.Reset();
   EXPECT_TRUE(table.seat.handCard.empty());
   EXPECT_EQ(table.seat.stackList.size(), 0);
   EXPECT_EQ(table.seat.curDeadwook, 0);

@@ -5,9 +5,10 @@
 #include <cmath>
 
 #include "cards/player.h"
-#include "cards/screen_size.h"
 #include "engine/log.h"
 #include "fake_card_view.h"
+#include "table/seat_layout.h"
+#include "table/table_layout.h"
 #include "test_hands.h"
 
 namespace {
@@ -24,12 +25,21 @@ float HandLine(int32_t seat) { return seat == kMyself ? -5.5f : 5.5f; }
 struct Showdown : ::testing::Test {
   ViewedDeck cards;
   Player knocker, defender;
+  SeatLayout knockerLayout{knocker}, defenderLayout{defender};
 
-  void SetUp() override { ScreenSize::Set(1080, 1800); }
-  void TearDown() override { ScreenSize::Set(1080, 1920); }
+  void SetUp() override { Screen(1080, 1800); }
+  // The columns' measures of a screen of that size.
+  void Screen(float width, float height) {
+    const TableLayout layout = LayOutTable({width, height});
+    for (SeatLayout* seat : {&knockerLayout, &defenderLayout}) {
+      seat->columnCapacity = layout.columnCapacity;
+      seat->showStep = layout.showStep;
+      seat->layOffStep = layout.layOffStep;
+    }
+  }
   void Seat(Player& seat, int32_t id, const char* hand) {
     seat.id = id;
-    seat.handPostionY = HandLine(id);
+    (&seat == &knocker ? knockerLayout : defenderLayout).lineY = HandLine(id);
     seat.handCard = Hand(cards.deck, hand);
     seat.GetBestCardSorting(seat.handCard);
   }
@@ -81,7 +91,7 @@ TEST_P(LayOff, ListsWhatFitsAndTakesItOutOfTheDefendersDeadwood) {
   Seat(defender, kOpponent, c.defender);
   const auto lists = knocker.CheckLayOff(defender.GetDeadwoodCard());
   EXPECT_EQ(GroupsText(lists), c.lists);
-  defender.RemoveDeadwood(lists);
+  defenderLayout.RemoveDeadwood(lists);
   EXPECT_EQ(defender.curDeadwook, c.deadwoodAfter);
   std::string shown;
   for (const Card* card : defender.EndHandCard()) {
@@ -127,13 +137,13 @@ class Show : public Showdown, public ::testing::WithParamInterface<ShowCase> {};
 
 TEST_P(Show, LaysTheMeldsOutAsColumnsAndFansTheDeadwood) {
   const ShowCase& c = GetParam();
-  ScreenSize::Set(c.width, c.height);
+  Screen(c.width, c.height);
   Seat(knocker, c.seat, kShownHand);
   for (Card* card : knocker.handCard) {
     card->SetFlag(1);
     card->SetJustGet(true);
   }
-  knocker.ShowCard();
+  knockerLayout.ShowCard();
   std::string places;
   for (const Card* card : Hand(cards.deck, kShownHand)) {
     if (!places.empty()) places += ' ';
@@ -205,10 +215,10 @@ class Insert : public Showdown, public ::testing::WithParamInterface<InsertCase>
 
 TEST_P(Insert, PutsTheLaidOffCardsIntoTheKnockersColumns) {
   const InsertCase& c = GetParam();
-  ScreenSize::Set(c.width, c.height);
+  Screen(c.width, c.height);
   Seat(knocker, c.seat, c.knocker);
   Seat(defender, 1 - c.seat, c.defender);
-  knocker.InsertDeadwood(knocker.CheckLayOff(defender.GetDeadwoodCard()));
+  knockerLayout.InsertDeadwood(knocker.CheckLayOff(defender.GetDeadwoodCard()));
   EXPECT_EQ(Shown(c.cards), c.places);
   for (const Card* card : Hand(cards.deck, c.cards)) {
     EXPECT_FLOAT_EQ(ViewedDeck::View(card).move.duration, 0.4f) << CardName(*card);
@@ -255,7 +265,7 @@ TEST_F(Showdown, ListsThatDoNotFitTheMeldsAreLoggedAndTheLayoutGoesOn) {
   const engine::LogSink previous =
       engine::SetLogSink([&logged](const std::string& line) { logged.push_back(line); });
   Seat(knocker, kMyself, kKnocker);
-  knocker.InsertDeadwood({{(*this)["5S"]}});
+  knockerLayout.InsertDeadwood({{(*this)["5S"]}});
   engine::SetLogSink(previous);
   EXPECT_EQ(logged, std::vector<std::string>{
                         "lay off count is not equal!, deadwoods count = 1mycard count = 3"});
