@@ -1,8 +1,5 @@
 #include "game_screen/game_scene.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/world.h"
 #include "presentation/card_table.h"
 #include "records/setting.h"
@@ -15,9 +12,10 @@ GameScene::GameScene() : BaseScene("GameScene") {}
 void GameScene::Start() {
   engine::World& world = *GetWorld();
   engine::Camera& camera = world.GetCamera();
-  const float toCanvas = engine::kCanvasWidth / static_cast<float>(camera.PixelWidth());
-  const float halfHeight = static_cast<float>(camera.PixelHeight()) * toCanvas * 0.5f;
-  camera.SetFieldOfView(2 * std::atan(halfHeight / 1000) * 180 / std::numbers::pi_v<float>);
+  laidOutWidth_ = camera.PixelWidth();
+  laidOutHeight_ = camera.PixelHeight();
+  laidOutLeftHanded_ = LeftHanded();
+  LayOutScreen(GameDesk::LayoutFor(*this, settings));
   camera.SetPosition({0, 0, -kCameraDistance});
 
   if (trace != nullptr)
@@ -27,12 +25,11 @@ void GameScene::Start() {
   maskPanel->SetActive(true);
   SetMaskScale(0);
   turnBtn->action = [this] { EnableBtns(); };
-  imageFrameTop->SetSize({engine::kCanvasWidth, GetSafeInsetTop() * toCanvas});
-  imageFrameBottom->SetSize({engine::kCanvasWidth, GetSafeInsetBottom() * toCanvas});
   SceneOut();
 }
 
 void GameScene::Update() {
+  FollowTheScreen();
   const engine::Input& input = GetWorld()->GetInput();
   if (input.GetKeyDown(engine::Key::Num1)) ShowGinAnim();
   if (input.GetKeyDown(engine::Key::Num2)) ShowUndercutAnim();

@@ -5,8 +5,8 @@
 //
 // Rules kept:
 // - First frame: the camera's vertical field of view is 2 atan(h / 1000) with h half the screen's
-//   height in canvas units, so from 10 units in front the table is 10.8 units wide at any aspect;
-//   the screen starts covered, the indicator's `action` becomes `EnableBtns`, the safe-area frames
+//   height in the table's canvas units, so from 10 units in front the screen is 10.8 units wide
+//   at any aspect (times the layout's zoom in landscape); the screen starts covered, the indicator's `action` becomes `EnableBtns`, the safe-area frames
 //   take the insets' height, then `SceneOut()`; when the cover has opened the table deals.
 // - Every request of the table becomes one `TurnToState`; the indicator decides whether it turns.
 //   `OnPlayerTurn(seat, delay)` is a delayed call by name that a later request never cancels.
@@ -23,12 +23,16 @@
 //   under way (dealt, and the score sheet not waiting on Continue or New game); otherwise it
 //   leaves at once.
 // - The game's own music track plays on this screen (while music is switched on).
+// - When the window changes size (a resize, a phone turned) or the player changes hands in the
+//   settings, the screen and the table are laid out again in that frame, mid-hand or not;
+//   nothing of the game changes.
 // - With a trace of the run (`trace`), the table is attached to it from the first
 //   frame for as long as the screen lives. The controller is the first node of the world's tree,
 //   so the attachment goes before the table and the cards it watches.
 // Main thread only. The banner's timeline is in game_scene_banner.cc.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -40,12 +44,16 @@
 #include "ui/outside_links.h"
 #include "table/game_screen.h"
 #include "table/services.h"
+#include "table/table_layout.h"
 #include "table/table_trace.h"
 
 class Dialog;
 class CardTable;
 class GameDesk;
 class GameOverView;
+namespace engine {
+class Sprite;
+}
 
 class GameScene : public BaseScene, public GameScreen {
  public:
@@ -107,6 +115,18 @@ class GameScene : public BaseScene, public GameScreen {
   engine::Button* btnBigGin = nullptr;
   engine::Image* imageFrameTop = nullptr;
   engine::Image* imageFrameBottom = nullptr;
+  // What the table's layout places on the screen beside the table's own parts: the felt, the
+  // canvas's part over the table (its labels, counters, badges, indicator and hammer), the bar
+  // and its pieces by BarPiece.
+  struct TableFrame {
+    engine::Sprite* felt = nullptr;
+    engine::RectNode* layer = nullptr;
+    engine::RectNode* bar = nullptr;
+    std::array<engine::RectNode*, kBarPieces> pieces{};
+    engine::RectNode* hammer = nullptr;
+  } tableFrame;
+  // Places all of that, the camera and the safe-area frames for `layout` (game_scene_layout.cc).
+  void LayOutScreen(const TableLayout& layout);
   // The question "leave this game?" and the score sheet's two ways on.
   Dialog* exitGameDlg = nullptr;
   engine::Button* btnContinue = nullptr;
@@ -131,7 +151,14 @@ class GameScene : public BaseScene, public GameScreen {
   void ShowBanner(engine::Image& title, engine::Image& caption, const char* sound);
   void SendEvent(const char* name);
 
+  // Lays the screen and the table out again when the window's size or the player's hand has
+  // changed since.
+  void FollowTheScreen();
+  bool LeftHanded() const;
+
   std::unique_ptr<TableTrace> tableTrace_;
+  int laidOutWidth_ = 0, laidOutHeight_ = 0;
+  bool laidOutLeftHanded_ = false;
   bool dealt_ = false;
   // Where the banner rests, taken at the first banner, before anything has moved it.
   std::optional<engine::Vec3> bannerRest_;

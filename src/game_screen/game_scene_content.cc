@@ -18,7 +18,6 @@
 #include "ui/dialog.h"
 #include "ui/widgets.h"
 #include "table/game_desk.h"
-#include "table/table_layout.h"
 
 namespace {
 
@@ -51,11 +50,11 @@ engine::Image* AddBadge(engine::RectNode& parent, const std::string& name, engin
   return frame;
 }
 
-void AddFelt(engine::World& world, float gameHeight) {
+engine::Sprite* AddFelt(engine::World& world) {
   auto* felt = world.Root().AddChild<engine::Sprite>("felt");
   felt->SetPicture(art::kFelt);
-  felt->SetSize({10.8f, gameHeight});
   felt->SetOrder(-1000);
+  return felt;
 }
 
 }  // namespace
@@ -74,10 +73,8 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   parts.scene = scene;
   scene->analytics = options.analytics;
 
-  const float toCanvas = engine::kCanvasWidth / static_cast<float>(platform.ScreenWidth());
-  const float halfHeight = static_cast<float>(platform.ScreenHeight()) * toCanvas / 2;
-  const float bottom = -halfHeight + scene->GetSafeInsetBottom() * toCanvas;
-  AddFelt(world, halfHeight * 2 / engine::kCanvasUnitsPerWorldUnit);
+  GameScene::TableFrame& frame = scene->tableFrame;
+  frame.felt = AddFelt(world);
 
   auto* cards = world.Root().AddChild<TableCards>();
   cards->table = std::make_unique<CardTable>(*cards);
@@ -88,42 +85,46 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   c.scene = scene;
   c.screen = scene;
 
-  // Labels, all below the player's hand, where neither seat's cards ever lie (at the showdown
-  // the computer's melds reach far down the table): the player's deadwood, and under it both
-  // seats' points, each named, between the exit and settings controls. The whole bar scales
-  // about the safe lower edge, so a short screen draws it smaller in the same arrangement.
-  const TableLayout layout =
-      LayOutTable({static_cast<float>(platform.ScreenWidth()),
-                   static_cast<float>(platform.ScreenHeight()), scene->GetSafeInsetTop(),
-                   scene->GetSafeInsetBottom()});
-  auto* labels = canvas.AddChild<engine::RectNode>("Labels");
-  labels->SetLocalScale(layout.barScale);
-  labels->SetAnchoredPosition({0, bottom * (1 - layout.barScale)});
-  scene->textDeadwook = AddPlateLabel(*labels, "textDeadwook", art::kDeadwoodLabel,
-                                      {0, bottom + tablebar::kDeadwoodRow});
-  const float pointsRow = bottom + tablebar::kPointsRow, namesRow = bottom + tablebar::kNamesRow;
-  shell::AddCaption(*labels, "textMyselfName", "You", {-185, namesRow}, {300, 50}, 34,
-                    shell::kLightInk);
-  scene->textMyselfPoint =
-      AddPlateLabel(*labels, "textMyselfPoint", art::kPointsLabel, {-185, pointsRow});
-  c.textOppponentName = shell::AddCaption(*labels, "textOppponentName", "", {185, namesRow},
-                                          {300, 50}, 34, shell::kLightInk);
-  scene->textOpponentPoint =
-      AddPlateLabel(*labels, "textOpponentPoint", art::kPointsLabel, {185, pointsRow});
-  shell::AddPictureButton(*labels, "btnExit", art::kIconBack, "", {-470, pointsRow}, {100, 100},
-                          [scene] { scene->OnExitGame(); });
-  shell::AddPictureButton(*labels, "btnSetting", art::kIconSettings, "", {470, pointsRow},
-                          {100, 100}, [scene] { scene->OnSetting(); });
+  // The canvas's part over the table, in which one world unit is 100 units on every screen: all
+  // the table's labels, counters, badges, the indicator and the hammer. The layout places them
+  // (GameScene::LayOutScreen).
+  auto* layer = canvas.AddChild<engine::RectNode>("Table");
+  frame.layer = layer;
+  // Labels where neither seat's cards ever lie (at the showdown the computer's melds reach far
+  // down the table): the player's deadwood, both seats' points, each named, the exit and
+  // settings controls. On a portrait screen they are a bar below the player's hand, scaled about
+  // the safe lower edge, so a short screen draws it smaller in the same arrangement.
+  auto* labels = layer->AddChild<engine::RectNode>("Labels");
+  frame.bar = labels;
+  const auto piece = [&frame](BarPiece which, engine::RectNode* node) {
+    frame.pieces[static_cast<size_t>(which)] = node;
+  };
+  scene->textDeadwook = AddPlateLabel(*labels, "textDeadwook", art::kDeadwoodLabel, {});
+  piece(BarPiece::Deadwood, scene->textDeadwook->Parent()->AsRectNode());
+  piece(BarPiece::MyName, shell::AddCaption(*labels, "textMyselfName", "You", {}, {300, 50}, 34,
+                                            shell::kLightInk));
+  scene->textMyselfPoint = AddPlateLabel(*labels, "textMyselfPoint", art::kPointsLabel, {});
+  piece(BarPiece::MyPoints, scene->textMyselfPoint->Parent()->AsRectNode());
+  c.textOppponentName = shell::AddCaption(*labels, "textOppponentName", "", {}, {300, 50}, 34,
+                                          shell::kLightInk);
+  piece(BarPiece::TheirName, c.textOppponentName);
+  scene->textOpponentPoint = AddPlateLabel(*labels, "textOpponentPoint", art::kPointsLabel, {});
+  piece(BarPiece::TheirPoints, scene->textOpponentPoint->Parent()->AsRectNode());
+  piece(BarPiece::Exit, shell::AddPictureButton(*labels, "btnExit", art::kIconBack, "", {},
+                                                {100, 100}, [scene] { scene->OnExitGame(); }));
+  piece(BarPiece::Settings,
+        shell::AddPictureButton(*labels, "btnSetting", art::kIconSettings, "", {}, {100, 100},
+                                [scene] { scene->OnSetting(); }));
 
-  auto* remain = AddDecor(canvas, "remainCounter", art::kStockCounter, {90, 90});
+  auto* remain = AddDecor(*layer, "remainCounter", art::kStockCounter, {90, 90});
   remain->SetLocalScale(0.0f);
   c.remainCounter = remain;
   c.textRemain = shell::AddCaption(*remain, "textRemain", "", {0, 0}, {90, 60}, 40,
                                    shell::kLightInk);
   c.textRemain->SetBold(true);
 
-  c.actionFrameMyself = AddBadge(canvas, "actionFrameMyself", c.imageActionSelf);
-  c.actionFrameOpponent = AddBadge(canvas, "actionFrameOpponent", c.imageActionOpponent);
+  c.actionFrameMyself = AddBadge(*layer, "actionFrameMyself", c.imageActionSelf);
+  c.actionFrameOpponent = AddBadge(*layer, "actionFrameOpponent", c.imageActionOpponent);
   c.spriteKnock = art::kBadgeKnock;
   c.spritePass = art::kBadgePass;
   c.spriteGin = art::kBadgeGin;
@@ -131,21 +132,22 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   c.spriteLayOff = art::kBadgeLayOff;
 
   // The counters and the mask share one parent, so the merge can order them.
-  auto* counters = canvas.AddChild<engine::RectNode>("Deadwood");
+  auto* counters = layer->AddChild<engine::RectNode>("Deadwood");
   c.deadwoodFrameSelf = BuildDeadwoodFrame(*counters, "deadwoodFrameSelf");
   c.deadwoodFrameOpponent = BuildDeadwoodFrame(*counters, "deadwoodFrameOpponent");
   c.deadwoodMask = AddDecor(*counters, "deadwoodMask", art::kDeadwoodFrame, {100, 100});
   c.deadwoodMask->SetActive(false);
 
-  TurnButton* turnBtn = BuildTurnButton(canvas);
+  TurnButton* turnBtn = BuildTurnButton(*layer);
   scene->turnBtn = turnBtn;
   scene->btnPass = turnBtn->imagePass;
   scene->btnKnock = turnBtn->imageKnock;
   scene->btnGin = turnBtn->imageGin;
   scene->btnBigGin = turnBtn->imageBigGin;
 
-  Hammer* hammer = BuildHammer(canvas);
+  Hammer* hammer = BuildHammer(*layer);
   c.animHammer = hammer;
+  frame.hammer = hammer;
 
   BuildBanner(canvas, *scene);
   BuildSafeFrames(canvas, *scene);
@@ -165,10 +167,6 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   GameDesk* desk = world.Root().AddChild<GameDesk>(c, options.services);
   scene->myDesk = desk;
   parts.desk = desk;
-  const float centerY = desk->GetGameCenterY() * engine::kCanvasUnitsPerWorldUnit;
-  turnBtn->SetAnchoredPosition({0, centerY});
-  hammer->SetAnchoredPosition({desk->PileX() * engine::kCanvasUnitsPerWorldUnit,
-                               centerY + 90});
   scene->btnPass->SetOnClick([desk] { desk->OnPassBtn(); });
   scene->btnKnock->SetOnClick([desk] { desk->OnKnockBtn(); });
   scene->btnGin->SetOnClick([desk] { desk->OnGinBtn(); });

@@ -11,9 +11,7 @@
 #include "table/game_desk.h"
 
 namespace {
-constexpr float kHalfCardCanvas = Card::CardHeight * 0.5f * 100;
 constexpr float kRelayoutTween = 0.3f;
-constexpr float kCounterX = 445;
 }  // namespace
 
 engine::Vec3 GameDesk::StockPlace(size_t i, float centerY) const {
@@ -23,6 +21,8 @@ engine::Vec3 GameDesk::StockPlace(size_t i, float centerY) const {
 
 void GameDesk::PlaceRows(const TableLayout& layout) {
   playerHandPointY = layout.handY;
+  deskCardPositionX = layout.stockX;
+  outCardPositionX = layout.pileX;
   for (int32_t seat = Myself; seat <= Opponent; ++seat) {
     SeatLayout& seatLayout = *seatLayouts[seat];
     seatLayout.lineY = layout.handY[seat];
@@ -32,9 +32,7 @@ void GameDesk::PlaceRows(const TableLayout& layout) {
     seatLayout.layOffStep = layout.layOffStep;
   }
   PlaceBadgesByHands(layout);
-  const engine::Vec3 homes[] = {
-      {kCounterX, layout.handY[Myself] * 100 + kHalfCardCanvas + 30, 0},
-      {kCounterX, layout.handY[Opponent] * 100 - 48 - Card::CardHeight * 100 - 30 - 30, 0}};
+  const auto& homes = layout.counterHome;
   DeadwoodCounter* counters[] = {content_.deadwoodFrameSelf, content_.deadwoodFrameOpponent};
   for (int32_t seat : {Opponent, Myself}) {
     DeadwoodCounter& counter = *counters[seat];

@@ -32,12 +32,18 @@ GameDesk::~GameDesk() = default;
 
 float GameDesk::GetGameCenterY() const { return Layout().centerY; }
 
-TableLayout GameDesk::Layout() const {
+TableLayout GameDesk::Layout() const { return LayoutFor(*content_.screen, services.settings); }
+
+TableLayout GameDesk::LayoutFor(const CurrentScreen& on, const Setting* settings) {
   return LayOutTable({ScreenSize::Width(), ScreenSize::Height(),
-                      content_.screen->GetSafeInsetTop(), content_.screen->GetSafeInsetBottom()});
+                      on.GetSafeInsetTop(), on.GetSafeInsetBottom(),
+                      settings != nullptr && settings->Get(Setting::IsLeftHanded) != 0});
 }
 
 void GameDesk::Start() {
+  const TableLayout layout = Layout();
+  deskCardPositionX = layout.stockX;
+  outCardPositionX = layout.pileX;
   RandCard();
   ResetCard();
   first = Myself;
@@ -60,7 +66,6 @@ void GameDesk::Start() {
   SetName();
   playCount = 1;
 
-  const TableLayout layout = Layout();
   PlaceRows(layout);
   // The stock climbs up and to the left by one step every four cards; the top card is drawn last.
   for (size_t i = 0; i < gameCards.size(); ++i) {

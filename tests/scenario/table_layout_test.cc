@@ -1,8 +1,8 @@
-// The table's parts on screens of several shapes, measured from what the screen draws: while a
-// hand is played and when it is shown down, no part lies over another and every part stays on
-// the screen. The seats' badges and the hammer are brief announcements drawn over the table on
-// every shape, so they are not among the parts. Screens wider than 3:4 have no layout of their
-// own yet and are not listed.
+// The table's parts on screens of every shape, measured from what the screen draws: while a hand
+// is played and when it is shown down, no part lies over another and every part stays on the
+// screen, on a screen of that size from the start and on one that took that size mid-hand. The
+// seats' badges and the hammer are brief announcements drawn over the table on every shape, so
+// they are not among the parts.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -112,62 +112,117 @@ void ExpectApartAndOnScreen(const std::vector<Part>& parts, int width, int heigh
 // than a short screen's column; two of the player's cards lay off onto the computer's runs.
 const Deal kDeal{"AS AH AC AD 2S 2H 2C 9D JH 8S", "4S 5S 6S 7S 8H 9H TH JC QC KC", "5D", "6D 7D"};
 
-TEST(TableLayout, NothingOverlapsOrLeavesTheScreenInPlayOrAtTheShowdown) {
-  const struct { int width, height; } screens[] = {{360, 780}, {540, 1170}, {768, 1024}};
-  for (const auto& size : screens) {
-    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-    TableRig rig(size.width, size.height);
-    rig.Arrange(kDeal);
-    rig.StartGame();
-    // The offer of the face-up card: the hands arranged, the Pass face risen on the indicator.
-    ASSERT_TRUE(
-        rig.RunUntil([&] { return rig.Scene().turnBtn->nowState == TurnButton::Pass; }, 10));
-    rig.Run(1);
-    // The stock's counter shows only near the stock's end; it is measured where it stands.
-    rig.desk.content().remainCounter->SetLocalScale(1.0f);
-    rig.desk.content().textRemain->SetText("9");
-    {
-      const Measure m(rig);
-      const std::vector<Card*> stock(rig.desk.Deck().begin(),
-                                     rig.desk.Deck().begin() + rig.desk.StockCount());
-      Part stockAndCounter = m.Cards("the stock with its counter", stock);
-      m.AddCanvas(stockAndCounter, *rig.desk.content().remainCounter);
-      ExpectApartAndOnScreen(
-          {m.Hand(GameDesk::Myself), m.Hand(GameDesk::Opponent), stockAndCounter,
-           m.Cards("the discard pile", rig.desk.PileCards()), m.TurnIndicator(), m.Bar()},
-          size.width, size.height);
-    }
+struct Size {
+  int width, height;
+};
 
-    // Both hands laid open, the player's cards laid off onto the computer's columns (spaced
-    // wider then), the counters popped up at their largest.
-    Player& player = rig.desk.Seat(GameDesk::Myself);
-    Player& computer = rig.desk.Seat(GameDesk::Opponent);
-    rig.desk.SeatLayoutOf(GameDesk::Myself).ShowCard();
-    rig.desk.SeatLayoutOf(GameDesk::Opponent).ShowCard();
+std::string Named(Size size) {
+  return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+// Deals kDeal and waits for the offer of the face-up card: the hands arranged, the Pass face
+// risen on the indicator.
+void DealToTheOffer(TableRig& rig) {
+  rig.Arrange(kDeal);
+  rig.StartGame();
+  ASSERT_TRUE(rig.RunUntil(
+      [&] { return rig.Scene().turnBtn->nowState == TurnButton::Pass; }, 10));
+}
+
+void ExpectATableInPlay(TableRig& rig, Size size) {
+  // The stock's counter shows only near the stock's end; it is measured where it stands.
+  rig.desk.content().remainCounter->SetLocalScale(1.0f);
+  rig.desk.content().textRemain->SetText("9");
+  const Measure m(rig);
+  const std::vector<Card*> stock(rig.desk.Deck().begin(),
+                                 rig.desk.Deck().begin() + rig.desk.StockCount());
+  Part stockAndCounter = m.Cards("the stock with its counter", stock);
+  m.AddCanvas(stockAndCounter, *rig.desk.content().remainCounter);
+  ExpectApartAndOnScreen({m.Hand(GameDesk::Myself), m.Hand(GameDesk::Opponent),
+                          stockAndCounter, m.Cards("the discard pile", rig.desk.PileCards()),
+                          m.TurnIndicator(), m.Bar()},
+                         size.width, size.height);
+}
+
+// Both hands laid open, the player's cards laid off onto the computer's columns (spaced wider
+// then), the counters popped up at their largest. Returns the laid-off cards.
+std::vector<Card*> ShowDown(TableRig& rig) {
+  Player& player = rig.desk.Seat(GameDesk::Myself);
+  Player& computer = rig.desk.Seat(GameDesk::Opponent);
+  rig.desk.SeatLayoutOf(GameDesk::Myself).ShowCard();
+  rig.desk.SeatLayoutOf(GameDesk::Opponent).ShowCard();
+  rig.Run(1);
+  const auto layOff = computer.CheckLayOff(player.GetDeadwoodCard());
+  std::vector<Card*> laidOff;
+  for (const auto& list : layOff) laidOff.insert(laidOff.end(), list.begin(), list.end());
+  EXPECT_EQ(laidOff.size(), 2u);
+  rig.desk.SeatLayoutOf(GameDesk::Opponent).InsertDeadwood(layOff);
+  for (DeadwoodFrame* counter : {rig.table.deadwoodSelf, rig.table.deadwoodOpponent}) {
+    counter->SetText("98");
+    counter->Show();
+  }
+  rig.Run(1);
+  return laidOff;
+}
+
+void ExpectAShowdown(TableRig& rig, Size size, const std::vector<Card*>& laidOff) {
+  // Laid-off cards stay in the player's hand but lie in the computer's columns.
+  std::vector<Card*> playerCards, computerCards = rig.desk.Seat(GameDesk::Opponent).handCard;
+  for (Card* card : rig.desk.Seat(GameDesk::Myself).handCard) {
+    const bool moved = std::find(laidOff.begin(), laidOff.end(), card) != laidOff.end();
+    (moved ? computerCards : playerCards).push_back(card);
+  }
+  const Measure m(rig);
+  ExpectApartAndOnScreen({m.Cards("the player's columns", playerCards),
+                          m.Cards("the computer's columns", computerCards),
+                          m.Counter("the player's counter", *rig.table.deadwoodSelf),
+                          m.Counter("the computer's counter", *rig.table.deadwoodOpponent),
+                          m.TurnIndicator(), m.Bar()},
+                         size.width, size.height);
+}
+
+const Size kScreens[] = {{360, 780}, {540, 1170}, {768, 1024}, {1024, 768}, {1170, 540}};
+
+TEST(TableLayout, NothingOverlapsOrLeavesTheScreenInPlayOrAtTheShowdown) {
+  for (const Size size : kScreens) {
+    SCOPED_TRACE(Named(size));
+    TableRig rig(size.width, size.height);
+    DealToTheOffer(rig);
     rig.Run(1);
-    const auto layOff = computer.CheckLayOff(player.GetDeadwoodCard());
-    std::vector<Card*> laidOff;
-    for (const auto& list : layOff) laidOff.insert(laidOff.end(), list.begin(), list.end());
-    ASSERT_EQ(laidOff.size(), 2u);
-    rig.desk.SeatLayoutOf(GameDesk::Opponent).InsertDeadwood(layOff);
-    for (DeadwoodFrame* counter : {rig.table.deadwoodSelf, rig.table.deadwoodOpponent}) {
-      counter->SetText("98");
-      counter->Show();
+    ExpectATableInPlay(rig, size);
+    const std::vector<Card*> laidOff = ShowDown(rig);
+    ExpectAShowdown(rig, size, laidOff);
+  }
+}
+
+// The window turned or resized mid-hand, to every other shape: every part moves to its place on
+// the new screen, in play and while the hands are being laid open, and the hand goes on as it
+// was.
+TEST(TableLayout, AResizeMidHandLaysTheTableOutAgain) {
+  for (const Size from : {kScreens[1], kScreens[4]}) {
+    for (const Size to : kScreens) {
+      if (to.width == from.width) continue;
+      SCOPED_TRACE(Named(from) + " to " + Named(to));
+      TableRig rig(from.width, from.height);
+      DealToTheOffer(rig);
+      const std::vector<Card*> hand = rig.desk.Seat(GameDesk::Myself).handCard;
+      const int32_t stock = rig.desk.StockCount();
+      rig.host.GetPlatform().SetScreenSize(to.width, to.height);
+      rig.Run(1);
+      EXPECT_EQ(rig.desk.Seat(GameDesk::Myself).handCard, hand);
+      EXPECT_EQ(rig.desk.StockCount(), stock);
+      EXPECT_EQ(rig.Scene().turnBtn->nowState, TurnButton::Pass);
+      ExpectATableInPlay(rig, to);
+
+      // Back, then to the new shape again while the hands are being laid open.
+      rig.host.GetPlatform().SetScreenSize(from.width, from.height);
+      rig.desk.SeatLayoutOf(GameDesk::Myself).ShowCard();
+      rig.desk.SeatLayoutOf(GameDesk::Opponent).ShowCard();
+      rig.host.Step(3);
+      rig.host.GetPlatform().SetScreenSize(to.width, to.height);
+      const std::vector<Card*> laidOff = ShowDown(rig);
+      ExpectAShowdown(rig, to, laidOff);
     }
-    rig.Run(1);
-    // Laid-off cards stay in the player's hand but lie in the computer's columns.
-    std::vector<Card*> playerCards, computerCards = computer.handCard;
-    for (Card* card : player.handCard) {
-      const bool moved = std::find(laidOff.begin(), laidOff.end(), card) != laidOff.end();
-      (moved ? computerCards : playerCards).push_back(card);
-    }
-    const Measure m(rig);
-    ExpectApartAndOnScreen({m.Cards("the player's columns", playerCards),
-                            m.Cards("the computer's columns", computerCards),
-                            m.Counter("the player's counter", *rig.table.deadwoodSelf),
-                            m.Counter("the computer's counter", *rig.table.deadwoodOpponent),
-                            m.TurnIndicator(), m.Bar()},
-                           size.width, size.height);
   }
 }
 
