@@ -256,20 +256,33 @@ float SeatLayout::LayOutColumns(const std::vector<std::vector<Card*>>& deadwoods
   float x = kLeftX;
   // Every group but the last, which is the deadwood; a last group that is a meld (a gin) is a
   // column too, except on a knocker, whose last group is always deadwood.
-  const size_t columns =
+  const size_t last =
       groups.size() - (laidOff_.empty() && Player::IsMeld(groups.back()) ? 0 : 1);
-  for (size_t g = 0; g < columns; ++g) {
+  std::vector<std::vector<Card*>> columns;
+  float end = kLeftX;
+  for (size_t g = 0; g < last; ++g) {
     if (!Player::IsMeld(groups[g])) continue;
     std::vector<Card*> column = groups[g];
     // A missing entry (the lists did not fit this arrangement) lays off nothing on that meld.
     if (g < deadwoods.size()) column.insert(column.end(), deadwoods[g].begin(), deadwoods[g].end());
     Player::SortCard(column);
+    end += ColumnAdvance(column.size(), columnCapacity);
+    columns.push_back(std::move(column));
+  }
+  // The deadwood keeps its fan at the right edge: columns that grew into it close up until the
+  // fan starts where they end.
+  float squeeze = 1;
+  const size_t fanned = last < groups.size() ? groups.back().size() : 0;
+  const float fanWidth = kFanStep * static_cast<float>(fanned > 0 ? fanned - 1 : 0);
+  if (fanned > 0 && end > kRightX && end + fanWidth > kRightX)
+    squeeze = (kRightX - fanWidth - kLeftX) / (end - kLeftX);
+  for (const std::vector<Card*>& column : columns) {
     for (size_t i = 0; i < column.size(); ++i) {
       column[i]->TweenLocalPosition(
           ColumnPlace(i, column.size(), x, baseY, columnCapacity, step, IsMyself()), tween);
       if (reorder) column[i]->SetSortOrder(200 + 2 * static_cast<int32_t>(i));
     }
-    x += ColumnAdvance(column.size(), columnCapacity);
+    x += ColumnAdvance(column.size(), columnCapacity) * squeeze;
   }
   return x;
 }
@@ -282,14 +295,7 @@ void SeatLayout::InsertDeadwood(const std::vector<std::vector<Card*>>& deadwoods
   }
   if (seat_.myCard.empty()) return;
   laidOff_ = deadwoods;
-  const float x = LayOutColumns(deadwoods, layOffStep, kLayOffTween, true);
-  // The longer columns may now reach into the fanned deadwood: push it past them.
-  const std::vector<Card*>& deadwood = seat_.myCard.back();
-  if (x > kRightX && !Player::IsMeld(deadwood)) {
-    for (size_t i = 0; i < deadwood.size(); ++i) {
-      deadwood[i]->TweenLocalX(x + kFanStep * static_cast<float>(i), kLayOffTween);
-    }
-  }
+  LayOutColumns(deadwoods, layOffStep, kLayOffTween, true);
 }
 
 void SeatLayout::FanDeadwood(float tween) {
@@ -339,15 +345,13 @@ void SeatLayout::Relayout() {
   for (const std::vector<Card*>& list : laidOff_) Settle(list);
   if (seat_.myCard.empty()) return;
   const bool laidOff = !laidOff_.empty();
-  const float x = LayOutColumns(laidOff_, laidOff ? layOffStep : showStep, kSlotTween, laidOff || !IsMyself());
+  LayOutColumns(laidOff_, laidOff ? layOffStep : showStep, kSlotTween, laidOff || !IsMyself());
   const std::vector<Card*>& deadwood = seat_.myCard.back();
   if (Player::IsMeld(deadwood)) return;
   const float baseY = ColumnBaseY();
   const size_t count = deadwood.size();
   for (size_t i = 0; i < count; ++i) {
-    // Fanned from the right edge, or past the columns that grew into it.
-    const float at = x > kRightX ? x + kFanStep * static_cast<float>(i)
-                                 : kRightX - kFanStep * static_cast<float>(count - 1 - i);
-    deadwood[i]->TweenLocalPosition({at, baseY, 0}, kSlotTween);
+    deadwood[i]->TweenLocalPosition(
+        {kRightX - kFanStep * static_cast<float>(count - 1 - i), baseY, 0}, kSlotTween);
   }
 }

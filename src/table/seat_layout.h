@@ -20,7 +20,8 @@
 // - The showdown lays melds out as columns from x = -4.0, a card width and a gap apart; a meld
 //   longer than a column holds is split into sub-columns 0.7 apart, the last ones full. The
 //   human's columns grow upward from below the hand line, the computer's downward from
-//   `columnDrop` below its own; the deadwood fans leftward from the right edge, 0.7 apart.
+//   `columnDrop` below its own; the deadwood fans leftward from the right edge, 0.7 apart, and
+//   stays there: columns that grow past its fan's start with lay-offs close up to end there.
 //   Showing a hand is two steps: every card gathers at its column's base, then spreads.
 // - The measures that follow the screen (hand line, column drop, column size and steps) are set
 //   by the table from its layout and may change between two calls: each call lays out with the
@@ -114,7 +115,8 @@ class SeatLayout {
   void LayOutMyRow(const Card* drawn);
   void LayOutComputerRow(const Card* drawn);
   // The meld columns with `deadwoods` laid off onto them, each drawn in key order when
-  // `reorder`; returns the x after the last column.
+  // `reorder`, closed up when they would reach past the deadwood's fan; returns the x after the
+  // last column.
   float LayOutColumns(const std::vector<std::vector<Card*>>& deadwoods, float step, float tween,
                       bool reorder);
   void FanDeadwood(float tween);

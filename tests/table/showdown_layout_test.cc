@@ -2,8 +2,6 @@
 // the laid-off cards moved onto the knocker's melds and out of the defender's deadwood.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "cards/player.h"
 #include "engine/log.h"
 #include "fake_card_view.h"
@@ -208,7 +206,6 @@ struct InsertCase {
   const char* defender;
   const char* cards;   // the laid-out cards to look at
   const char* places;  // where they end up, "name x/y oORDER"
-  float pushedTo;      // x of the knocker's first deadwood card when pushed aside, else NAN
 };
 
 class Insert : public Showdown, public ::testing::WithParamInterface<InsertCase> {};
@@ -224,13 +221,8 @@ TEST_P(Insert, PutsTheLaidOffCardsIntoTheKnockersColumns) {
     EXPECT_FLOAT_EQ(ViewedDeck::View(card).move.duration, 0.4f) << CardName(*card);
     EXPECT_EQ(ViewedDeck::View(card).moveY.duration, -1) << CardName(*card);
   }
-  const FakeCardView& deadwood = ViewedDeck::View(knocker.myCard.back().front());
-  if (std::isnan(c.pushedTo)) {
-    EXPECT_EQ(deadwood.moveX.duration, -1);
-  } else {
-    EXPECT_NEAR(deadwood.target.x, c.pushedTo, 1e-4f);
-    EXPECT_FLOAT_EQ(deadwood.moveX.duration, 0.4f);
-  }
+  // The deadwood keeps the place the show gave it.
+  EXPECT_EQ(ViewedDeck::View(knocker.myCard.back().front()).moveX.duration, -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -242,22 +234,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "5H -3.30/-3.98 o202 5C -3.30/-4.98 o204 5D -3.30/-5.98 o206 "
                    "4S -0.65/-5.98 o200 5S 0.05/-3.98 o202 6S 0.05/-4.98 o204 "
                    "7S 0.05/-5.98 o206 8S 0.75/-3.98 o208 9S 0.75/-4.98 o210 "
-                   "TS 0.75/-5.98 o212",
-                   NAN},
+                   "TS 0.75/-5.98 o212"},
         InsertCase{"ComputerKnocksOnAWideScreen", 1536, 2048, kOpponent, kKnocker, kDefender,
                    "5H 5C 5D 4S 5S 6S 7S 8S 9S TS",
                    "5H -3.30/3.49 o202 5C -3.30/2.59 o204 5D -3.30/1.69 o206 "
                    "4S -0.65/3.49 o200 5S 0.05/3.49 o202 6S 0.05/2.59 o204 "
                    "7S 0.05/1.69 o206 8S 0.75/3.49 o208 9S 0.75/2.59 o210 "
-                   "TS 0.75/1.69 o212",
-                   NAN},
-        // Three columns, one of them split: the deadwood moves out of their way.
-        InsertCase{"LongColumnsPushTheDeadwoodAside", 1080, 1800, kMyself,
+                   "TS 0.75/1.69 o212"},
+        // Three columns, one of them split, reach into the deadwood: they close up so that it
+        // keeps its place at the right edge rather than being pushed off the screen.
+        InsertCase{"LongColumnsCloseUpBeforeTheDeadwood", 1080, 1800, kMyself,
                    "AS 2S 3S 5H 5C 5D 9C TC JC KD", "4S 6H 7D 2H 3C 9H KH QD JH 4D",
                    "AS 2S 3S 4S 5H 9C",
                    "AS -4.00/-5.98 o200 2S -3.30/-3.98 o202 3S -3.30/-4.98 o204 "
-                   "4S -3.30/-5.98 o206 5H -0.65/-3.98 o200 9C 2.00/-3.98 o200",
-                   4.65f}),
+                   "4S -3.30/-5.98 o206 5H -0.90/-3.98 o200 9C 1.55/-3.98 o200"}),
     [](const ::testing::TestParamInfo<InsertCase>& info) { return info.param.name; });
 
 TEST_F(Showdown, ListsThatDoNotFitTheMeldsAreLoggedAndTheLayoutGoesOn) {
