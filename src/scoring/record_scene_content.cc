@@ -3,6 +3,7 @@
 #include "art/picture_names.h"
 #include "engine/world.h"
 #include "scoring/record_scene.h"
+#include "ui/fit_height.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -11,6 +12,8 @@ constexpr float kRowHeight = 110;
 constexpr float kRowWidth = 960;
 constexpr float kFirstRowY = 560;
 constexpr int kRowFont = 48;
+// The height of the shortest phone the rows are drawn for (16:9).
+constexpr float kDesignHeight = 1920;
 
 void AddRows(engine::RectNode& canvas, RecordScene& scene) {
   for (size_t i = 0; i < scoring::kScoreRows; ++i) {
@@ -37,14 +40,18 @@ RecordScene* BuildRecordScene(engine::World& world) {
   engine::CanvasRoot& canvas = world.Canvas();
   auto* scene = canvas.AddChild<RecordScene>();
   shell::AddBackdrop(canvas, "background", art::kMenuBackground);
+  // The title bar, the rows and the reset control keep their places on a phone and shrink
+  // together on a shorter screen.
+  auto* sheet = canvas.AddChild<engine::RectNode>("Sheet");
+  shell::FitToHeight(canvas, *sheet, kDesignHeight);
 
   // The title bar as on the help screen, kept below a notch.
   const float insetTop = scene->GetSafeInsetTop() * engine::kCanvasWidth /
                          static_cast<float>(world.GetPlatform().ScreenWidth());
-  shell::AddTitleBar(canvas, "textTitle", "Statistics", insetTop, [scene] { scene->OnBtnBack(); });
-  AddRows(canvas, *scene);
+  shell::AddTitleBar(*sheet, "textTitle", "Statistics", insetTop, [scene] { scene->OnBtnBack(); });
+  AddRows(*sheet, *scene);
 
-  shell::AddPictureButton(canvas, "btnDelete", art::kButtonPrimary, "Reset",
+  shell::AddPictureButton(*sheet, "btnDelete", art::kButtonPrimary, "Reset",
                           {0, kFirstRowY - kRowHeight * 11 - 60}, {560, 150},
                           [scene] { scene->OnBtnDelete(); });
   scene->delDlg = BuildDeleteDialog(canvas, scene);

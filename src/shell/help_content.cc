@@ -7,6 +7,7 @@
 #include "shell/help_scene.h"
 #include "shell/help_text.h"
 #include "shell/shell_screens.h"
+#include "ui/fit_height.h"
 #include "ui/widgets.h"
 
 namespace shell {
@@ -19,6 +20,8 @@ constexpr float kTextWidth = 900;
 constexpr int kHeadingFont = 54;
 constexpr int kBodyFont = 42;
 constexpr float kGap = 36;
+// Below this height the title bar and the page are drawn smaller.
+constexpr float kDesignHeight = 1200;
 
 // The page has no text measure of its own (the renderer wraps at draw time), so each paragraph
 // is given the height of its words wrapped greedily at the letters a line holds at the font's
@@ -58,12 +61,16 @@ void BuildHelpScreen(engine::World& world) {
   engine::CanvasRoot& canvas = world.Canvas();
   auto* scene = canvas.AddChild<HelpScene>();
   AddBackdrop(canvas, "Background", art::kMenuBackground);
+  // The title bar and the page at full size on a phone; on a short screen they shrink together,
+  // so the page keeps room for more than a few lines.
+  auto* frame = canvas.AddChild<engine::RectNode>("Frame");
+  FitToHeight(canvas, *frame, kDesignHeight);
 
   scene->btnBack =
-      AddTitleBar(canvas, "Title", "How to play", 0, [scene] { scene->OnBtnBack(); }).back;
+      AddTitleBar(*frame, "Title", "How to play", 0, [scene] { scene->OnBtnBack(); }).back;
 
   // A faint panel behind the page keeps the text readable over the background's suit shapes.
-  auto* shade = canvas.AddChild<engine::Image>("PageShade");
+  auto* shade = frame->AddChild<engine::Image>("PageShade");
   shade->SetAnchors({0.5f, 0}, {0.5f, 1});
   shade->SetSize({kPageWidth, -(kTitleBarHeight + kFootRoom)});
   shade->SetAnchoredPosition({0, (kFootRoom - kTitleBarHeight) / 2});

@@ -36,8 +36,9 @@ void BuildStartScreen(engine::World& world, const ShellOptions& options, bool fi
   scene->fullScreen = options.fullScreen;
 
   AddBackdrop(canvas, "Background", art::kMenuBackground);
-  // The title and the menu column keep their places on any taller phone; a shorter screen (a
-  // tablet) gets them shrunk together, else the column would run over the title.
+  // The title, the menu column, the gear and the foot keep their places on any taller phone; a
+  // shorter screen (a tablet, a phone turned) gets them shrunk together, else the column would
+  // run over the title and the foot over the column.
   auto* layout = canvas.AddChild<engine::RectNode>("Layout");
   FitToHeight(canvas, *layout, kDesignHeight);
   auto* logo = layout->AddChild<engine::Image>("Logo");
@@ -55,7 +56,7 @@ void BuildStartScreen(engine::World& world, const ShellOptions& options, bool fi
                                      {0, 0}, kMenuButton, [scene] { scene->OnStatistics(); });
   scene->btnHelp = AddPictureButton(*column, "btnHelp", art::kButtonSecondary, "How to play",
                                     {0, -200}, kMenuButton, [scene] { scene->OnHelp(); });
-  scene->btnSetting = AddPictureButton(canvas, "btnSetting", art::kIconSettings, "",
+  scene->btnSetting = AddPictureButton(*layout, "btnSetting", art::kIconSettings, "",
                                        {0, 0}, {kIconSide, kIconSide},
                                        [scene] { scene->OnSetting(); });
   scene->btnSetting->SetAnchor({1, 1});
@@ -63,7 +64,7 @@ void BuildStartScreen(engine::World& world, const ShellOptions& options, bool fi
 
   // The strip over the home bar, sized on the first frame once the inset is known; contact and
   // rate stand on it.
-  scene->bottomSafe = canvas.AddChild<engine::Image>("bottomSafe");
+  scene->bottomSafe = layout->AddChild<engine::Image>("bottomSafe");
   scene->bottomSafe->SetAnchor({0.5f, 0});
   scene->bottomSafe->SetPivot({0.5f, 0});
   scene->bottomSafe->SetSize({engine::kCanvasWidth, 0});

@@ -1,6 +1,7 @@
 #include "ui/dialogs.h"
 
 #include "art/picture_names.h"
+#include "ui/fit_height.h"
 #include "ui/widgets.h"
 #include "table/table_controls.h"
 
@@ -21,7 +22,11 @@ DialogFrame BuildDialogFrame(engine::RectNode& parent, const std::string& name,
   f.parts.maskPanel = root->AddChild<engine::Image>("Dim");
   f.parts.maskPanel->Stretch();
   f.parts.maskPanel->SetColor({0, 0, 0, 0});
-  f.parts.content = root->AddChild<engine::Group>("Box");
+  // The box opens and closes by its own scale; a screen too small for it shrinks its frame.
+  auto* fit = root->AddChild<engine::RectNode>("Fit");
+  fit->SetSize(boxSize);
+  KeepInside(*root, *fit, boxSize);
+  f.parts.content = fit->AddChild<engine::Group>("Box");
   f.parts.content->SetSize(boxSize);
   f.box = f.parts.content->AddChild<engine::Image>("Panel");
   f.box->Stretch();

@@ -6,33 +6,51 @@ namespace shell {
 
 namespace {
 
+constexpr float kDialogMargin = 20;
+
 void Fit(const engine::RectNode& screen, engine::RectNode& content, float designHeight) {
   const engine::Vec2 size = screen.Size();
-  content.SetSize({size.x, std::max(size.y, designHeight)});
   const float s = std::min(1.0f, size.y / designHeight);
+  content.SetSize({size.x / s, std::max(size.y, designHeight)});
   content.SetLocalScale({s, s, 1});
 }
 
-class FollowHeight : public engine::Behaviour {
+void Keep(const engine::RectNode& screen, engine::RectNode& box, engine::Vec2 size) {
+  const engine::Vec2 room = screen.Size() - engine::Vec2{2 * kDialogMargin, 2 * kDialogMargin};
+  const float s = std::min({1.0f, room.x / size.x, room.y / size.y});
+  box.SetLocalScale({s, s, 1});
+}
+
+// Runs `fit` every frame: the screen may change shape at any moment.
+template <class Fitting>
+class Follow : public engine::Behaviour {
  public:
-  FollowHeight(const engine::RectNode& screen, engine::RectNode& content, float designHeight)
-      : screen_(screen), content_(content), designHeight_(designHeight) {}
+  explicit Follow(Fitting fit) : fit_(fit) {}
 
  protected:
-  void Update() override { Fit(screen_, content_, designHeight_); }
+  void Update() override { fit_(); }
 
  private:
-  const engine::RectNode& screen_;
-  engine::RectNode& content_;
-  float designHeight_;
+  Fitting fit_;
 };
+
+template <class Fitting>
+void FollowEveryFrame(engine::RectNode& node, Fitting fit) {
+  fit();
+  node.AddChild<Follow<Fitting>>(fit);
+}
 
 }  // namespace
 
 void FitToHeight(const engine::RectNode& screen, engine::RectNode& content, float designHeight) {
   content.SetAnchor({0.5f, 0.5f});
-  Fit(screen, content, designHeight);
-  content.AddChild<FollowHeight>(screen, content, designHeight);
+  FollowEveryFrame(content, [&screen, &content, designHeight] {
+    Fit(screen, content, designHeight);
+  });
+}
+
+void KeepInside(const engine::RectNode& screen, engine::RectNode& box, engine::Vec2 size) {
+  FollowEveryFrame(box, [&screen, &box, size] { Keep(screen, box, size); });
 }
 
 }  // namespace shell

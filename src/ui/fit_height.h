@@ -6,8 +6,12 @@
 //   whichever is more: on a screen at least that high, whatever is pinned to its edges follows the
 //   screen's edges at full size.
 // - On a shorter screen it is shrunk about the screen's middle until it is as high as the screen,
-//   so the layout keeps every gap it has at `designHeight`, only smaller.
-// - It follows the screen every frame, as turning a phone or resizing a window changes its height.
+//   so the layout keeps every gap it has at `designHeight`, only smaller; it is made wider in
+//   the same measure, so what is pinned to its sides still reaches the screen's sides.
+// - `KeepInside` shrinks `box` (a dialog, drawn `size` large) about its own centre until it
+//   fits in `screen` with a margin, and leaves it at full size where it fits.
+// - Both follow the screen every frame, as turning a phone or resizing a window changes its
+//   shape.
 #pragma once
 
 #include "engine/canvas.h"
@@ -15,5 +19,6 @@
 namespace shell {
 
 void FitToHeight(const engine::RectNode& screen, engine::RectNode& content, float designHeight);
+void KeepInside(const engine::RectNode& screen, engine::RectNode& box, engine::Vec2 size);
 
 }  // namespace shell

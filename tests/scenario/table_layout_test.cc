@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "presentation/card_sprite.h"
+#include "records/setting.h"
 #include "table_rig.h"
 
 namespace {
@@ -183,15 +184,38 @@ void ExpectAShowdown(TableRig& rig, Size size, const std::vector<Card*>& laidOff
 
 const Size kScreens[] = {{360, 780}, {540, 1170}, {768, 1024}, {1024, 768}, {1170, 540}};
 
+// The middle of what a part draws, in screen pixels.
+float MiddleX(const Part& part) {
+  float left = part.rects.front().left, right = part.rects.front().right;
+  for (const Rect& r : part.rects) {
+    left = std::min(left, r.left);
+    right = std::max(right, r.right);
+  }
+  return (left + right) / 2;
+}
+
 TEST(TableLayout, NothingOverlapsOrLeavesTheScreenInPlayOrAtTheShowdown) {
   for (const Size size : kScreens) {
-    SCOPED_TRACE(Named(size));
-    TableRig rig(size.width, size.height);
-    DealToTheOffer(rig);
-    rig.Run(1);
-    ExpectATableInPlay(rig, size);
-    const std::vector<Card*> laidOff = ShowDown(rig);
-    ExpectAShowdown(rig, size, laidOff);
+    for (const bool leftHanded : {false, true}) {
+      SCOPED_TRACE(Named(size) + (leftHanded ? " left-handed" : ""));
+      TableRig rig(size.width, size.height);
+      Setting::Set(Setting::IsLeftHanded, leftHanded ? 1 : 0);
+      DealToTheOffer(rig);
+      rig.Run(1);
+      ExpectATableInPlay(rig, size);
+      {
+        // The controls are on the player's side of the screen.
+        const Measure m(rig);
+        const auto& pieces = rig.Scene().tableFrame.pieces;
+        const float middle = static_cast<float>(size.width) / 2;
+        for (const Part& control :
+             {m.TurnIndicator(),
+              m.Canvas("the settings", *pieces[static_cast<size_t>(BarPiece::Settings)])})
+          EXPECT_EQ(MiddleX(control) < middle - 1, leftHanded) << control.what;
+      }
+      const std::vector<Card*> laidOff = ShowDown(rig);
+      ExpectAShowdown(rig, size, laidOff);
+    }
   }
 }
 
