@@ -14,6 +14,7 @@
 #   your_turn  after the human's draw (the drawn card settled) until it picks up its discard
 #   showdown   the lay-off badge after a knock, until the score sheet comes
 #   gin        the gin banner in full, between its rise and its fade
+# The tablet's picture shows the moment of your_turn, the landscape's that of showdown.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 mode=${1:?make or check}
@@ -29,6 +30,15 @@ fail() { echo "screenshots: $*" >&2; exit 1; }
 # --data-dir, which is always given a fresh folder).
 commands() {
   sed -n 's|^    gin-rummy play \(.*\) --data-dir "$(mktemp -d)" --screenshot docs/screenshots/\([a-z_]*\)\.png --at \([0-9.]*\)$|\1\|\2\|\3|p' "$readme"
+}
+
+# moment NAME: the moment picture NAME shows.
+moment() {
+  case "$1" in
+    tablet) echo your_turn ;;
+    landscape) echo showdown ;;
+    *) echo "$1" ;;
+  esac
 }
 
 # windows NAME TRACE END: "FROM TO" in game seconds, one line for each time the picture's moment
@@ -79,17 +89,17 @@ while IFS='|' read -r flags name at; do
   [ -s "${trace[$flags]}" ] || fail "the run of $name left no trace"
   case "$mode" in
     check)
-      windows "$name" "${trace[$flags]}" "${until[$flags]}" |
+      windows "$(moment "$name")" "${trace[$flags]}" "${until[$flags]}" |
         awk -v at="$at" '$1 <= at && at <= $2 { found = 1 } END { exit !found }' ||
-        fail "$name.png: at $at s, gin-rummy play $flags shows no $name moment (it comes at: $(windows "$name" "${trace[$flags]}" "${until[$flags]}" | tr '\n' ','))"
+        fail "$name.png: at $at s, gin-rummy play $flags shows no $(moment "$name") moment (it comes at: $(windows "$(moment "$name")" "${trace[$flags]}" "${until[$flags]}" | tr '\n' ','))"
       echo "$name.png: at $at s, as the README says"
       ;;
     make)
       # The first such moment; for your turn the second, when the hand has had a turn to form.
       pick=1
-      [ "$name" = your_turn ] && pick=2
-      new=$(windows "$name" "${trace[$flags]}" "${until[$flags]}" | awk -v n="$pick" 'NR == n { printf "%.2f", ($1 + $2) / 2 }')
-      [ -n "$new" ] || fail "gin-rummy play $flags shows no $name moment in 60 s: choose another seed"
+      [ "$(moment "$name")" = your_turn ] && pick=2
+      new=$(windows "$(moment "$name")" "${trace[$flags]}" "${until[$flags]}" | awk -v n="$pick" 'NR == n { printf "%.2f", ($1 + $2) / 2 }')
+      [ -n "$new" ] || fail "gin-rummy play $flags shows no $(moment "$name") moment in 60 s: choose another seed"
       sed -i "s|\(--screenshot docs/screenshots/$name\.png --at \)[0-9.]*\$|\1$new|" "$readme"
       run "$flags" "$new" "$work/$name.jsonl" "docs/screenshots/$name.png"
       echo "docs/screenshots/$name.png at $new s"
