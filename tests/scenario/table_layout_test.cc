@@ -199,7 +199,7 @@ TEST(TableLayout, NothingOverlapsOrLeavesTheScreenInPlayOrAtTheShowdown) {
     for (const bool leftHanded : {false, true}) {
       SCOPED_TRACE(Named(size) + (leftHanded ? " left-handed" : ""));
       TableRig rig(size.width, size.height);
-      Setting::Set(Setting::IsLeftHanded, leftHanded ? 1 : 0);
+      rig.settings.Set(Setting::IsLeftHanded, leftHanded ? 1 : 0);
       DealToTheOffer(rig);
       rig.Run(1);
       ExpectATableInPlay(rig, size);
