@@ -171,8 +171,7 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   scene->btnKnock->SetOnClick([desk] { desk->OnKnockBtn(); });
   scene->btnGin->SetOnClick([desk] { desk->OnGinBtn(); });
   scene->btnBigGin->SetOnClick([desk] { desk->OnBigGinBtn(); });
-  // Beside the deadwood plate, over the settings control (the other side for a left hand).
-  BuildHintControl(*labels, {470, bottom + tablebar::kDeadwoodRow}, *desk, *scene);
+  piece(BarPiece::Hint, BuildHintControl(*labels, *desk, *scene));
   sheet->Parts().btnContinue->SetOnClick([desk] { desk->OnBtnContinue(); });
   sheet->Parts().btnNewGame->SetOnClick([desk] { desk->OnBtnPlayAgain(); });
 

@@ -21,8 +21,7 @@ HintControl::HintControl(GameDesk& desk, GameScene& scene, engine::Button& butto
     : engine::Behaviour("hintControl"),
       desk_(desk),
       scene_(scene),
-      button_(button),
-      barX_(button.AnchoredPosition().x) {}
+      button_(button) {}
 
 // The card's own sprite, looked up on the table: a traced game puts a recorder between a card and
 // the sprite it forwards to.
@@ -108,18 +107,15 @@ void HintControl::Update() {
   const Setting settings(GetWorld()->GetStore());
   const bool on = settings.Get(Setting::IsHintOn) == 1;
   button_.SetActive(on);
-  const engine::Vec2 at = button_.AnchoredPosition();
-  button_.SetAnchoredPosition({settings.Get(Setting::IsLeftHanded) == 1 ? -barX_ : barX_, at.y});
   if (!shownAt_) return;
   if (!on || Now() != *shownAt_ || GetWorld()->Time().Time() - shownSince_ > kShowSeconds)
     Clear();
 }
 
-HintControl& BuildHintControl(engine::RectNode& bar, engine::Vec2 centre, GameDesk& desk,
-                              GameScene& scene) {
+engine::Button* BuildHintControl(engine::RectNode& bar, GameDesk& desk, GameScene& scene) {
   engine::Button* button =
-      shell::AddPictureButton(bar, "btnHint", art::kIconHint, "", centre, kButtonSize, nullptr);
+      shell::AddPictureButton(bar, "btnHint", art::kIconHint, "", {}, kButtonSize, nullptr);
   auto* control = bar.AddChild<HintControl>(desk, scene, *button);
   button->SetOnClick([control] { control->OnTap(); });
-  return *control;
+  return button;
 }

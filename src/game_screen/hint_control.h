@@ -57,7 +57,6 @@ class HintControl : public engine::Behaviour {
   GameDesk& desk_;
   GameScene& scene_;
   engine::Button& button_;
-  float barX_;
   CardSprite* card_ = nullptr;
   engine::Sprite* glow_ = nullptr;
   float raised_ = 0;
@@ -67,6 +66,5 @@ class HintControl : public engine::Behaviour {
   double shownSince_ = 0;
 };
 
-// Lays the button out in `bar` at `centre` (its right-handed place) and returns its control.
-HintControl& BuildHintControl(engine::RectNode& bar, engine::Vec2 centre, GameDesk& desk,
-                              GameScene& scene);
+// Adds the button to `bar`, where the table's layout places it, and returns the button.
+engine::Button* BuildHintControl(engine::RectNode& bar, GameDesk& desk, GameScene& scene);

@@ -83,6 +83,8 @@ void BarAlongTheFoot(TableLayout& layout, float bottom, bool leftHanded) {
   bar[static_cast<int32_t>(BarPiece::TheirPoints)] = {185, pointsRow};
   bar[static_cast<int32_t>(BarPiece::Exit)] = {-controlX, pointsRow};
   bar[static_cast<int32_t>(BarPiece::Settings)] = {controlX, pointsRow};
+  // The hint beside the deadwood plate, above the settings control.
+  bar[static_cast<int32_t>(BarPiece::Hint)] = {controlX, bottom + tablebar::kDeadwoodRow};
 }
 
 TableLayout PhoneLayout(const TableScreen& screen) {
@@ -157,6 +159,7 @@ TableLayout LandscapeLayout(const TableScreen& screen) {
   bar[static_cast<int32_t>(BarPiece::TheirPoints)] = at(infoX, theirs - 30 * scale);
   bar[static_cast<int32_t>(BarPiece::Exit)] = at(controlX, top - 70 * scale);
   bar[static_cast<int32_t>(BarPiece::Settings)] = at(controlX, bottom + 70 * scale);
+  bar[static_cast<int32_t>(BarPiece::Hint)] = at(controlX, (mine + theirs) / 2);
   layout.counterHome[0] = {controlX, mine + 130, 0};
   layout.counterHome[1] = {controlX, theirs - 130, 0};
   return layout;

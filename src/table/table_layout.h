@@ -39,8 +39,8 @@ struct TableScreen {
 };
 
 // The bar's pieces, each placed in the bar's own frame (canvas units of the table's part).
-enum class BarPiece : int32_t { Deadwood, MyName, MyPoints, TheirName, TheirPoints, Exit, Settings };
-inline constexpr int32_t kBarPieces = 7;
+enum class BarPiece : int32_t { Deadwood, MyName, MyPoints, TheirName, TheirPoints, Exit, Settings, Hint };
+inline constexpr int32_t kBarPieces = 8;
 
 struct TableLayout {
   float zoom = 1;                      // how much more than 10.8 world units the screen shows
