@@ -63,6 +63,8 @@ inline constexpr const char* kVeil = "table/veil";
 inline constexpr const char* kStockCounter = "table/stock_counter";
 // Round frame of a deadwood counter: dark centre for the gold number, gold rim. 130 x 130, 1:1.
 inline constexpr const char* kDeadwoodFrame = "table/deadwood_frame";
+// A soft gold glow around a card's outline: where a dragged card may be dropped. 330 x 422.
+inline constexpr const char* kPileGlow = "table/pile_glow";
 // Plates behind the running labels: the word (DEADWOOD, POINTS) on the left and a dark well for
 // the number centred in the right 36% of the picture. 300 x 88, 300:88.
 inline constexpr const char* kDeadwoodLabel = "table/deadwood_label";
@@ -151,6 +153,11 @@ inline constexpr const char* kIconHint = "ui/icon_hint";
 inline constexpr const char* kCardGlow = "card/glow";
 // Busy spinner: a ring of dots fading round, to be turned by the screen. 140 x 140, 1:1.
 inline constexpr const char* kSpinner = "ui/spinner";
+// Coach mark: a dark slate bubble with a thin gold rim for one line of light words, 900 x 150,
+// drawn for any aspect (its rim keeps its width); its pointer, a slate triangle pointing down
+// (turned by the screen to point up), 70 x 44.
+inline constexpr const char* kCoachBubble = "ui/coach_bubble";
+inline constexpr const char* kCoachPointer = "ui/coach_pointer";
 
 // ---- Score sheet and statistics.
 // Sheet panel: ruled cream paper in a dark green frame. 1000 x 1500, drawn for any aspect.
@@ -213,7 +220,8 @@ inline constexpr PictureEntry kFixedPictures[] = {
     {kIconClose, 130, 130},       {kIconStar, 100, 100},        {kDialogPanel, 900, 620},
     {kSwitchOn, 240, 110},        {kSwitchOff, 240, 110},       {kSwitchKnob, 100, 100},
     {kChoiceOn, 180, 110},        {kChoiceOff, 180, 110},       {kIconHint, 130, 130},
-    {kCardGlow, 330, 422},
+    {kCardGlow, 330, 422},        {kCoachBubble, 900, 150},     {kCoachPointer, 70, 44},
+    {kPileGlow, 330, 422},
     {kSpinner, 140, 140},         {kSheetPanel, 1000, 1500},    {kSheetRow, 960, 80},
     {kSheetRowAlt, 960, 80},      {kSheetTrophy, 420, 420},     {kSheetTrophyLight, 700, 700},
     {kSheetLost, 420, 420},       {kSheetDraw, 420, 420},       {kSheetWinLeft, 420, 150},

@@ -80,6 +80,9 @@ std::map<std::string, Draw> MakeCatalogue() {
   m[kIconHint] = [](Canvas& c) { DrawIconButton(c, Icon::Hint); };
   m[kCardGlow] = DrawCardGlow;
   m[kSpinner] = DrawSpinner;
+  m[kCoachBubble] = DrawCoachBubble;
+  m[kCoachPointer] = DrawCoachPointer;
+  m[kPileGlow] = DrawPileGlow;
 
   m[kSheetPanel] = DrawSheetPanel;
   m[kSheetRow] = [](Canvas& c) { DrawSheetRow(c, false); };

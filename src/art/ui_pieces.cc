@@ -136,4 +136,44 @@ void DrawSpinner(Canvas& c) {
   }
 }
 
+namespace {
+constexpr Rgba kCoachSlate{0.09f, 0.13f, 0.17f, 0.94f};
+}  // namespace
+
+void DrawCoachBubble(Canvas& c) {
+  // As the dialog box: the rim is set in units of the shorter side, so it keeps its width.
+  const float h = UseDesignWidth(c, 900);
+  const float unit = std::min(900.0f, h) / 150;
+  const Rect all{4 * unit, 4 * unit, 900 - 8 * unit, h - 8 * unit};
+  const float radius = std::min(40 * unit, all.h / 2);
+  c.Shadow(Path().AddRoundRect(all, radius), {0, 3 * unit}, 6 * unit, Rgba{0, 0, 0, 0.45f});
+  c.Fill(Path().AddRoundRect(all, radius), Gold(all));
+  const Rect inner = all.Inset(3 * unit);
+  c.Fill(Path().AddRoundRect(inner, radius - 3 * unit), Paint(kCoachSlate));
+}
+
+void DrawCoachPointer(Canvas& c) {
+  c.UseDesignSize(70, 44);
+  Path pointer;
+  pointer.MoveTo({2, 0}).LineTo({68, 0}).LineTo({35, 42}).Close();
+  c.Fill(pointer, Gold({0, 0, 70, 44}));
+  Path inner;
+  inner.MoveTo({9, 0}).LineTo({61, 0}).LineTo({35, 33}).Close();
+  c.Fill(inner, Paint(kCoachSlate));
+}
+
+void DrawPileGlow(Canvas& c) {
+  c.UseDesignSize(330, 422);
+  // The card's own outline (250 x 342) lies in the middle; the glow rings it, brightest at the
+  // card's edge and fading outwards, with the card's place left clear.
+  const Rect card{40, 40, 250, 342};
+  for (int i = 6; i >= 1; --i) {
+    const float grow = 6.0f * static_cast<float>(i);
+    const Rect ring{card.x - grow, card.y - grow, card.w + 2 * grow, card.h + 2 * grow};
+    c.Stroke(Path().AddRoundRect(ring, 18 + grow), 7,
+             Paint(Rgba{1, 0.84f, 0.35f, 0.5f / static_cast<float>(i)}));
+  }
+  c.Stroke(Path().AddRoundRect(card, 18), 5, Paint(Rgba{1, 0.9f, 0.5f, 0.9f}));
+}
+
 }  // namespace art

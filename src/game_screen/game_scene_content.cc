@@ -10,7 +10,9 @@
 #include "engine/sprite.h"
 #include "engine/world.h"
 #include "presentation/card_table.h"
+#include "presentation/coach_bubble.h"
 #include "game_screen/game_scene.h"
+#include "game_screen/coach_overlay.h"
 #include "game_screen/game_scene_overlay.h"
 #include "game_screen/hint_control.h"
 #include "presentation/indicator_content.h"
@@ -149,6 +151,8 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   c.animHammer = hammer;
   frame.hammer = hammer;
 
+  // Over the table and its indicators, under the banner, the sheet and the dialogs.
+  CoachBubble* coachBubble = CoachBubble::Add(canvas, "coachMark");
   BuildBanner(canvas, *scene);
   BuildSafeFrames(canvas, *scene);
 
@@ -167,6 +171,11 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   GameDesk* desk = world.Root().AddChild<GameDesk>(c, options.services);
   scene->myDesk = desk;
   parts.desk = desk;
+  auto* coach = world.Root().AddChild<CoachOverlay>();
+  coach->desk = desk;
+  coach->turnBtn = turnBtn;
+  coach->settings = options.services.settings;
+  coach->bubble = coachBubble;
   scene->btnPass->SetOnClick([desk] { desk->OnPassBtn(); });
   scene->btnKnock->SetOnClick([desk] { desk->OnKnockBtn(); });
   scene->btnGin->SetOnClick([desk] { desk->OnGinBtn(); });

@@ -1,8 +1,8 @@
 // Intent: lay out the game screen as a player sees it and hand every part to the controller that
 // drives it and to the table: the felt and the 52 cards on the table plane; on the canvas the
 // labels, the stock counter, the badges, the deadwood counters, the turn indicator whose action
-// faces are the action controls, the hammer, the banner, the safe-area frames, the score sheet,
-// the dialogs, and the cover every screen shares on top.
+// faces are the action controls, the hammer, a new player's coach marks, the banner, the
+// safe-area frames, the score sheet, the dialogs, and the cover every screen shares on top.
 //
 // Rules kept:
 // - A plain function apart from the controller: it creates, places and wires; the controller

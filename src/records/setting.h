@@ -56,6 +56,11 @@ class Setting {
   static constexpr StoreKey IsReducedMotion{"is_reduced_motion", 0};
   static constexpr StoreKey IsLeftHanded{"is_left_handed", 0};
 
+  // A new player's first hand: the coach marks already seen (one bit each, coach_marks.h) and
+  // how many times the line under a tap that cannot act has shown.
+  static constexpr StoreKey CoachMarksSeen{"coach_marks_seen", 0};
+  static constexpr StoreKey TapNoticesShown{"tap_notices_shown", 0};
+
   // Lifetime statistics.
   static constexpr StoreKey RecordHighScore{"high_score", 0};
   static constexpr StoreKey RecordGamePlayed{"games_played", 0};

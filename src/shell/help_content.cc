@@ -1,5 +1,5 @@
 // The help screen's content: the page of rules in a scroll view between the title bar and the
-// foot of the screen, over the menu's background.
+// foot of the screen, over the menu's background, and under them the way to the tips again.
 #include <sstream>
 #include <string>
 
@@ -93,6 +93,17 @@ void BuildHelpScreen(engine::World& world) {
     top += AddParagraph(page, "Heading" + n, section.heading, top, kHeadingFont, true);
     top += AddParagraph(page, "Body" + n, section.body, top, kBodyFont, false) + kGap;
   }
+  // Under the rules, a way to see the first hand's coach marks again.
+  constexpr engine::Vec2 kTipsButton{760, 130};
+  scene->btnTipsAgain =
+      AddPictureButton(page, "btnTipsAgain", art::kButtonSecondary, "", {0, 0}, kTipsButton,
+                       [scene] { scene->OnShowTipsAgain(); });
+  scene->btnTipsAgain->SetAnchor({0.5f, 1});
+  scene->btnTipsAgain->SetAnchoredPosition({0, -(top + kTipsButton.y / 2)});
+  scene->tipsCaption = AddCaption(*scene->btnTipsAgain, "Caption", HelpScene::kTipsAgain, {0, 4},
+                                  kTipsButton, 40, kLightInk);
+  scene->tipsCaption->SetBold(true);
+  top += kTipsButton.y + kGap;
   page.SetSize({kPageWidth, top});
 
   scene->SetBaseContent(BuildBaseContent(canvas));

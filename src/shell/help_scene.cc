@@ -1,5 +1,8 @@
 #include "shell/help_scene.h"
 
+#include "engine/world.h"
+#include "records/coach_marks.h"
+
 HelpScene::HelpScene() : BaseScene("HelpScene") {}
 
 void HelpScene::Start() {
@@ -18,4 +21,10 @@ void HelpScene::OnBtnBack() {
   SceneIn(StartScene);
   PlaySound("btn");
   isBacking = true;
+}
+
+void HelpScene::OnShowTipsAgain() {
+  records::ShowMarksAgain(Setting(GetWorld()->GetStore()));
+  PlaySound("btn");
+  tipsCaption->SetText(kTipsShownAgain);
 }

@@ -5,8 +5,9 @@
 // "game-settings" (a dialog over the game screen), "leave" (the game's leave question), "advert"
 // (the game's own advert counting down over the game screen) or "advert-close" (its close control
 // shown), "hand-won", "hand-lost" or "hand-drawn" (the
-// score sheet after a hand), "game-won", "game-lost" or "game-drawn" (after the game). The window
-// is 540 x 1170 unless given.
+// score sheet after a hand), "game-won", "game-lost" or "game-drawn" (after the game), "coach"
+// (a new player's first hand waiting on the player, its coach mark up). The window is 540 x 1170
+// unless given.
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -91,6 +92,8 @@ double Stage(const std::string& view, engine::World& world, const GameSceneOptio
   }
   RegisterGameScreen(world, game);
   world.LoadScene(kGameSceneName);
+  // The deal is played until it waits on the player, who never acts.
+  if (view == "coach") return 12.0;
   if (view == "advert" || view == "advert-close") {
     auto* owner = world.Root().AddChild<engine::Node>("Adverts");
     owner->DontDestroyOnLoad();
@@ -120,7 +123,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: art_screen_preview menu|settings|quit|help|gin|undercut|biggin|rate|"
                  "game-settings|leave|advert|advert-close|hand-won|hand-lost|hand-drawn|game-won|"
-                 "game-lost|game-drawn "
+                 "game-lost|game-drawn|coach "
                  "FILE.png [WxH]\n");
     return 2;
   }
