@@ -2,6 +2,7 @@
 
 #include "engine/world.h"
 #include "presentation/card_table.h"
+#include "presentation/coach_bubble.h"
 #include "records/setting.h"
 #include "scoring/game_over_view.h"
 #include "table/game_desk.h"
@@ -35,6 +36,20 @@ void GameScene::Update() {
   if (input.GetKeyDown(engine::Key::Num2)) ShowUndercutAnim();
   if (input.GetKeyDown(engine::Key::Num3)) ShowBigGinAnim();
   if (BackKeyDown() && !BackToOpenDialog()) exitGameDlg->Show();
+  // The pile follows the table's layout, which may change with the window.
+  constexpr float kUnit = engine::kCanvasUnitsPerWorldUnit;
+  pileGlow->SetActive(myDesk->IsDragging());
+  pileGlow->SetAnchoredPosition({myDesk->PileX() * kUnit, myDesk->GetGameCenterY() * kUnit});
+}
+
+void GameScene::ShowTapNotice(records::DeadTap tap, engine::Vec3 at) {
+  if (!records::TakeTapNotice(*settings)) return;
+  constexpr float kUnit = engine::kCanvasUnitsPerWorldUnit;
+  // Above the card, pointing down at it.
+  tapNotice->Show(records::DeadTapLine(tap),
+                  {at.x * kUnit, (at.y + Card::CardHeight / 2) * kUnit + 12}, true);
+  CancelInvoke("hideTapNotice");
+  Invoke("hideTapNotice", kTapNoticeSeconds, [this] { tapNotice->Hide(); });
 }
 
 void GameScene::OnSceneOut() {

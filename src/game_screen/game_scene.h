@@ -26,6 +26,8 @@
 // - When the window changes size (a resize, a phone turned) or the player changes hands in the
 //   settings, the screen and the table are laid out again in that frame, mid-hand or not;
 //   nothing of the game changes.
+// - A tap the table could not act on shows its line over the card for kTapNoticeSeconds, the
+//   first few times only (records::TakeTapNotice); while a card is dragged the pile glows.
 // - With a trace of the run (`trace`), the table is attached to it from the first
 //   frame for as long as the screen lives. The controller is the first node of the world's tree,
 //   so the attachment goes before the table and the cards it watches.
@@ -47,6 +49,7 @@
 #include "table/table_layout.h"
 #include "table/table_trace.h"
 
+class CoachBubble;
 class Dialog;
 class CardTable;
 class GameDesk;
@@ -60,6 +63,7 @@ class GameScene : public BaseScene, public GameScreen {
   // The camera stands this far in front of the table.
   static constexpr float kCameraDistance = 10;
   static constexpr float kBannerSeconds = 2.7f;
+  static constexpr float kTapNoticeSeconds = 2.5f;
 
   GameScene();
 
@@ -74,6 +78,8 @@ class GameScene : public BaseScene, public GameScreen {
   void OnActionBigGin() override { turnBtn->TurnToState(TurnButton::BigGin); }
   void DisableBtns() override { SetButtonsOn(false); }
   void EnableBtns() { SetButtonsOn(true); }
+
+  void ShowTapNotice(records::DeadTap tap, engine::Vec3 at) override;
 
   void ShowGinAnim() override;
   void ShowUndercutAnim() override;
@@ -127,6 +133,9 @@ class GameScene : public BaseScene, public GameScreen {
   } tableFrame;
   // Places all of that, the camera and the safe-area frames for `layout` (game_scene_layout.cc).
   void LayOutScreen(const TableLayout& layout);
+  // The line under a tap that cannot act, and the glow on the pile while a card is dragged.
+  CoachBubble* tapNotice = nullptr;
+  engine::Image* pileGlow = nullptr;
   // The question "leave this game?" and the score sheet's two ways on.
   Dialog* exitGameDlg = nullptr;
   engine::Button* btnContinue = nullptr;

@@ -231,6 +231,22 @@ class GameDesk : public engine::Behaviour {
   void ShakeHandCard();
   // The player asked for the table's own shakes to keep still.
   bool ReducedMotion() const;
+
+  // ---- the human's taps on the table (game_desk_taps.cc)
+  // A touch begun at `pixel` where nothing can act now (the stock while the face-up card is
+  // offered, a melded card or the card just taken): the card shakes and the screen may say why.
+  // True when it was such a touch.
+  bool DeadTap(engine::Vec2 pixel);
+  // A tap on a card of the hand while the human may discard: the first raises it (lowering the
+  // one raised before), a second throws it.
+  void TapHandCard(Card* card);
+  // Throws the raised card when `pixel` lies on the discard pile; true when it did.
+  bool TapPile(engine::Vec2 pixel);
+  // `pixel` lies on a card flat on the table at `centre`.
+  bool OnCardAt(engine::Vec2 pixel, engine::Vec3 centre) const;
+  // Sends `card` back to its slot in the hand, `lift` world units above the hand line, at the
+  // slot's drawing order.
+  void BackToSlot(Card* card, float lift);
   void GameOver();
   void PlayTakeCardSound();
   // What the computer does now, at its strength (game_desk_choice.cc).
@@ -325,4 +341,8 @@ class GameDesk : public engine::Behaviour {
   engine::Vec3 screenPosition;
   engine::Vec3 offset;
   bool isDrag = false;
+  // Where the touch on `dragCard` began, to tell a tap from a drag.
+  engine::Vec2 pressPixel;
+  // The hand's card a first tap raised, which a second tap (or a tap on the pile) throws.
+  Card* raisedCard = nullptr;
 };

@@ -7,7 +7,9 @@
 // motion it was in (a slide back to its slot, its way into the hand); the card follows the pointer
 // at the depth it was picked up, growing as it leaves the hand line, and on release it is
 // discarded when its centre is above the hand line by more than half a card, else it returns to
-// its slot and the hint starts again. A card just taken from the pile is never picked up.
+// its slot and the hint starts again. A card just taken from the pile is never picked up. A touch
+// let go where it began is a tap (game_desk_taps.cc): it raises the card, or throws the one
+// raised; a touch begun where nothing can act is answered there and goes no further.
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -86,14 +88,17 @@ void GameDesk::Drag() {
   engine::World& world = *GetWorld();
   const engine::Input& input = world.GetInput();
   Player& human = *players[Myself];
-  if (input.TouchCount() < 1 || !human.isCanOut) return;
+  if (input.TouchCount() < 1) return;
   const engine::Touch& touch = input.GetTouch(0);
+  if (touch.phase == TouchPhase::Began && DeadTap(touch.position)) return;
+  if (!human.isCanOut) return;
   const engine::Camera& camera = world.GetCamera();
   const auto pointer = [&] {
     return camera.ScreenToWorldPoint({touch.position.x, touch.position.y, screenPosition.z});
   };
 
   if (touch.phase == TouchPhase::Began) {
+    if (TapPile(touch.position)) return;
     const engine::RaycastHit hit = world.Raycast(touch.position);
     if (!hit) return;
     const auto& hand = human.handCard;
@@ -105,6 +110,7 @@ void GameDesk::Drag() {
     card->SetWorldPosition(card->WorldPosition());
     card->SetSortOrder(221);
     dragCard = card;
+    pressPixel = touch.position;
     screenPosition = camera.WorldToScreenPoint(card->WorldPosition());
     offset = card->WorldPosition() - pointer();
     isDrag = true;
@@ -125,13 +131,20 @@ void GameDesk::Drag() {
   dragCard = nullptr;
   isDrag = false;
   TraceInput("LetGo", card);
+  // A touch that ended within a small slop of where it began is a tap, not a drag; a
+  // cancelled one is neither.
+  const engine::Vec2 moved = touch.position - pressPixel;
+  const float slop = 0.02f * static_cast<float>(camera.PixelWidth());
+  if (touch.phase == TouchPhase::Ended && moved.x * moved.x + moved.y * moved.y <= slop * slop) {
+    TapHandCard(card);
+    return;
+  }
   if (card->WorldPosition().y > playerHandPointY[Myself] + Card::CardHeight * 0.5f) {
     OutCard(Myself, card);
     return;
   }
-  int retIndex = 0;
-  card->MoveTo(seatLayouts[Myself]->GetCardPosition(card, retIndex));
-  card->SetSortOrder(200 + 2 * retIndex);
+  if (card == raisedCard) raisedCard = nullptr;
+  BackToSlot(card, 0);
   CheckOutCard();
 }
 

@@ -20,6 +20,7 @@ void GameDesk::ReadyToOutCard() {
   const int32_t seat = hand_.toAct();
   const model::Ending offered = hand_.endingOffered();
   if (seat == Myself) {
+    raisedCard = nullptr;
     seatLayouts[Myself]->Active();
     CheckOutCard();
     if (offered == model::Ending::BigGin) {
@@ -58,7 +59,10 @@ void GameDesk::OutCard(int32_t playerID, Card* card) {
     card->OutAndTurnTo(target, angle);
   }
   seatLayouts[playerID]->OutCard(card);
-  if (playerID == Myself) seatLayouts[Myself]->Inactive();
+  if (playerID == Myself) {
+    seatLayouts[Myself]->Inactive();
+    raisedCard = nullptr;
+  }
   UncheckOutCard();
 
   if (playerID == Opponent) {

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include "engine/math.h"
+#include "records/coach_marks.h"
 #include "table/dialog_view.h"
 
 namespace engine {
@@ -33,6 +35,10 @@ class GameScreen {
   virtual void OnActionGin() = 0;
   virtual void OnActionBigGin() = 0;
   virtual void DisableBtns() = 0;
+
+  // A tap that could not act, on the card at `at` (world units): the line saying why, the first
+  // few times only.
+  virtual void ShowTapNotice(records::DeadTap tap, engine::Vec3 at) = 0;
 
   virtual void ShowGinAnim() = 0;
   virtual void ShowUndercutAnim() = 0;
