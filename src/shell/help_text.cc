@@ -12,8 +12,9 @@ const std::vector<HelpSection>& HelpSections() {
        "offered to one player, then the other; whoever takes it discards a card in its place. If "
        "both pass, the first player starts by drawing from the stock."},
       {"Your turn",
-       "Draw one card: tap the stock or the top of the discard pile. Then discard one card by "
-       "dragging it up out of your hand. Only cards outside your melds can be discarded."},
+       "Draw one card: tap the stock or the top of the discard pile. Then discard one card: tap "
+       "it to raise it and tap it again (or tap the pile), or drag it up onto the pile. Only "
+       "cards outside your melds can be discarded."},
       {"Melds",
        "A set is three or four cards of the same rank, such as 7 7 7. A run is three or more cards "
        "of one suit in a row, such as 4 5 6 of hearts. The ace is low: A 2 3 is a run, Q K A is "
