@@ -69,7 +69,6 @@ void DrawCardGlow(Canvas& c);
 void DrawSpinner(Canvas& c);
 void DrawCoachBubble(Canvas& c);
 void DrawCoachPointer(Canvas& c);
-void DrawPileGlow(Canvas& c);
 void DrawSheetPanel(Canvas& c);
 void DrawSheetRow(Canvas& c, bool alternate);
 void DrawTrophy(Canvas& c);

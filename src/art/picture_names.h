@@ -63,8 +63,6 @@ inline constexpr const char* kVeil = "table/veil";
 inline constexpr const char* kStockCounter = "table/stock_counter";
 // Round frame of a deadwood counter: dark centre for the gold number, gold rim. 130 x 130, 1:1.
 inline constexpr const char* kDeadwoodFrame = "table/deadwood_frame";
-// A soft gold glow around a card's outline: where a dragged card may be dropped. 330 x 422.
-inline constexpr const char* kPileGlow = "table/pile_glow";
 // Plates behind the running labels: the word (DEADWOOD, POINTS) on the left and a dark well for
 // the number centred in the right 36% of the picture. 300 x 88, 300:88.
 inline constexpr const char* kDeadwoodLabel = "table/deadwood_label";
@@ -221,7 +219,6 @@ inline constexpr PictureEntry kFixedPictures[] = {
     {kSwitchOn, 240, 110},        {kSwitchOff, 240, 110},       {kSwitchKnob, 100, 100},
     {kChoiceOn, 180, 110},        {kChoiceOff, 180, 110},       {kIconHint, 130, 130},
     {kCardGlow, 330, 422},        {kCoachBubble, 900, 150},     {kCoachPointer, 70, 44},
-    {kPileGlow, 330, 422},
     {kSpinner, 140, 140},         {kSheetPanel, 1000, 1500},    {kSheetRow, 960, 80},
     {kSheetRowAlt, 960, 80},      {kSheetTrophy, 420, 420},     {kSheetTrophyLight, 700, 700},
     {kSheetLost, 420, 420},       {kSheetDraw, 420, 420},       {kSheetWinLeft, 420, 150},

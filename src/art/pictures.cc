@@ -82,7 +82,6 @@ std::map<std::string, Draw> MakeCatalogue() {
   m[kSpinner] = DrawSpinner;
   m[kCoachBubble] = DrawCoachBubble;
   m[kCoachPointer] = DrawCoachPointer;
-  m[kPileGlow] = DrawPileGlow;
 
   m[kSheetPanel] = DrawSheetPanel;
   m[kSheetRow] = [](Canvas& c) { DrawSheetRow(c, false); };

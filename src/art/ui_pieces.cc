@@ -162,18 +162,4 @@ void DrawCoachPointer(Canvas& c) {
   c.Fill(inner, Paint(kCoachSlate));
 }
 
-void DrawPileGlow(Canvas& c) {
-  c.UseDesignSize(330, 422);
-  // The card's own outline (250 x 342) lies in the middle; the glow rings it, brightest at the
-  // card's edge and fading outwards, with the card's place left clear.
-  const Rect card{40, 40, 250, 342};
-  for (int i = 6; i >= 1; --i) {
-    const float grow = 6.0f * static_cast<float>(i);
-    const Rect ring{card.x - grow, card.y - grow, card.w + 2 * grow, card.h + 2 * grow};
-    c.Stroke(Path().AddRoundRect(ring, 18 + grow), 7,
-             Paint(Rgba{1, 0.84f, 0.35f, 0.5f / static_cast<float>(i)}));
-  }
-  c.Stroke(Path().AddRoundRect(card, 18), 5, Paint(Rgba{1, 0.9f, 0.5f, 0.9f}));
-}
-
 }  // namespace art

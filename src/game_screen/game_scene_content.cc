@@ -152,7 +152,7 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   frame.hammer = hammer;
 
   // Over the table and its indicators, under the banner, the sheet and the dialogs.
-  scene->pileGlow = AddDecor(canvas, "pileGlow", art::kPileGlow, {330, 422});
+  scene->pileGlow = AddDecor(canvas, "pileGlow", art::kCardGlow, {330, 422});
   scene->pileGlow->SetActive(false);
   CoachBubble* coachBubble = CoachBubble::Add(canvas, "coachMark");
   scene->tapNotice = CoachBubble::Add(canvas, "tapNotice");
