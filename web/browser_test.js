@@ -240,14 +240,16 @@ async function main() {
       `sound starts on the first tap (${audioBefore} before, ${audioAfter} after)`);
     check((await frameNumber(page)) > framesBefore, 'frames go on after the tap');
 
-    // The table's settings control sits in the bottom right corner; its dialog dims the table.
-    const before = await pictureFacts(page, table);
+    // The table's settings control sits in the bottom right corner; its dialog covers the middle
+    // of the table.
+    const before = await pictureShares(page, table, 0.3, 0.6);
     await page.touchscreen.tap(PHONE.width - 25, PHONE.height - 34);
     await waitFrames(page, 60);
-    const after = await pictureFacts(page, await page.screenshot({ path: path.join(shots, 'settings.png') }));
-    check(after.topBrightness < before.topBrightness * 0.75,
-      `a tap on the settings control opens its dialog (top of the screen ${before.topBrightness.toFixed(0)} ` +
-      `bright before, ${after.topBrightness.toFixed(0)} after)`);
+    const after = await pictureShares(page,
+      await page.screenshot({ path: path.join(shots, 'settings.png') }), 0.3, 0.6);
+    check(after.felt < before.felt * 0.25,
+      `a tap on the settings control opens its dialog (felt in the middle of the screen ` +
+      `${percent(before.felt)} before, ${percent(after.felt)} after)`);
 
     // Turning or resizing the screen reaches the game: the canvas keeps a pixel per device pixel.
     await page.setViewportSize({ width: 360, height: 780 });
