@@ -87,6 +87,18 @@ void BarAlongTheFoot(TableLayout& layout, float bottom, bool leftHanded) {
   bar[static_cast<int32_t>(BarPiece::Hint)] = {controlX, bottom + tablebar::kDeadwoodRow};
 }
 
+// For the short layouts, where the hands stand close: the computer's showdown columns from its
+// hand line, the centre row midway between the two seats' columns, and each badge on its own hand
+// (no felt is left between a hand and the centre row for one).
+void BetweenTheColumns(TableLayout& layout) {
+  layout.computerColumnDrop = 0;
+  const float playerColumnsTop = layout.handY[0] - handlayout::kMeldDrop + kColumnReach;
+  const float computerColumnsFoot = layout.handY[1] - kColumnReach;
+  layout.centerY = (playerColumnsTop + computerColumnsFoot) * 0.5f;
+  layout.badgeY[0] = layout.handY[0] * 100;
+  layout.badgeY[1] = layout.handY[1] * 100;
+}
+
 TableLayout PhoneLayout(const TableScreen& screen) {
   const Edges e = EdgesOf(screen, 1);
   TableLayout layout;
@@ -110,13 +122,7 @@ TableLayout TabletLayout(const TableScreen& screen) {
       -e.gameHeight * 0.5f + e.insetBottom + tablebar::kBarTop * kTabletBarScale / 100;
   layout.handY[0] = barTop + kTabletGap + handlayout::kMeldDrop + kHalfCard;
   layout.handY[1] = OpponentHandY(e);
-  layout.computerColumnDrop = 0;
-  const float playerColumnsTop = layout.handY[0] - handlayout::kMeldDrop + kColumnReach;
-  const float computerColumnsFoot = layout.handY[1] - kColumnReach;
-  layout.centerY = (playerColumnsTop + computerColumnsFoot) * 0.5f;
-  // No felt is left between a hand and the centre row for a badge: it shows on its own hand.
-  layout.badgeY[0] = layout.handY[0] * 100;
-  layout.badgeY[1] = layout.handY[1] * 100;
+  BetweenTheColumns(layout);
   CountersByHands(layout);
   BarAlongTheFoot(layout, CanvasBottom(screen, e), screen.leftHanded);
   return layout;
@@ -131,12 +137,7 @@ TableLayout LandscapeLayout(const TableScreen& screen) {
   layout.handY[0] =
       -e.gameHeight * 0.5f + e.insetBottom + kLandscapeGap + handlayout::kMeldDrop + kHalfCard;
   layout.handY[1] = OpponentHandY(e);
-  layout.computerColumnDrop = 0;
-  const float playerColumnsTop = layout.handY[0] - handlayout::kMeldDrop + kColumnReach;
-  const float computerColumnsFoot = layout.handY[1] - kColumnReach;
-  layout.centerY = (playerColumnsTop + computerColumnsFoot) * 0.5f;
-  layout.badgeY[0] = layout.handY[0] * 100;
-  layout.badgeY[1] = layout.handY[1] * 100;
+  BetweenTheColumns(layout);
 
   // The felt beside the table: the seats' names and points in one column, each level with its
   // hand; the controls at the ends of the other, the counters between them, each towards its
