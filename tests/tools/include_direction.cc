@@ -19,7 +19,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -62,6 +61,21 @@ std::string FolderOf(const Order& order, const std::string& path) {
   return best;
 }
 
+// The file named by a line `#include "name"`, or empty for any other line. Read by hand: the
+// standard regex trips a false uninitialised-use warning in this compiler.
+std::string QuotedInclude(const std::string& line) {
+  size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return {};
+  at = line.find_first_not_of(" \t", at + 1);
+  const std::string word = "include";
+  if (at == std::string::npos || line.compare(at, word.size(), word) != 0) return {};
+  at = line.find_first_not_of(" \t", at + word.size());
+  if (at == std::string::npos || line[at] != '"') return {};
+  const size_t end = line.find('"', at + 1);
+  if (end == std::string::npos || end == at + 1) return {};
+  return line.substr(at + 1, end - at - 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,7 +89,6 @@ int main(int argc, char** argv) {
     std::cerr << "include_direction: cannot read the folder order in " << argv[2] << "\n";
     return 2;
   }
-  const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
   int faults = 0;
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
@@ -94,9 +107,8 @@ int main(int argc, char** argv) {
     std::ifstream in(file);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-      std::smatch m;
-      if (!std::regex_search(line, m, include)) continue;
-      const std::string target = m[1];
+      const std::string target = QuotedInclude(line);
+      if (target.empty()) continue;
       std::string resolved;
       if (fs::exists(src / target)) {
         resolved = target;
