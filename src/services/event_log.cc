@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "engine/log.h"
-#include "services/service_flags.h"
 
 EventLog::EventLog(std::filesystem::path file,
                    std::function<std::chrono::system_clock::time_point()> now,
@@ -15,8 +14,6 @@ EventLog::EventLog(std::filesystem::path file,
   const std::uintmax_t size = std::filesystem::file_size(file_, missing);
   if (!missing) size_ = size;
 }
-
-bool EventLog::IsEnabled() const { return ServiceFlags::isServiceEnable.load(); }
 
 bool EventLog::CanWrite(const std::filesystem::path& file) {
   std::error_code ignored;

@@ -2,9 +2,9 @@
 // folder, so what was reported can be read back by any tool and nothing leaves the device.
 //
 // Rules kept:
-// - Nothing is written while the services are not enabled (`ServiceFlags::isServiceEnable`), but
-//   the login event, which the start-up sends as the services come up, just before they are
-//   marked enabled.
+// - Nothing is written until the start-up has found the services available and called `Enable()`,
+//   but the login event, which the start-up sends as the services come up, just before it enables
+//   them. Each log has its own switch, so no run or test leaves it set for another.
 // - A line is {"time": seconds since 1970 UTC, "event": name} with "params" {"value": n} for an
 //   event with a value; names are written as given, escaped by the JSON writer, so every line is
 //   well-formed JSON whatever the name.
@@ -44,7 +44,8 @@ class EventLog : public Analytics {
                     std::function<std::chrono::system_clock::time_point()> now = {},
                     std::uintmax_t maxBytes = kMaxBytes);
 
-  bool IsEnabled() const override;
+  bool IsEnabled() const override { return enabled_; }
+  void Enable() { enabled_ = true; }
   void LogLogin() { Write(EventLogin, nullptr); }
   void LogTutorialBegin() override { Send(EventTutorialBegin, nullptr); }
   void LogLevelStart() override { Send(EventLevelStart, nullptr); }
@@ -67,4 +68,5 @@ class EventLog : public Analytics {
   std::uintmax_t maxBytes_;
   std::uintmax_t size_ = 0;  // of the file as this log found it, plus what it appended
   bool reportedFailure_ = false;
+  bool enabled_ = false;
 };

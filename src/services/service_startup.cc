@@ -5,7 +5,6 @@
 #include "engine/log.h"
 #include "services/ad_manager.h"
 #include "services/event_log.h"
-#include "services/service_flags.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ void ServiceStartup::DependenciesChecked(DependencyStatus status) {
   p_.remote.SetDefaults({{kAdInterval, kRemoteAdInterval},
                          {kMinOutCount, kRemoteMinOutCount}});
   p_.remote.FetchAsync(0, [this](const FetchTask& task) { FetchComplete(task); });
-  ServiceFlags::isServiceEnable = true;
+  p_.analytics.Enable();
 }
 
 void ServiceStartup::FetchComplete(const FetchTask& fetchTask) {

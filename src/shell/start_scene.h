@@ -22,11 +22,10 @@
 #include "ui/base_scene.h"
 #include "ui/dialog.h"
 #include "ui/outside_links.h"
-#include "services/service_flags.h"
 #include "shell/setting_dialog.h"
 #include "table/services.h"
 
-class StartScene : public BaseScene, public ServiceFlags {
+class StartScene : public BaseScene {
  public:
   static constexpr int kFrameRate = 60;
   static constexpr int kTweenRoom = 500;

@@ -23,7 +23,7 @@ TEST_F(ServicesTest, EventsAreOneWellFormedJsonObjectPerLineOnlyWhileEnabled) {
   events.LogLevelEnd();
   EXPECT_TRUE(Lines("sub/events.jsonl").empty()) << "nothing before the services are up";
 
-  ServiceFlags::isServiceEnable = true;
+  events.Enable();
   events.LogLevelEnd();
   events.LogEvent("game_win_percent", 0);
   events.LogEvent("odd \"name\"\nwith\ta line break and \xff bad byte", -7);
@@ -42,9 +42,9 @@ TEST_F(ServicesTest, EventsAreOneWellFormedJsonObjectPerLineOnlyWhileEnabled) {
 }
 
 TEST_F(ServicesTest, EventsThatCannotBeWrittenAreDroppedWithOneLine) {
-  ServiceFlags::isServiceEnable = true;
   Write("blocker", "a file where a folder should be");
   EventLog events(folder / "blocker" / "events.jsonl");
+  events.Enable();
   EXPECT_FALSE(EventLog::CanWrite(events.File()));
   events.LogLevelStart();
   events.LogLevelEnd();
@@ -67,7 +67,6 @@ TEST_F(ServicesTest, TheFileMovesAsideAtItsSizeKeepingTheNewestEventsAndOneOlder
       {"past the size once", 15, true},
       {"past it many times", 200, true},
   };
-  ServiceFlags::isServiceEnable = true;
   for (const Rotation& row : rows) {
     SCOPED_TRACE(row.name);
     std::filesystem::remove_all(folder);
@@ -77,11 +76,13 @@ TEST_F(ServicesTest, TheFileMovesAsideAtItsSizeKeepingTheNewestEventsAndOneOlder
       EventLog first(folder / "events.jsonl",
                      [] { return std::chrono::system_clock::time_point(std::chrono::seconds(100)); },
                      kMax);
+      first.Enable();
       first.LogEvent("hand_count", 0);
     }
     EventLog events(folder / "events.jsonl",
                     [] { return std::chrono::system_clock::time_point(std::chrono::seconds(100)); },
                     kMax);
+    events.Enable();
     for (int i = 1; i < row.events; ++i) events.LogEvent("hand_count", i);
 
     const auto newest = Lines("events.jsonl");

@@ -9,7 +9,6 @@
 #include "services/ad_manager.h"
 #include "services/event_log.h"
 #include "services/local_remote_config.h"
-#include "services/service_flags.h"
 #include "services_fixture.h"
 
 namespace services_test {
@@ -56,7 +55,7 @@ TEST_F(StartupTest, RemoteValuesArriveOnTheMainThreadAndTakeEffect) {
   const std::thread::id main = std::this_thread::get_id();
   std::thread::id fetchedOn;
   Start();
-  ASSERT_TRUE(StepUntil([&] { return ServiceFlags::isServiceEnable.load(); }));
+  ASSERT_TRUE(StepUntil([&] { return events.IsEnabled(); }));
   // A fetch of our own beside the start-up's, to see on which thread its completion runs.
   remote.FetchAsync(0, [&](const FetchTask&) { fetchedOn = std::this_thread::get_id(); });
   ASSERT_TRUE(StepUntil([&] { return Finished() && fetchedOn != std::thread::id(); }));
@@ -115,7 +114,6 @@ TEST_F(StartupTest, UnavailableDependenciesSendNothingAndKeepTheBuiltInValues) {
   host.Step(30);
   events.LogLevelEnd();
   events.LogEvent("show_ads");
-  EXPECT_FALSE(ServiceFlags::isServiceEnable);
   EXPECT_FALSE(events.IsEnabled());
   EXPECT_TRUE(Lines("events.jsonl").empty());
   EXPECT_FLOAT_EQ(ads.insterstitialAdCD, 1);
@@ -134,7 +132,7 @@ TEST_F(StartupTest, FetchThatFailsOrHasNotFinishedIsLoggedAndChangesNothing) {
   EXPECT_TRUE(host.Logged("Retrieval hasn't finished."));
   EXPECT_FLOAT_EQ(ads.insterstitialAdCD, 1);
   EXPECT_EQ(rules.minOutCount, 3);
-  EXPECT_TRUE(ServiceFlags::isServiceEnable) << "the services are up; only the values failed";
+  EXPECT_TRUE(events.IsEnabled()) << "the services are up; only the values failed";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// A headless host with the services' program-wide state put back between tests, a scratch data
-// folder, a scripted advert service, and a wait for work handed back from another thread.
+// A headless host, a scratch data folder, a scripted advert service, and a wait for work handed
+// back from another thread.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,7 +15,6 @@
 
 #include "engine/headless_host.h"
 #include "services/ad_mediation.h"
-#include "services/service_flags.h"
 
 namespace services_test {
 
@@ -45,15 +44,8 @@ class ServicesTest : public ::testing::Test {
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    Reset();
   }
-  ~ServicesTest() override {
-    Reset();
-    std::filesystem::remove_all(folder);
-  }
-  static void Reset() {
-    ServiceFlags::isServiceEnable = false;
-  }
+  ~ServicesTest() override { std::filesystem::remove_all(folder); }
 
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(folder / name) << text;
