@@ -97,7 +97,8 @@ int RunPlay(const app::PlayFlags& flags) {
                                        : GameServices::AdClock::Wall);
   const DataManager& links = services.Links();
   const OutsideLinks outside{links.PrivacyPolicy, links.rateLinkAndroid, links.emailUrl};
-  shell::ShellOptions shellOptions{&services.Events(), flags.fullscreen, outside};
+  shell::ShellOptions shellOptions{&services.Events(), flags.fullscreen, outside,
+                                   [&services] { services.StartOnce(); }};
   screen.links = outside;
   if (traceOut.is_open()) {
     trace = std::make_unique<Trace>(traceOut, world.Time());

@@ -63,20 +63,18 @@ GameServices::GameServices(engine::World& world, const ServiceFolders& folders, 
          owner->Invoke("AdRetry", seconds, std::move(fn));
        },
        AdTimes(world, adClock), settings_.sdkKey, settings_.interstitialAdUnitId});
-  current_ = this;
 }
 
 GameServices::~GameServices() {
   AdManager::Instance().Connect({});
   node_.Destroy();
-  if (current_ == this) current_ = nullptr;
 }
 
 void GameServices::StartOnce() {
-  if (!current_ || current_->started_) return;
-  current_->started_ = true;
+  if (started_) return;
+  started_ = true;
   AdManager::Instance().Init();
-  current_->startup_.Start();
+  startup_.Start();
 }
 
 void GameServices::StartAndSettle() {

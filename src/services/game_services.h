@@ -4,12 +4,11 @@
 // analytics kept as JSON lines.
 //
 // Rules kept:
-// - Made after the World and gone before it; while it lives it is `Current()`, and a node of its
-//   own, kept across screen loads, hands finished background work back every frame and owns the
-//   adverts' delayed calls.
-// - `StartOnce()` is what the start menu's first frame calls: the first call of a run initialises
-//   the adverts and starts the service start-up; later calls, or calls with no services made (a
-//   screen run alone in a test), do nothing.
+// - Made after the World and gone before it; a node of its own, kept across screen loads, hands
+//   finished background work back every frame and owns the adverts' delayed calls.
+// - `StartOnce()` is what the start menu's first frame calls (the program hands the menu a call
+//   of it): the first call initialises the adverts and starts the service start-up; later calls
+//   do nothing.
 // - A demo, which opens no start menu, calls `StartAndSettle()` instead: the same start, then a
 //   wait until the start-up's file work is done and its values are in force, so a seeded demo
 //   plays the same on every run however fast the disk answers.
@@ -41,8 +40,7 @@ class GameServices {
   GameServices& operator=(const GameServices&) = delete;
   ~GameServices();
 
-  static GameServices* Current() { return current_; }
-  static void StartOnce();
+  void StartOnce();
   void StartAndSettle();
 
   // What the table is handed: the adverts, the analytics and the remote rules (the caller adds
@@ -56,7 +54,6 @@ class GameServices {
  private:
   static engine::Node& MakeNode(engine::World& world, BackgroundTasks& tasks);
 
-  static inline GameServices* current_ = nullptr;
   // First, so it goes last: work still running may post to it while the others go.
   BackgroundTasks tasks_;
   engine::Node& node_;

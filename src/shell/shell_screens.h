@@ -6,6 +6,8 @@
 // "RecordScene". The options outlive the world's screens.
 #pragma once
 
+#include <functional>
+
 #include "engine/world.h"
 #include "table/services.h"
 #include "ui/outside_links.h"
@@ -19,6 +21,9 @@ struct ShellOptions {
   bool fullScreen = true;
   // Where the menu's contact, rate and privacy policy controls go.
   OutsideLinks links;
+  // What the menu's first showing in the run starts: the adverts and the service start-up. Empty:
+  // nothing (a screen run alone).
+  std::function<void()> startServices;
 };
 
 void RegisterShellScreens(engine::World& world, const ShellOptions& options);

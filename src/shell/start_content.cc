@@ -34,6 +34,7 @@ void BuildStartScreen(engine::World& world, const ShellOptions& options, bool fi
   scene->links = options.links;
   scene->analytics = options.analytics;
   scene->fullScreen = options.fullScreen;
+  scene->startServices = options.startServices;
 
   AddBackdrop(canvas, "Background", art::kMenuBackground);
   // The title, the menu column, the gear and the foot keep their places on any taller phone; a

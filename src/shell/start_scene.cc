@@ -3,7 +3,6 @@
 #include "engine/world.h"
 #include "shell/contact_link.h"
 #include "services/ad_manager.h"
-#include "services/game_services.h"
 
 StartScene::StartScene() : BaseScene("StartScene") {}
 
@@ -19,7 +18,7 @@ void StartScene::Start() {
   if (isFirstIn) {
     maskPanel->SetActive(false);
     SetMaskScale(kMaskOpenScale);
-    GameServices::StartOnce();
+    if (startServices) startServices();
     AdManager::Instance().onAdClose = AdCloseCallback();
   } else {
     maskPanel->SetActive(true);

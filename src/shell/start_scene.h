@@ -18,6 +18,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "ui/base_scene.h"
 #include "ui/dialog.h"
@@ -57,6 +58,8 @@ class StartScene : public BaseScene {
   Analytics* analytics = nullptr;
   OutsideLinks links;
   bool fullScreen = true;
+  // Called on the run's first showing; may be empty.
+  std::function<void()> startServices;
 
  protected:
   void Start() override;

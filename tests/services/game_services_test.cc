@@ -43,8 +43,8 @@ TEST_F(GameServicesTest, ARunStartsOnceAppliesRemoteValuesAndServesAdverts) {
   GameServices services(world(), {folder, folder});
   EXPECT_EQ(services.Links().PrivacyPolicy, "https://example.com/p");
   EXPECT_EQ(AdManager::Instance().interstitialAdUnitId, kUnit);
-  GameServices::StartOnce();
-  GameServices::StartOnce();
+  services.StartOnce();
+  services.StartOnce();
   ASSERT_TRUE(StepUntil([&] { return host.Logged("Fetch completed."); }));
   EXPECT_EQ(services.ForTable().rules->minOutCount, 4);
   EXPECT_FLOAT_EQ(AdManager::Instance().insterstitialAdCD, 2);
@@ -72,7 +72,7 @@ TEST_F(GameServicesTest, APlayersServicesFileLeavesTheShippedRemoteSettingsInFor
   std::ofstream(folders.resources / "services.json") << "{}";
   std::ofstream(folders.resources / "remote_settings.json") << R"({"min_out_count": 2})";
   GameServices services(world(), folders);
-  GameServices::StartOnce();
+  services.StartOnce();
   ASSERT_TRUE(StepUntil([&] { return host.Logged("Fetch completed.") || host.Logged("warning"); }));
   EXPECT_FALSE(host.Logged("warning")) << host.LogLines().back();
   EXPECT_EQ(services.ForTable().rules->minOutCount, 2);
@@ -114,12 +114,10 @@ TEST_F(GameServicesTest, MissingSettingsFileLeavesAPlayableGameAndGoingDisconnec
   {
     GameServices services(world(), {folder, folder / "nowhere"});
     EXPECT_TRUE(host.Logged("cannot be read; defaults used"));
-    GameServices::StartOnce();
+    services.StartOnce();
     ASSERT_TRUE(StepUntil([&] { return AdManager::Instance().IsAdReady(); }));
   }
-  EXPECT_EQ(GameServices::Current(), nullptr);
   EXPECT_FALSE(AdManager::Instance().IsAdReady());
-  GameServices::StartOnce();  // no services: nothing
   host.Step(3);
 }
 

@@ -25,6 +25,7 @@ class StartSceneTest : public ShellTest {
     analytics.enabled = true;
     shell::ShellOptions options;
     options.analytics = &analytics;
+    options.startServices = [this] { ++serviceStarts; };
     shell::RegisterShellScreens(world(), options);
     for (const char* name : {"GameScene", "RecordScene"})
       world().RegisterScene(name, [this, name](engine::World& w) {
@@ -43,6 +44,7 @@ class StartSceneTest : public ShellTest {
 
   RecordingAnalytics analytics;
   std::vector<std::string> loads;
+  int serviceStarts = 0;
 };
 
 TEST_F(StartSceneTest, TheRunsFirstMenuShowsAtOnceAndLaterOnesComeIn) {
@@ -57,6 +59,7 @@ TEST_F(StartSceneTest, TheRunsFirstMenuShowsAtOnceAndLaterOnesComeIn) {
   EXPECT_FALSE(host.GetPlatform().MultiTouch());
   EXPECT_TRUE(host.GetPlatform().FullScreen());
   EXPECT_NE(first.music, nullptr);
+  EXPECT_EQ(serviceStarts, 1);
 
   first.SceneIn(BaseScene::StartScene);
   Frames(kTransitionFrames);
@@ -68,6 +71,7 @@ TEST_F(StartSceneTest, TheRunsFirstMenuShowsAtOnceAndLaterOnesComeIn) {
   Frames(kTransitionFrames);
   EXPECT_FALSE(again.maskPanel->ActiveSelf());
   EXPECT_TRUE(AdManager::Instance().onAdClose);
+  EXPECT_EQ(serviceStarts, 1) << "the services start once a run";
 }
 
 TEST_F(StartSceneTest, ADesktopWindowStaysAWindowWhenAsked) {
