@@ -97,9 +97,11 @@ int RunPlay(const app::PlayFlags& flags) {
                                        : GameServices::AdClock::Wall);
   const DataManager& links = services.Links();
   const OutsideLinks outside{links.PrivacyPolicy, links.rateLinkAndroid, links.emailUrl};
+  const ScreenServices screens{&services.Ads()};
   shell::ShellOptions shellOptions{&services.Events(), flags.fullscreen, outside,
-                                   [&services] { services.StartOnce(); }};
+                                   [&services] { services.StartOnce(); }, screens};
   screen.links = outside;
+  screen.screenServices = screens;
   if (traceOut.is_open()) {
     trace = std::make_unique<Trace>(traceOut, world.Time());
     screen.trace = trace.get();
@@ -122,7 +124,7 @@ int RunPlay(const app::PlayFlags& flags) {
     if (autoplay) world.Root().AddChild<AutoPlayDriver>(world, *parts.desk, parts.controls);
   };
   shell::RegisterShellScreens(world, shellOptions);
-  RegisterRecordScreen(world);
+  RegisterRecordScreen(world, screens);
   RegisterGameScreen(world, screen);
   // The player starts at the menu, which starts the services; a demo (--autoplay) sits down at
   // the table at once, with the services started as the menu would have, so it plays as a game.

@@ -169,7 +169,7 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   GameDialogs dialogs = BuildGameDialogs(canvas, *scene);
   c.newGameDlg = dialogs.newGame;
   c.exitGameDlg = dialogs.exitGame;
-  scene->SetBaseContent(BuildBaseContent(canvas));
+  scene->SetBaseContent(BuildBaseContent(canvas), options.screenServices);
 
   GameDesk* desk = world.Root().AddChild<GameDesk>(c, options.services);
   scene->myDesk = desk;

@@ -20,6 +20,7 @@
 #include "table/services.h"
 #include "table/table_controls.h"
 #include "ui/outside_links.h"
+#include "ui/screen_services.h"
 
 class GameDesk;
 class GameScene;
@@ -48,6 +49,8 @@ struct GameSceneOptions {
   Trace* trace = nullptr;
   // Where the screen's rate and privacy policy controls go.
   OutsideLinks links;
+  // What every screen of the run is handed.
+  ScreenServices screenServices;
   // Called once the screen is built, before its first frame (to watch or drive the table).
   std::function<void(const GameSceneParts&)> onBuilt;
 };

@@ -36,7 +36,7 @@ void AddRows(engine::RectNode& canvas, RecordScene& scene) {
 
 }  // namespace
 
-RecordScene* BuildRecordScene(engine::World& world) {
+RecordScene* BuildRecordScene(engine::World& world, const ScreenServices& services) {
   engine::CanvasRoot& canvas = world.Canvas();
   auto* scene = canvas.AddChild<RecordScene>();
   shell::AddBackdrop(canvas, "background", art::kMenuBackground);
@@ -55,11 +55,11 @@ RecordScene* BuildRecordScene(engine::World& world) {
                           {0, kFirstRowY - kRowHeight * 11 - 60}, {560, 150},
                           [scene] { scene->OnBtnDelete(); });
   scene->delDlg = BuildDeleteDialog(canvas, scene);
-  scene->SetBaseContent(BuildBaseContent(canvas));
+  scene->SetBaseContent(BuildBaseContent(canvas), services);
   return scene;
 }
 
-void RegisterRecordScreen(engine::World& world) {
+void RegisterRecordScreen(engine::World& world, const ScreenServices& services) {
   world.RegisterScene(CurrentScreen::SceneName(CurrentScreen::RecordScene),
-                      [](engine::World& w) { BuildRecordScene(w); });
+                      [services](engine::World& w) { BuildRecordScene(w, services); });
 }

@@ -8,13 +8,15 @@
 // above everything, the cover built last.
 #pragma once
 
+#include "ui/screen_services.h"
+
 namespace engine {
 class World;
 }
 class RecordScene;
 
 // Builds the screen in `world` (called by the screen load).
-RecordScene* BuildRecordScene(engine::World& world);
+RecordScene* BuildRecordScene(engine::World& world, const ScreenServices& services);
 
-// Registers the screen under its name, "RecordScene".
-void RegisterRecordScreen(engine::World& world);
+// Registers the screen under its name, "RecordScene"; each one built is handed `services`.
+void RegisterRecordScreen(engine::World& world, const ScreenServices& services);

@@ -6,11 +6,6 @@
 
 #include "engine/log.h"
 
-AdManager& AdManager::Instance() {
-  static AdManager manager;
-  return manager;
-}
-
 void AdManager::Connect(Wiring wiring) {
   mediation_ = wiring.mediation;
   after_ = std::move(wiring.after);

@@ -1,4 +1,4 @@
-// Intent: the one advert manager of the run. It keeps an interstitial loaded through the mediation
+// Intent: the run's advert manager. It keeps an interstitial loaded through the mediation
 // service, retries failed loads with a growing delay, and decides whether enough time has passed
 // since the last advert for the table to offer the next one.
 //
@@ -14,7 +14,8 @@
 // - Times are whole seconds since 1970-01-01 00:00 UTC of the instant itself, not of the local
 //   wall-clock reading, so a daylight-saving change neither stretches nor cuts the interval.
 // - The SDK key and the unit identifier are settings; they are never logged.
-// Main thread only. Until `Connect` is called no advert is ever ready and nothing is loaded.
+// Main thread only. Until `Connect` is called no advert is ever ready and nothing is loaded. The
+// game's services own the run's one (game_services.h) and hand it to the table and the screens.
 #pragma once
 
 #include <chrono>
@@ -40,8 +41,6 @@ class AdManager : public AdService {
     std::string adUnitId;
   };
 
-  // The shared manager, created on first use. Tests make their own instances.
-  static AdManager& Instance();
   AdManager() = default;
   AdManager(const AdManager&) = delete;
   AdManager& operator=(const AdManager&) = delete;

@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "services/ad_manager.h"
 #include "services/data_manager.h"
 
 namespace {
@@ -50,14 +49,14 @@ GameServices::GameServices(engine::World& world, const ServiceFolders& folders, 
       interstitial_(node_, settings_.interstitial),
       remote_(tasks_, settings_.remoteSettingsFile),
       events_(settings_.analyticsFile),
-      startup_({tasks_, events_, remote_, AdManager::Instance(), rules_,
+      startup_({tasks_, events_, remote_, ads_, rules_,
                 [file = settings_.analyticsFile] {
                   return EventLog::CanWrite(file) ? DependencyStatus::Available
                                                   : DependencyStatus::DataFolderUnwritable;
                 }}) {
   links_.Use(settings_);
   engine::Node* owner = &node_;
-  AdManager::Instance().Connect(
+  ads_.Connect(
       {&interstitial_,
        [owner](double seconds, std::function<void()> fn) {
          owner->Invoke("AdRetry", seconds, std::move(fn));
@@ -65,15 +64,12 @@ GameServices::GameServices(engine::World& world, const ServiceFolders& folders, 
        AdTimes(world, adClock), settings_.sdkKey, settings_.interstitialAdUnitId});
 }
 
-GameServices::~GameServices() {
-  AdManager::Instance().Connect({});
-  node_.Destroy();
-}
+GameServices::~GameServices() { node_.Destroy(); }
 
 void GameServices::StartOnce() {
   if (started_) return;
   started_ = true;
-  AdManager::Instance().Init();
+  ads_.Init();
   startup_.Start();
 }
 
@@ -83,5 +79,5 @@ void GameServices::StartAndSettle() {
 }
 
 TableServices GameServices::ForTable() {
-  return {&AdManager::Instance(), &events_, nullptr, &rules_, {}};
+  return {&ads_, &events_, nullptr, &rules_, {}};
 }

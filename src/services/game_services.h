@@ -1,7 +1,7 @@
 // Intent: the outside services of the real game, made once per run from the service settings
 // file (service_settings.h says where each file is found) and wired together: the advert manager
 // over the game's own interstitial, the remote settings read from a file off the frame, and the
-// analytics kept as JSON lines.
+// analytics kept as JSON lines. The table and the screens are handed what they use of them.
 //
 // Rules kept:
 // - Made after the World and gone before it; a node of its own, kept across screen loads, hands
@@ -12,12 +12,12 @@
 // - A demo, which opens no start menu, calls `StartAndSettle()` instead: the same start, then a
 //   wait until the start-up's file work is done and its values are in force, so a seeded demo
 //   plays the same on every run however fast the disk answers.
-// - Going, it disconnects the advert manager, which outlives it, so no advert is then ready.
 #pragma once
 
 #include <filesystem>
 
 #include "engine/world.h"
+#include "services/ad_manager.h"
 #include "services/background_tasks.h"
 #include "services/data_manager.h"
 #include "services/event_log.h"
@@ -46,6 +46,8 @@ class GameServices {
   // What the table is handed: the adverts, the analytics and the remote rules (the caller adds
   // the store's settings).
   TableServices ForTable();
+  // The run's advert manager, for the screens (screen_services.h).
+  AdManager& Ads() { return ads_; }
   EventLog& Events() { return events_; }
   // The outside addresses the settings file gives, for the screens.
   const DataManager& Links() const { return links_; }
@@ -60,6 +62,7 @@ class GameServices {
   ServiceSettings settings_;
   DataManager links_;
   LocalInterstitial interstitial_;
+  AdManager ads_;
   LocalRemoteConfig remote_;
   EventLog events_;
   RemoteRules rules_;

@@ -57,7 +57,7 @@ float AddParagraph(engine::RectNode& page, const std::string& name, const char* 
 
 }  // namespace
 
-void BuildHelpScreen(engine::World& world) {
+void BuildHelpScreen(engine::World& world, const ScreenServices& services) {
   engine::CanvasRoot& canvas = world.Canvas();
   auto* scene = canvas.AddChild<HelpScene>();
   AddBackdrop(canvas, "Background", art::kMenuBackground);
@@ -106,7 +106,7 @@ void BuildHelpScreen(engine::World& world) {
   top += kTipsButton.y + kGap;
   page.SetSize({kPageWidth, top});
 
-  scene->SetBaseContent(BuildBaseContent(canvas));
+  scene->SetBaseContent(BuildBaseContent(canvas), services);
 }
 
 }  // namespace shell

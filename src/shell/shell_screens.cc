@@ -14,7 +14,10 @@ void RegisterShellScreens(engine::World& world, const ShellOptions& options) {
                         BuildStartScreen(w, options, !*shown);
                         *shown = true;
                       });
-  world.RegisterScene(CurrentScreen::SceneName(CurrentScreen::HelpScene), BuildHelpScreen);
+  world.RegisterScene(CurrentScreen::SceneName(CurrentScreen::HelpScene),
+                      [services = options.screenServices](engine::World& w) {
+                        BuildHelpScreen(w, services);
+                      });
 }
 
 }  // namespace shell

@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "table/services.h"
 #include "ui/outside_links.h"
+#include "ui/screen_services.h"
 
 namespace shell {
 
@@ -24,6 +25,8 @@ struct ShellOptions {
   // What the menu's first showing in the run starts: the adverts and the service start-up. Empty:
   // nothing (a screen run alone).
   std::function<void()> startServices;
+  // What every screen of the run is handed.
+  ScreenServices screenServices;
 };
 
 void RegisterShellScreens(engine::World& world, const ShellOptions& options);
@@ -31,6 +34,6 @@ void RegisterShellScreens(engine::World& world, const ShellOptions& options);
 // The screen builders, for tests that build one screen alone.
 // `firstInRun`: the run's first showing of the menu (see StartScene::isFirstIn).
 void BuildStartScreen(engine::World& world, const ShellOptions& options, bool firstInRun);
-void BuildHelpScreen(engine::World& world);
+void BuildHelpScreen(engine::World& world, const ScreenServices& services);
 
 }  // namespace shell

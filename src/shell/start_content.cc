@@ -84,7 +84,7 @@ void BuildStartScreen(engine::World& world, const ShellOptions& options, bool fi
   scene->quitDlg = BuildQuestionDialog(canvas, "quitDlg", {"Leave", "Leave the game for now?"},
                                        scene, [scene] { scene->OnQuitGame(); })
                        .dialog;
-  scene->SetBaseContent(BuildBaseContent(canvas));
+  scene->SetBaseContent(BuildBaseContent(canvas), options.screenServices);
 }
 
 }  // namespace shell

@@ -2,7 +2,6 @@
 
 #include "engine/world.h"
 #include "shell/contact_link.h"
-#include "services/ad_manager.h"
 
 StartScene::StartScene() : BaseScene("StartScene") {}
 
@@ -19,7 +18,7 @@ void StartScene::Start() {
     maskPanel->SetActive(false);
     SetMaskScale(kMaskOpenScale);
     if (startServices) startServices();
-    AdManager::Instance().onAdClose = AdCloseCallback();
+    TakeAdClose();
   } else {
     maskPanel->SetActive(true);
     SetMaskScale(0);

@@ -10,8 +10,9 @@
 
 BaseScene::BaseScene(std::string name) : engine::Behaviour(std::move(name)) {}
 
-void BaseScene::SetBaseContent(const BaseContent& content) {
+void BaseScene::SetBaseContent(const BaseContent& content, const ScreenServices& services) {
   content_ = content;
+  services_ = services;
   maskPanel = content.maskPanel;
   maskImage = content.maskImage;
   imageRotatePanel = content.imageRotatePanel;
@@ -26,7 +27,7 @@ void BaseScene::SetMaskScale(float scale) {
 // The cover's tween reads and writes the window's scale through SetMaskScale, so the bars follow
 // the window within the same frame.
 void BaseScene::SceneIn(int32_t index) {
-  AdManager::Instance().onAdClose = nullptr;
+  if (services_.ads) services_.ads->onAdClose = nullptr;
   coverTween_.Kill();
   CancelInvoke("SceneOut");
   if (!maskPanel || !maskImage) {  // no cover to watch: the same time, unseen
@@ -59,13 +60,14 @@ void BaseScene::SceneOut() {
 
 void BaseScene::EnteringEnded() {
   if (maskPanel) maskPanel->SetActive(false);
-  AdManager::Instance().onAdClose = AdCloseCallback();
+  TakeAdClose();
   OnSceneOut();
 }
 
 // The advert manager outlives every screen: its callback must not reach a screen that is gone.
-std::function<void()> BaseScene::AdCloseCallback() {
-  return [weak = weak_from_this()] {
+void BaseScene::TakeAdClose() {
+  if (!services_.ads) return;
+  services_.ads->onAdClose = [weak = weak_from_this()] {
     auto node = weak.lock();
     if (node && !node->IsDestroyed()) static_cast<BaseScene&>(*node).onMyAdClose();
   };
@@ -103,7 +105,7 @@ void BaseScene::SwitchBGMMode(int32_t gameMode) {
 
 bool BaseScene::BackKeyDown() const {
   if (!GetWorld()->GetInput().GetKeyDown(engine::Key::Escape)) return false;
-  if (AdManager::Instance().IsAdShowing()) return false;
+  if (services_.ads && services_.ads->IsAdShowing()) return false;
   return !(maskPanel && maskPanel->ActiveSelf());
 }
 
@@ -141,6 +143,6 @@ void BaseScene::HideRotatePanel() {
 
 void BaseScene::onMyAdClose() {
   PlayBGM();
-  AdManager::Instance().RecordAdTime();
+  if (services_.ads) services_.ads->RecordAdTime();
   engine::Log("MyScene ad close");
 }

@@ -23,13 +23,14 @@
 //
 // How a screen hands its content to the base. A screen's builder lays out its own content first,
 // then calls `BuildBaseContent(world.Canvas())` (base_content.h), which adds the rotate panel and
-// the cover on top of everything, and passes the result to `SetBaseContent` of its controller.
+// the cover on top of everything, and passes the result to `SetBaseContent` of its controller,
+// with the run's services (screen_services.h) the builder was given.
 // The cover comes built up and closed (window at scale 0), so the screen's first drawn frame is
 // already covered; the controller's `Start()` then ends with `SceneOut()`:
 //
 //     auto* scene = world.Canvas().AddChild<MyScene>();   // a BaseScene
 //     ... lay out the screen's own content, hand it to `scene` ...
-//     scene->SetBaseContent(BuildBaseContent(world.Canvas()));
+//     scene->SetBaseContent(BuildBaseContent(world.Canvas()), services);
 //
 //     void MyScene::Start() { ...; maskPanel->SetActive(true); SetMaskScale(0); InitBGM();
 //                              SceneOut(); }
@@ -45,6 +46,7 @@
 #include "engine/node.h"
 #include "engine/tween.h"
 #include "ui/base_content.h"
+#include "ui/screen_services.h"
 #include "table/current_screen.h"
 
 class BGM;
@@ -59,8 +61,8 @@ class BaseScene : public engine::Behaviour, public CurrentScreen {
 
   explicit BaseScene(std::string name = "BaseScene");
 
-  // Takes the cover, its window and the rotate panel (see above).
-  void SetBaseContent(const BaseContent& content);
+  // Takes the cover, its window and the rotate panel (see above), and the run's services.
+  void SetBaseContent(const BaseContent& content, const ScreenServices& services);
 
   // ---- screens
   void SceneIn(int32_t index) override;
@@ -103,12 +105,14 @@ class BaseScene : public engine::Behaviour, public CurrentScreen {
 
  protected:
   void DoPlaySound(const std::string& name) override;
-  // `onMyAdClose` of this screen for as long as it lives; nothing once it is gone.
-  std::function<void()> AdCloseCallback();
+  // Makes this screen's `onMyAdClose` the advert manager's close callback, for as long as the
+  // screen lives.
+  void TakeAdClose();
 
  private:
   void EnteringEnded();
 
   BaseContent content_;
+  ScreenServices services_;
   engine::Tween coverTween_;
 };

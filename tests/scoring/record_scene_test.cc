@@ -8,7 +8,6 @@
 #include "engine/headless_host.h"
 #include "scoring/record_scene.h"
 #include "scoring/record_scene_content.h"
-#include "services/ad_manager.h"
 
 namespace {
 
@@ -16,10 +15,9 @@ class RecordSceneTest : public ::testing::Test {
  protected:
   RecordSceneTest() {
     engine::World& world = host.GetWorld();
-    RegisterRecordScreen(world);
+    RegisterRecordScreen(world, {});
     world.RegisterScene("StartScene", [this](engine::World&) { ++menuLoads; });
   }
-  ~RecordSceneTest() override { AdManager::Instance().onAdClose = nullptr; }
 
   // Loads the screen and lets its entering transition end.
   void Enter() {

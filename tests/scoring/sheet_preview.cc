@@ -43,7 +43,7 @@ std::vector<Card*> Hand(std::initializer_list<std::pair<Card::CardType, int>> li
 // Sets the scene up for `view`; returns the game second at which to take the picture.
 double Stage(const std::string& view, engine::World& world, SilentScreen& screen) {
   if (view == "record" || view == "reset") {
-    RegisterRecordScreen(world);
+    RegisterRecordScreen(world, {});
     world.LoadScene("RecordScene");
     if (view == "reset") {
       RecordScene* scene = world.Canvas().FindKind<RecordScene>();

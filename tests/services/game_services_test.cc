@@ -42,15 +42,15 @@ TEST_F(GameServicesTest, ARunStartsOnceAppliesRemoteValuesAndServesAdverts) {
   Write("remote.json", R"({"ad_interval": 2, "min_out_count": 4})");
   GameServices services(world(), {folder, folder});
   EXPECT_EQ(services.Links().PrivacyPolicy, "https://example.com/p");
-  EXPECT_EQ(AdManager::Instance().interstitialAdUnitId, kUnit);
+  EXPECT_EQ(services.Ads().interstitialAdUnitId, kUnit);
   services.StartOnce();
   services.StartOnce();
   ASSERT_TRUE(StepUntil([&] { return host.Logged("Fetch completed."); }));
   EXPECT_EQ(services.ForTable().rules->minOutCount, 4);
-  EXPECT_FLOAT_EQ(AdManager::Instance().insterstitialAdCD, 2);
+  EXPECT_FLOAT_EQ(services.Ads().insterstitialAdCD, 2);
   EXPECT_EQ(Lines("events.jsonl").size(), 1u) << "one login for the run";
 
-  ASSERT_TRUE(StepUntil([&] { return AdManager::Instance().IsAdReady(); }));
+  ASSERT_TRUE(StepUntil([&] { return services.Ads().IsAdReady(); }));
   TableServices table = services.ForTable();
   EXPECT_TRUE(table.analytics->IsEnabled());
   table.ads->ShowAd();
@@ -58,10 +58,9 @@ TEST_F(GameServicesTest, ARunStartsOnceAppliesRemoteValuesAndServesAdverts) {
   ASSERT_NE(services.Interstitial().CloseButton(), nullptr);
   host.StepSeconds(LocalInterstitial::kCloseDelaySeconds);
   host.Press(*services.Interstitial().CloseButton());
-  ASSERT_TRUE(StepUntil([&] { return AdManager::Instance().IsAdReady(); }));
+  ASSERT_TRUE(StepUntil([&] { return services.Ads().IsAdReady(); }));
   ExpectNeverLogged(kKey);
   ExpectNeverLogged(kUnit);
-  AdManager::Instance().insterstitialAdCD = 1;
 }
 
 TEST_F(GameServicesTest, APlayersServicesFileLeavesTheShippedRemoteSettingsInForce) {
@@ -87,15 +86,13 @@ TEST_F(GameServicesTest, ADemoStartsSettledAndSpacesItsAdvertsByGameTime) {
   services.StartAndSettle();
   EXPECT_TRUE(host.Logged("Fetch completed.")) << "no frame has run";
   EXPECT_EQ(services.ForTable().rules->minOutCount, 4);
-  AdManager& ads = AdManager::Instance();
+  AdManager& ads = services.Ads();
   EXPECT_TRUE(ads.HasOverTime()) << "the first advert is never held back";
   ads.RecordAdTime();
   host.StepSeconds(29);
   EXPECT_FALSE(ads.HasOverTime());
   host.StepSeconds(2);
   EXPECT_TRUE(ads.HasOverTime()) << "30 s of game time have passed";
-  ads.insterstitialAdCD = 1;
-  ads.lastTime = 0;
 }
 
 TEST_F(GameServicesTest, MalformedIdentifiersAreDroppedWithoutBeingWritten) {
@@ -105,20 +102,19 @@ TEST_F(GameServicesTest, MalformedIdentifiersAreDroppedWithoutBeingWritten) {
   GameServices services(world(), {folder, folder});
   EXPECT_TRUE(host.Logged("advert SDK key is malformed"));
   EXPECT_TRUE(host.Logged("advert unit identifier is malformed"));
-  EXPECT_EQ(AdManager::Instance().interstitialAdUnitId, "");
+  EXPECT_EQ(services.Ads().interstitialAdUnitId, "");
   ExpectNeverLogged(badKey);
   ExpectNeverLogged(badUnit);
 }
 
-TEST_F(GameServicesTest, MissingSettingsFileLeavesAPlayableGameAndGoingDisconnects) {
+TEST_F(GameServicesTest, MissingSettingsFileLeavesAPlayableGame) {
   {
     GameServices services(world(), {folder, folder / "nowhere"});
     EXPECT_TRUE(host.Logged("cannot be read; defaults used"));
     services.StartOnce();
-    ASSERT_TRUE(StepUntil([&] { return AdManager::Instance().IsAdReady(); }));
+    ASSERT_TRUE(StepUntil([&] { return services.Ads().IsAdReady(); }));
   }
-  EXPECT_FALSE(AdManager::Instance().IsAdReady());
-  host.Step(3);
+  host.Step(3);  // the world plays on with nothing of the services left to reach
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class BaseSceneTest : public ShellTest {
   BaseSceneTest() {
     for (const char* name : {"StartScene", "RecordScene", "HelpScene", "GameScene"}) {
       world().RegisterScene(name, [this, name](engine::World& w) {
-        current = BuildPlainScene(w, name);
+        current = BuildPlainScene(w, name, screens);
         loads.push_back(name);
       });
     }
@@ -47,21 +47,21 @@ TEST_F(BaseSceneTest, EnteringOpensTheCoverInSineAndHandsOverWhenItEnds) {
   Frames(kTransitionFrames - 1 - kTransitionFrames / 2);
   EXPECT_TRUE(current->maskPanel->ActiveSelf());
   EXPECT_EQ(current->sceneOuts, 0);
-  EXPECT_FALSE(AdManager::Instance().onAdClose);
+  EXPECT_FALSE(ads.onAdClose);
   Frames(1);
   EXPECT_FALSE(current->maskPanel->ActiveSelf());
   EXPECT_FLOAT_EQ(current->maskImage->LocalScale().x, BaseScene::kMaskOpenScale);
   EXPECT_EQ(current->sceneOuts, 1);
-  EXPECT_TRUE(AdManager::Instance().onAdClose);
+  EXPECT_TRUE(ads.onAdClose);
 }
 
 TEST_F(BaseSceneTest, LeavingLoadsTheNextScreenOnlyWhenTheCoverHasClosed) {
   world().LoadScene("StartScene");
   Frames(kTransitionFrames + 1);
-  ASSERT_TRUE(AdManager::Instance().onAdClose);
+  ASSERT_TRUE(ads.onAdClose);
   PlainScene* menu = current;
   menu->SceneIn(BaseScene::GameScene);
-  EXPECT_FALSE(AdManager::Instance().onAdClose);
+  EXPECT_FALSE(ads.onAdClose);
   EXPECT_TRUE(menu->maskPanel->ActiveSelf());
   Frames(kTransitionFrames / 2);
   // Out-sine: past half closed at half time.
@@ -130,17 +130,17 @@ TEST_F(BaseSceneTest, AnAdvertClosedResumesTheMusicAndRestartsTheInterval) {
   world().LoadScene("StartScene");
   Frames(kTransitionFrames + 1);
   current->PauseBGM();
-  AdManager::Instance().lastTime = 0;
-  AdManager::Instance().onAdClose();
+  ads.lastTime = 0;
+  ads.onAdClose();
   EXPECT_TRUE(host.GetMusic().IsPlaying());
-  EXPECT_GT(AdManager::Instance().lastTime, 0);
+  EXPECT_GT(ads.lastTime, 0);
   EXPECT_TRUE(host.Logged("MyScene ad close"));
 }
 
 TEST_F(BaseSceneTest, AnAdvertClosedAfterItsScreenWentReachesNoScreen) {
   world().LoadScene("StartScene");
   Frames(kTransitionFrames + 1);
-  auto callback = AdManager::Instance().onAdClose;
+  auto callback = ads.onAdClose;
   current->SceneIn(BaseScene::HelpScene);
   Frames(kTransitionFrames + 1);
   callback();  // the menu is gone: nothing to resume, nothing to crash

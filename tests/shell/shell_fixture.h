@@ -1,5 +1,5 @@
-// A headless host with the settings bound to its store, the advert manager's callback cleared
-// between tests, and a plain screen built the way every screen of the game is.
+// A headless host with the settings bound to its store, an advert manager of the test's own, and
+// a plain screen built the way every screen of the game is.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,24 +29,23 @@ class PlainScene : public BaseScene {
   void OnSceneOut() override { ++sceneOuts; }
 };
 
-inline PlainScene* BuildPlainScene(engine::World& world, const std::string& name) {
+inline PlainScene* BuildPlainScene(engine::World& world, const std::string& name,
+                                   const ScreenServices& services = {}) {
   auto* scene = world.Canvas().AddChild<PlainScene>(name);
-  scene->SetBaseContent(BuildBaseContent(world.Canvas()));
+  scene->SetBaseContent(BuildBaseContent(world.Canvas()), services);
   return scene;
 }
 
 class ShellTest : public ::testing::Test {
  protected:
-  ShellTest() {
-    AdManager::Instance().onAdClose = nullptr;
-  }
-  ~ShellTest() override { AdManager::Instance().onAdClose = nullptr; }
-
   engine::World& world() { return host.GetWorld(); }
   // Frames of 1/60 s until `seconds` have passed.
   void Frames(int n) { host.Step(n); }
 
   engine::HeadlessHost host;
+  AdManager ads;
+  // What the run hands its screens: the test's advert manager.
+  ScreenServices screens{&ads};
 };
 
 }  // namespace shell_test

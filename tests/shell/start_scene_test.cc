@@ -26,6 +26,7 @@ class StartSceneTest : public ShellTest {
     shell::ShellOptions options;
     options.analytics = &analytics;
     options.startServices = [this] { ++serviceStarts; };
+    options.screenServices = screens;
     shell::RegisterShellScreens(world(), options);
     for (const char* name : {"GameScene", "RecordScene"})
       world().RegisterScene(name, [this, name](engine::World& w) {
@@ -54,7 +55,7 @@ TEST_F(StartSceneTest, TheRunsFirstMenuShowsAtOnceAndLaterOnesComeIn) {
   EXPECT_TRUE(first.isFirstIn);
   EXPECT_FALSE(first.maskPanel->ActiveSelf());
   EXPECT_FLOAT_EQ(first.maskImage->LocalScale().x, BaseScene::kMaskOpenScale);
-  EXPECT_TRUE(AdManager::Instance().onAdClose);  // set at once, with no transition to wait for
+  EXPECT_TRUE(ads.onAdClose);  // set at once, with no transition to wait for
   EXPECT_EQ(host.GetPlatform().TargetFrameRate(), 60);
   EXPECT_FALSE(host.GetPlatform().MultiTouch());
   EXPECT_TRUE(host.GetPlatform().FullScreen());
@@ -67,10 +68,10 @@ TEST_F(StartSceneTest, TheRunsFirstMenuShowsAtOnceAndLaterOnesComeIn) {
   EXPECT_FALSE(again.isFirstIn);
   Frames(1);
   EXPECT_TRUE(again.maskPanel->ActiveSelf());
-  EXPECT_FALSE(AdManager::Instance().onAdClose);
+  EXPECT_FALSE(ads.onAdClose);
   Frames(kTransitionFrames);
   EXPECT_FALSE(again.maskPanel->ActiveSelf());
-  EXPECT_TRUE(AdManager::Instance().onAdClose);
+  EXPECT_TRUE(ads.onAdClose);
   EXPECT_EQ(serviceStarts, 1) << "the services start once a run";
 }
 
@@ -195,7 +196,6 @@ TEST_F(StartSceneTest, BackFromTheGameTheMenuPlaysItsOwnTrack) {
 
 TEST_F(StartSceneTest, WhileAnAdvertHasTheScreenTheBackKeyIsNotTheMenus) {
   services_test::ScriptedMediation mediation;
-  AdManager& ads = AdManager::Instance();
   ads.Connect({&mediation, {}, {}, "", "0123456789abcdef"});
   StartScene& menu = Menu();
   ads.ShowAd();
@@ -205,8 +205,6 @@ TEST_F(StartSceneTest, WhileAnAdvertHasTheScreenTheBackKeyIsNotTheMenus) {
   ads.OnInterstitialHiddenEvent("0123456789abcdef", {});
   host.PressKey(engine::Key::Escape);
   EXPECT_TRUE(menu.quitDlg->IsDialogShow());
-  ads.Connect({});
-  ads.lastTime = 0;
 }
 
 TEST_F(StartSceneTest, TheSettingsButtonOpensTheSettingsDialog) {

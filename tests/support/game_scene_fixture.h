@@ -12,7 +12,6 @@
 #include "game_screen/game_scene_content.h"
 #include "records/setting.h"
 #include "ui/player_activity.h"
-#include "services/ad_manager.h"
 #include "table/game_desk.h"
 #include "scripted_services.h"
 
@@ -30,7 +29,6 @@ class GameSceneRig {
   }
   ~GameSceneRig() {
     PlayerActivity::SetCurrent(nullptr);
-    AdManager::Instance().onAdClose = nullptr;
   }
 
   GameScene& Scene() { return *parts.scene; }
