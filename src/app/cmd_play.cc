@@ -72,17 +72,12 @@ int RunPlay(const app::PlayFlags& flags) {
   host->SetPictureSource(&pictures);
   engine::FileStore store(std::filesystem::path(dataFolder) / app::kStoreFile);
   const Setting settings = Setting::Open(store);
-  DesktopActivity activity(flags.safeTop, flags.safeBottom);
+  DesktopActivity desktop(flags.safeTop, flags.safeBottom);
+  PlayerActivity* activity = &desktop;
 #ifdef __EMSCRIPTEN__
   // The page measures the real cutouts; --safe-insets still stands in for them when given.
   app::PageActivity page;
-  if (flags.safeTop == 0 && flags.safeBottom == 0) {
-    PlayerActivity::SetCurrent(&page);
-  } else {
-    PlayerActivity::SetCurrent(&activity);
-  }
-#else
-  PlayerActivity::SetCurrent(&activity);
+  if (flags.safeTop == 0 && flags.safeBottom == 0) activity = &page;
 #endif
 
   // Both outlive the world: its screens hold on to them.
@@ -97,7 +92,7 @@ int RunPlay(const app::PlayFlags& flags) {
                                        : GameServices::AdClock::Wall);
   const DataManager& links = services.Links();
   const OutsideLinks outside{links.PrivacyPolicy, links.rateLinkAndroid, links.emailUrl};
-  const ScreenServices screens{&services.Ads()};
+  const ScreenServices screens{&services.Ads(), activity};
   shell::ShellOptions shellOptions{&services.Events(), flags.fullscreen, outside,
                                    [&services] { services.StartOnce(); }, screens};
   screen.links = outside;
@@ -137,7 +132,6 @@ int RunPlay(const app::PlayFlags& flags) {
   loop.screenshotFile = flags.screenshotFile;
   loop.screenshotAt = flags.screenshotAt;
   const int exitCode = engine::sdl::FrameLoop(*host, world, loop).Run();
-  PlayerActivity::SetCurrent(nullptr);
   // The run is over and every event is in the stream (it writes through): checked now, as the
   // screens let go of the trace only when they go, and they write nothing more.
   if (!app::CloseTrace(flags.traceFile, traceOut, error)) {

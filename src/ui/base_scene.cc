@@ -120,17 +120,17 @@ bool BaseScene::BackToOpenDialog() {
 }
 
 bool BaseScene::HasNotchScreen() const {
-  return PlayerActivity::Current().CallBool("hasNotchScreen");
+  return services_.activity != nullptr && services_.activity->CallBool("hasNotchScreen");
 }
 
 float BaseScene::GetSafeInsetTop() const {
   if (!HasNotchScreen()) return 0;
-  return static_cast<float>(PlayerActivity::Current().CallInt("getSafeTop"));
+  return static_cast<float>(services_.activity->CallInt("getSafeTop"));
 }
 
 float BaseScene::GetSafeInsetBottom() const {
   if (!HasNotchScreen()) return 0;
-  return static_cast<float>(PlayerActivity::Current().CallInt("getSafeBottom"));
+  return static_cast<float>(services_.activity->CallInt("getSafeBottom"));
 }
 
 void BaseScene::ShowRotatePanel() {

@@ -18,8 +18,8 @@
 // - The back key (Escape) is a screen's only while no advert has the screen and its cover is down
 //   (`BackKeyDown()`); then it first answers the topmost open dialog (`BackToOpenDialog()`), and
 //   only with none open does the screen's own back run.
-// - Insets come from the player activity (player_activity.h): 0 on a display without a notch,
-//   whose inset methods are then never asked.
+// - Insets come from the player activity the screen is handed (player_activity.h): 0 on a display
+//   without a notch, or with no activity handed, whose inset methods are then never asked.
 //
 // How a screen hands its content to the base. A screen's builder lays out its own content first,
 // then calls `BuildBaseContent(world.Canvas())` (base_content.h), which adds the rotate panel and

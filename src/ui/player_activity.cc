@@ -2,21 +2,6 @@
 
 #include "engine/log.h"
 
-namespace {
-
-DesktopActivity& NoNotch() {
-  static DesktopActivity activity;
-  return activity;
-}
-
-PlayerActivity* current = nullptr;
-
-}  // namespace
-
-PlayerActivity& PlayerActivity::Current() { return current ? *current : NoNotch(); }
-
-void PlayerActivity::SetCurrent(PlayerActivity* activity) { current = activity; }
-
 bool DesktopActivity::CallBool(const std::string& method) {
   if (method == "hasNotchScreen") return top_ > 0 || bottom_ > 0;
   engine::Log("player activity has no boolean method " + method);

@@ -4,8 +4,8 @@
 // Rules kept:
 // - Three methods exist: "hasNotchScreen" (a boolean), "getSafeTop" and "getSafeBottom" (screen
 //   pixels). A method the activity does not know answers false or 0 and logs one line.
-// - The current activity is borrowed and must outlive its use; until one is set the display has
-//   no notch. Main thread only.
+// - The run hands its activity to every screen (screen_services.h); a screen handed none has no
+//   notch. Main thread only.
 #pragma once
 
 #include <string>
@@ -15,11 +15,6 @@ class PlayerActivity {
   virtual ~PlayerActivity() = default;
   virtual bool CallBool(const std::string& method) = 0;
   virtual int CallInt(const std::string& method) = 0;
-
-  // The activity the screens ask; never null.
-  static PlayerActivity& Current();
-  // `activity` null restores the no-notch activity.
-  static void SetCurrent(PlayerActivity* activity);
 };
 
 // A desktop's answers: a notch exactly when either inset is above 0 (from `--safe-insets`).

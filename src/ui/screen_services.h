@@ -7,7 +7,9 @@
 #pragma once
 
 class AdManager;
+class PlayerActivity;
 
 struct ScreenServices {
   AdManager* ads = nullptr;
+  PlayerActivity* activity = nullptr;
 };

@@ -166,19 +166,17 @@ class CountingActivity : public PlayerActivity {
 };
 
 TEST_F(BaseSceneTest, InsetsComeFromTheActivityAndAreNotAskedWithoutANotch) {
-  world().LoadScene("StartScene");
   CountingActivity flat(false, 90, 60);
-  PlayerActivity::SetCurrent(&flat);
-  EXPECT_EQ(current->GetSafeInsetTop(), 0);
-  EXPECT_EQ(current->GetSafeInsetBottom(), 0);
+  const PlainScene& onFlat = *BuildPlainScene(world(), "flat", {nullptr, &flat});
+  EXPECT_EQ(onFlat.GetSafeInsetTop(), 0);
+  EXPECT_EQ(onFlat.GetSafeInsetBottom(), 0);
   EXPECT_EQ(flat.calls, (std::vector<std::string>{"hasNotchScreen", "hasNotchScreen"}));
 
   CountingActivity notched(true, 90, 60);
-  PlayerActivity::SetCurrent(&notched);
-  EXPECT_EQ(current->GetSafeInsetTop(), 90);
-  EXPECT_EQ(current->GetSafeInsetBottom(), 60);
-  PlayerActivity::SetCurrent(nullptr);
-  EXPECT_FALSE(current->HasNotchScreen());
+  const PlainScene& onNotched = *BuildPlainScene(world(), "notched", {nullptr, &notched});
+  EXPECT_EQ(onNotched.GetSafeInsetTop(), 90);
+  EXPECT_EQ(onNotched.GetSafeInsetBottom(), 60);
+  EXPECT_FALSE(BuildPlainScene(world(), "none")->HasNotchScreen()) << "handed no activity";
 }
 
 TEST(DesktopActivityTest, ANotchExactlyWhenAnInsetIsGiven) {

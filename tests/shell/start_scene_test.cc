@@ -86,9 +86,10 @@ TEST_F(StartSceneTest, ADesktopWindowStaysAWindowWhenAsked) {
 TEST_F(StartSceneTest, TheInsetsTakeCanvasUnitsOffTheMenu) {
   host.GetPlatform().SetScreenSize(540, 1170);
   DesktopActivity notched(40, 45);
-  PlayerActivity::SetCurrent(&notched);
+  shell::ShellOptions options;
+  options.screenServices = {&ads, &notched};
+  shell::RegisterShellScreens(world(), options);
   StartScene& menu = Menu();
-  PlayerActivity::SetCurrent(nullptr);
   // Half as many pixels as canvas units across: each inset counts double.
   EXPECT_FLOAT_EQ(menu.bottomSafe->Size().y, 90);
   EXPECT_FLOAT_EQ(menu.bottomSafe->Size().x, 1080);

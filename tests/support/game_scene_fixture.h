@@ -22,13 +22,10 @@ class GameSceneRig {
                          int insetBottom = 0,
                          std::optional<opponent::Strength> strength = std::nullopt)
       : host(width, height), activity(insetTop, insetBottom), ads([this] { return host.Time(); }) {
-    PlayerActivity::SetCurrent(&activity);
+    options.screenServices.activity = &activity;
     options.services = {&ads, &analytics, &settings, &rules, strength};
     options.analytics = &analytics;
     parts = BuildGameScene(host.GetWorld(), options);
-  }
-  ~GameSceneRig() {
-    PlayerActivity::SetCurrent(nullptr);
   }
 
   GameScene& Scene() { return *parts.scene; }
