@@ -16,7 +16,7 @@ void GameScene::Start() {
   laidOutWidth_ = camera.PixelWidth();
   laidOutHeight_ = camera.PixelHeight();
   laidOutLeftHanded_ = LeftHanded();
-  LayOutScreen(GameDesk::LayoutFor(*this, settings));
+  LayOutScreen(GameDesk::LayoutFor(LaidOutPixels(), *this, settings));
   camera.SetPosition({0, 0, -kCameraDistance});
 
   if (trace != nullptr)

@@ -85,6 +85,7 @@ class GameScene : public BaseScene, public GameScreen {
   void ShowUndercutAnim() override;
   void ShowBigGinAnim() override;
   void ShowFinalAnim();
+  engine::Vec2 LaidOutPixels() const override;
 
   // ---- the screen's own controls
   void OnSetting();

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "art/picture_names.h"
-#include "cards/screen_size.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
 #include "presentation/card_table.h"
@@ -62,9 +61,6 @@ engine::Sprite* AddFelt(engine::World& world) {
 }  // namespace
 
 GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& options) {
-  engine::Platform& platform = world.GetPlatform();
-  ScreenSize::Set(static_cast<float>(platform.ScreenWidth()),
-                         static_cast<float>(platform.ScreenHeight()));
   engine::CanvasRoot& canvas = world.Canvas();
   GameSceneParts parts;
   // First in the tree: whatever the controller holds of the table goes before the table.

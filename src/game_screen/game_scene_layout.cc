@@ -6,7 +6,6 @@
 
 #include "engine/sprite.h"
 #include "engine/world.h"
-#include "cards/screen_size.h"
 #include "game_screen/game_scene.h"
 #include "records/setting.h"
 #include "table/game_desk.h"
@@ -37,6 +36,15 @@ void GameScene::LayOutScreen(const TableLayout& layout) {
   imageFrameBottom->SetSize({engine::kCanvasWidth, GetSafeInsetBottom() * toScreenCanvas});
 }
 
+// Before its first layout, the screen is laid out for the camera's size, as it will be then.
+engine::Vec2 GameScene::LaidOutPixels() const {
+  if (laidOutWidth_ > 0) {
+    return {static_cast<float>(laidOutWidth_), static_cast<float>(laidOutHeight_)};
+  }
+  const engine::Camera& camera = GetWorld()->GetCamera();
+  return {static_cast<float>(camera.PixelWidth()), static_cast<float>(camera.PixelHeight())};
+}
+
 bool GameScene::LeftHanded() const {
   return settings != nullptr && settings->Get(Setting::IsLeftHanded) != 0;
 }
@@ -50,7 +58,6 @@ void GameScene::FollowTheScreen() {
   laidOutWidth_ = camera.PixelWidth();
   laidOutHeight_ = camera.PixelHeight();
   laidOutLeftHanded_ = leftHanded;
-  ScreenSize::Set(static_cast<float>(laidOutWidth_), static_cast<float>(laidOutHeight_));
-  LayOutScreen(GameDesk::LayoutFor(*this, settings));
+  LayOutScreen(GameDesk::LayoutFor(LaidOutPixels(), *this, settings));
   myDesk->Relayout();
 }

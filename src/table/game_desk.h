@@ -86,8 +86,9 @@ class GameDesk : public engine::Behaviour {
   // The rows of the table on this screen, worked out afresh from its size and safe insets.
   TableLayout Layout() const;
   // The same for a screen the table is not yet on (its content is laid out before the table),
-  // with the player's settings (none: right-handed).
-  static TableLayout LayoutFor(const CurrentScreen& screen, const Setting* settings);
+  // `pixels` in size, with the player's settings (none: right-handed).
+  static TableLayout LayoutFor(engine::Vec2 pixels, const CurrentScreen& screen,
+                               const Setting* settings);
   // Lays the table out again for the screen as it is now (after a resize or a turn of the
   // phone): every card, counter and badge moves to its place in the new layout, in whatever
   // step of the hand the table is; nothing of the hand changes (game_desk_layout.cc).

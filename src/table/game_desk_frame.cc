@@ -15,7 +15,6 @@
 #include <string>
 #include <string_view>
 
-#include "cards/screen_size.h"
 #include "engine/canvas.h"
 #include "engine/tween.h"
 #include "engine/world.h"
@@ -185,7 +184,8 @@ void GameDesk::PlayAction(int32_t playerId, Action action) {
 }
 
 void GameDesk::ShowBadgeFrame(engine::Image& frame, engine::Image& image, Action action) {
-  const bool tallScreen = ScreenSize::Height() * 1080 / ScreenSize::Width() >= 1800;
+  const engine::Vec2 screen = content_.scene->LaidOutPixels();
+  const bool tallScreen = screen.y * 1080 / screen.x >= 1800;
   if (action != LayOff && !tallScreen) {
     // The frame opens and closes vertically around its badge. A lay-off badge shown before on this
     // screen left the frame clear and the badge faded out: both are made whole again first, or

@@ -5,7 +5,6 @@
 // screen is 10.8 world units wide, so its visible height is H x 10.8 / W.
 #include <cmath>
 
-#include "cards/screen_size.h"
 #include "cards/shuffle.h"
 #include "engine/canvas.h"
 #include "engine/log.h"
@@ -32,10 +31,13 @@ GameDesk::~GameDesk() = default;
 
 float GameDesk::GetGameCenterY() const { return Layout().centerY; }
 
-TableLayout GameDesk::Layout() const { return LayoutFor(*content_.screen, services.settings); }
+TableLayout GameDesk::Layout() const {
+  return LayoutFor(content_.scene->LaidOutPixels(), *content_.screen, services.settings);
+}
 
-TableLayout GameDesk::LayoutFor(const CurrentScreen& on, const Setting* settings) {
-  return LayOutTable({ScreenSize::Width(), ScreenSize::Height(),
+TableLayout GameDesk::LayoutFor(engine::Vec2 pixels, const CurrentScreen& on,
+                                const Setting* settings) {
+  return LayOutTable({pixels.x, pixels.y,
                       on.GetSafeInsetTop(), on.GetSafeInsetBottom(),
                       settings != nullptr && settings->Get(Setting::IsLeftHanded) != 0});
 }

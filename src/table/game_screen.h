@@ -44,6 +44,10 @@ class GameScreen {
   virtual void ShowUndercutAnim() = 0;
   virtual void ShowBigGinAnim() = 0;
 
+  // The screen's size in pixels that the screen and the table are laid out for; it changes in the
+  // frame the screen lays itself out again after the window changed.
+  virtual engine::Vec2 LaidOutPixels() const = 0;
+
   // Set up with the screen's content.
   engine::Label* textDeadwook = nullptr;
   engine::Label* textMyselfPoint = nullptr;
