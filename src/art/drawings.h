@@ -81,5 +81,7 @@ void DrawMenuBackground(Canvas& c);
 void DrawLogo(Canvas& c);
 void DrawAppIcon(Canvas& c);
 void DrawInterstitial(Canvas& c);
+void DrawInterstitialFan(Canvas& c);
+void DrawInterstitialWords(Canvas& c);
 
 }  // namespace art

@@ -84,20 +84,33 @@ void DrawAppIcon(Canvas& c) {
   Fan(c, {256, 412}, 0.9f, fan, 3);
 }
 
+// The light falls on the middle of the screen, whatever its shape, where the advert's cards and
+// words stand.
 void DrawInterstitial(Canvas& c) {
   const float h = UseDesignWidth(c, 1080);
   c.Fill(Path().AddRect({0, 0, 1080, h}),
-         Paint::Radial({540, h * 0.4f}, std::max(1080.0f, h) * 0.8f,
+         Paint::Radial({540, h * 0.45f}, std::max(1080.0f, h) * 0.8f,
                        {{0, Hex(0x2b7a4a)}, {1, Hex(0x082e19)}}));
   c.AddGrain(0.04f);
+}
+
+// Turned up to 24 degrees either side about a point below their feet, the cards at 1.45 times
+// their size reach 549 units above it, 51 below and 377 to each side: with their shadows, the
+// picture holds them whole.
+void DrawInterstitialFan(Canvas& c) {
+  c.UseDesignSize(800, 640);
   const FanCard fan[] = {{10, Suit::Heart, -24}, {11, Suit::Spade, -8}, {12, Suit::Diamond, 8},
                          {13, Suit::Club, 24}};
-  Fan(c, {540, h * 0.5f}, 1.45f, fan, 4);
-  GoldTitle(c, "Thanks for playing!", {90, h * 0.62f, 900, 86});
+  Fan(c, {400, 569}, 1.45f, fan, 4);
+}
+
+void DrawInterstitialWords(Canvas& c) {
+  c.UseDesignSize(960, 200);
+  GoldTitle(c, "Thanks for playing!", {30, 12, 900, 86});
   TextStyle line;
   line.bold = false;
   line.fill = kCream;
-  DrawText(c, "The next hand is about to be dealt", {140, h * 0.62f + 130, 800, 40}, line);
+  DrawText(c, "The next hand is about to be dealt", {80, 142, 800, 40}, line);
 }
 
 }  // namespace art

@@ -188,9 +188,14 @@ inline constexpr const char* kSheetHandLoseRight = "sheet/hand_lose_right";
 inline constexpr const char* kMenuBackground = "menu/background";
 // Title: a fan of four cards behind "Gin Rummy" in gold. 900 x 600, 3:2.
 inline constexpr const char* kMenuLogo = "menu/logo";
-// Our own interstitial: a full-screen panel with the game's cards and a word of thanks; the
-// close control (kIconClose) goes in its top-right corner. Screen.
+// Our own interstitial: a full-screen panel of deep green with a light in its middle. Screen.
+// Over it, laid out for the screen's shape, the fan of four cards and the word of thanks; the
+// close control (kIconClose) goes in its top-right corner.
 inline constexpr const char* kInterstitial = "menu/interstitial";
+// The fan of four court cards, upright around the middle of its foot. 800 x 640, 5:4.
+inline constexpr const char* kInterstitialFan = "menu/interstitial_fan";
+// "Thanks for playing!" in gold over a line in cream. 960 x 200, 24:5.
+inline constexpr const char* kInterstitialWords = "menu/interstitial_words";
 // The game's icon in a desktop's menu: a fan of three cards on a rounded tile of green baize with
 // a gold rim. 512 x 512, 1:1, drawn for the usual icon sizes down to 16 pixels.
 inline constexpr const char* kAppIcon = "menu/app_icon";
@@ -226,7 +231,7 @@ inline constexpr PictureEntry kFixedPictures[] = {
     {kSheetHandWinLeft, 420, 150}, {kSheetHandWinRight, 420, 150},
     {kSheetHandLoseLeft, 420, 150}, {kSheetHandLoseRight, 420, 150},
     {kMenuBackground, 1080, 2340}, {kMenuLogo, 900, 600},       {kInterstitial, 1080, 2340},
-    {kAppIcon, 512, 512},
+    {kInterstitialFan, 800, 640},  {kInterstitialWords, 960, 200}, {kAppIcon, 512, 512},
 };
 
 // Calls visit(name, width, height) for every picture, the numbered families (faces, markers,

@@ -109,6 +109,8 @@ std::map<std::string, Draw> MakeCatalogue() {
   m[kMenuBackground] = DrawMenuBackground;
   m[kMenuLogo] = DrawLogo;
   m[kInterstitial] = DrawInterstitial;
+  m[kInterstitialFan] = DrawInterstitialFan;
+  m[kInterstitialWords] = DrawInterstitialWords;
   m[kAppIcon] = DrawAppIcon;
   return m;
 }

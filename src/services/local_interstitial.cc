@@ -1,11 +1,13 @@
 #include "services/local_interstitial.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
 #include "art/picture_names.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "services/advert_layout.h"
 #include "table/table_controls.h"
 
 namespace {
@@ -17,10 +19,6 @@ constexpr int kErrorDisplayFailed = -3;
 // Fill credit short of 1 by less than this counts as 1, so that shares such as 0.1 add up.
 constexpr double kCreditSlack = 1e-9;
 
-// The corner control, at the icon's design size, below the top edge by more than any phone's
-// notch strip.
-constexpr engine::Vec2 kCornerSize{130, 130};
-constexpr engine::Vec2 kCornerPlace{-110, -220};
 constexpr engine::Color kGold{1, 0.84f, 0.42f, 1};
 
 // Runs `onBack` when the back key goes down, for as long as the panel it sits on is up.
@@ -37,6 +35,45 @@ class BackKey : public engine::Behaviour {
  private:
   std::function<void()> onBack_;
 };
+
+// Places the advert's pieces for the canvas's shape, and again whenever it changes (a window
+// resized, a phone turned), in the frame it changes.
+class FollowTheShape : public engine::Behaviour {
+ public:
+  FollowTheShape(engine::RectNode& fan, engine::RectNode& words,
+                 std::array<engine::RectNode*, 2> corner)
+      : Behaviour("FollowTheShape"), fan_(fan), words_(words), corner_(corner) {}
+
+  void LayOut(engine::Vec2 canvas) {
+    laidOutFor_ = canvas;
+    const advert_layout::Places places = advert_layout::For(canvas);
+    fan_.SetAnchoredPosition(places.fan);
+    words_.SetAnchoredPosition(places.words);
+    for (engine::RectNode* piece : {&fan_, &words_}) piece->SetLocalScale(places.scale);
+    for (engine::RectNode* piece : corner_) piece->SetAnchoredPosition(places.corner);
+  }
+
+ protected:
+  void Update() override {
+    const engine::Vec2 canvas = GetWorld()->Canvas().Size();
+    if (canvas.x != laidOutFor_.x || canvas.y != laidOutFor_.y) LayOut(canvas);
+  }
+
+ private:
+  engine::RectNode& fan_;
+  engine::RectNode& words_;
+  std::array<engine::RectNode*, 2> corner_;
+  engine::Vec2 laidOutFor_;
+};
+
+engine::Image* AddPiece(engine::RectNode& panel, const char* name, const char* picture,
+                        engine::Vec2 size) {
+  auto* piece = panel.AddChild<engine::Image>(name);
+  piece->SetPicture(picture);
+  piece->SetSize(size);
+  piece->SetCatchesTouches(false);
+  return piece;
+}
 
 }  // namespace
 
@@ -137,17 +174,22 @@ void LocalInterstitial::BuildPanel() {
   panel_->DontDestroyOnLoad();
   panel_->SetAsLastSibling();
 
+  engine::Image* fan = AddPiece(*panel_, "Fan", art::kInterstitialFan, advert_layout::kFan);
+  engine::Image* words =
+      AddPiece(*panel_, "Words", art::kInterstitialWords, advert_layout::kWords);
   countdown_ = panel_->AddChild<engine::Image>("Countdown");
   seconds_ = countdown_->AddChild<engine::Label>("Seconds");
   close_ = panel_->AddChild<engine::Button>("Close");
   for (engine::Image* corner : {countdown_, static_cast<engine::Image*>(close_)}) {
     corner->SetAnchor({1, 1});
-    corner->SetSize(kCornerSize);
-    corner->SetAnchoredPosition(kCornerPlace);
+    corner->SetSize(advert_layout::kCorner);
   }
+  auto* follow = panel_->AddChild<FollowTheShape>(
+      *fan, *words, std::array<engine::RectNode*, 2>{countdown_, close_});
+  follow->LayOut(world->Canvas().Size());
   countdown_->SetPicture(art::kDeadwoodFrame);
   countdown_->SetCatchesTouches(false);
-  seconds_->SetSize(kCornerSize);
+  seconds_->SetSize(advert_layout::kCorner);
   seconds_->SetFontSize(60);
   seconds_->SetBold(true);
   seconds_->SetColor(kGold);

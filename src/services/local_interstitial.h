@@ -3,10 +3,11 @@
 // (load, retry, show, close, resume) runs and can be seen without any outside network.
 //
 // Rules kept:
-// - The panel is the game's own advert picture. Its top-right corner counts down the whole
-//   seconds of `kCloseDelaySeconds` (game time) in a ring; then the ring gives way to the close
-//   control, the button "Close", shown and enabled like any other button. From then on the back
-//   key closes the advert too; before, it does nothing.
+// - The panel is the game's own advert: its fan of cards and its words over a green ground, laid
+//   out for the screen's shape and again whenever that changes (advert_layout.h). Its top-right
+//   corner counts down the whole seconds of `kCloseDelaySeconds` (game time) in a ring; then the
+//   ring gives way to the close control, the button "Close", shown and enabled like any other
+//   button. From then on the back key closes the advert too; before, it does nothing.
 // - Every event is raised by a delayed call of the owner node, never inside the call that caused
 //   it: a load reports after `loadSeconds`, a show or the start-up on the next frame. Closing the
 //   panel reports at once, as it comes from the player's tap.

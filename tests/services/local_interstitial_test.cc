@@ -142,5 +142,73 @@ TEST_F(LocalInterstitialTest, PanelOutlivesAScreenLoadSoTheAdvertStillCloses) {
   EXPECT_EQ(closes, 1);
 }
 
+
+// A rectangle of the canvas, from its centre, y up.
+struct Box {
+  float left, bottom, right, top;
+};
+
+Box BoxOf(const engine::RectNode& n) {
+  const engine::Vec3 a = n.TransformPoint({n.RectMin().x, n.RectMin().y, 0});
+  const engine::Vec3 b =
+      n.TransformPoint({n.RectMin().x + n.Size().x, n.RectMin().y + n.Size().y, 0});
+  return {a.x, a.y, b.x, b.y};
+}
+
+bool Meet(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+// The fan, the words and the corner control whole on the screen and apart from each other, on
+// the screen it was shown on and on every shape the window takes after; the pictures' boxes are
+// measured, so a piece that fits has room for its shadows too.
+TEST_F(LocalInterstitialTest, TheAdvertsPiecesStayWholeAndApartOnEveryShapeTheWindowTakes) {
+  struct Shape {
+    const char* name;
+    int width, height;
+  };
+  const Shape shapes[] = {
+      {"tall phone", 540, 1170}, {"small phone", 360, 780},     {"tablet", 768, 1024},
+      {"tablet sideways", 1024, 768}, {"phone sideways", 1170, 540}, {"square", 900, 900},
+      {"very wide window", 2400, 800},
+  };
+  host.GetPlatform().SetScreenSize(shapes[0].width, shapes[0].height);
+  host.Step();
+  Make({});
+  ASSERT_TRUE(ReadyWithin(1.5));
+  ads.ShowAd();
+  const auto* fanNode = dynamic_cast<engine::RectNode*>(panel->Panel()->Find("Fan"));
+  const auto* wordsNode = dynamic_cast<engine::RectNode*>(panel->Panel()->Find("Words"));
+  ASSERT_TRUE(fanNode != nullptr && wordsNode != nullptr) << "the advert's cards and words";
+  bool first = true;
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    if (!first) {
+      host.GetPlatform().SetScreenSize(shape.width, shape.height);
+      host.Step();  // laid out again in the frame the window changed
+    }
+    first = false;
+    const engine::Vec2 half = world().Canvas().Size() * 0.5f;
+    const Box screen{-half.x, -half.y, half.x, half.y};
+    const Box fan = BoxOf(*fanNode), words = BoxOf(*wordsNode);
+    const Box corner = BoxOf(*panel->CountdownLabel()->Parent()->AsRectNode());
+    const Box close = BoxOf(*panel->CloseButton());
+    EXPECT_FLOAT_EQ(close.left, corner.left) << "the close control takes the count-down's place";
+    EXPECT_FLOAT_EQ(close.top, corner.top);
+    for (const Box& b : {fan, words, corner}) {
+      EXPECT_TRUE(b.left >= screen.left && b.right <= screen.right && b.bottom >= screen.bottom &&
+                  b.top <= screen.top)
+          << "a piece runs off the screen";
+    }
+    EXPECT_FALSE(Meet(fan, words));
+    EXPECT_FALSE(Meet(fan, corner));
+    EXPECT_FALSE(Meet(words, corner));
+    // Shrunk only as the screen asks: a phone shows the words at their drawn size.
+    if (shape.height > 2 * shape.width) {
+      EXPECT_FLOAT_EQ(words.right - words.left, 960);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace services_test
