@@ -8,7 +8,7 @@
 #include "table/game_desk.h"
 #include "ui/dialog.h"
 
-GameScene::GameScene() : BaseScene("GameScene") {}
+GameScene::GameScene(const ScreenServices& services) : BaseScene("GameScene", services) {}
 
 void GameScene::Start() {
   engine::World& world = *GetWorld();

@@ -65,7 +65,7 @@ class GameScene : public BaseScene, public GameScreen {
   static constexpr float kBannerSeconds = 2.7f;
   static constexpr float kTapNoticeSeconds = 2.5f;
 
-  GameScene();
+  explicit GameScene(const ScreenServices& services);
 
   // ---- the table's display
   void OnPlayerTurn(int32_t playerID) override;

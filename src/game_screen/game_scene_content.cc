@@ -64,7 +64,7 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   engine::CanvasRoot& canvas = world.Canvas();
   GameSceneParts parts;
   // First in the tree: whatever the controller holds of the table goes before the table.
-  auto* scene = world.Root().AddChild<GameScene>();
+  auto* scene = world.Root().AddChild<GameScene>(options.screenServices);
   scene->settings = options.services.settings;
   scene->trace = options.trace;
   scene->links = options.links;
@@ -165,7 +165,7 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   GameDialogs dialogs = BuildGameDialogs(canvas, *scene);
   c.newGameDlg = dialogs.newGame;
   c.exitGameDlg = dialogs.exitGame;
-  scene->SetBaseContent(BuildBaseContent(canvas), options.screenServices);
+  scene->SetBaseContent(BuildBaseContent(canvas));
 
   GameDesk* desk = world.Root().AddChild<GameDesk>(c, options.services);
   scene->myDesk = desk;

@@ -20,7 +20,7 @@ class RecordScene : public BaseScene {
  public:
   using Score = scoring::Score;
 
-  explicit RecordScene(std::string name = "RecordScene") : BaseScene(std::move(name)) {}
+  explicit RecordScene(const ScreenServices& services) : BaseScene("RecordScene", services) {}
 
   void LoadScore();
   void OnBtnBack();

@@ -38,7 +38,7 @@ void AddRows(engine::RectNode& canvas, RecordScene& scene) {
 
 RecordScene* BuildRecordScene(engine::World& world, const ScreenServices& services) {
   engine::CanvasRoot& canvas = world.Canvas();
-  auto* scene = canvas.AddChild<RecordScene>();
+  auto* scene = canvas.AddChild<RecordScene>(services);
   shell::AddBackdrop(canvas, "background", art::kMenuBackground);
   // The title bar, the rows and the reset control keep their places on a phone and shrink
   // together on a shorter screen.
@@ -55,7 +55,7 @@ RecordScene* BuildRecordScene(engine::World& world, const ScreenServices& servic
                           {0, kFirstRowY - kRowHeight * 11 - 60}, {560, 150},
                           [scene] { scene->OnBtnDelete(); });
   scene->delDlg = BuildDeleteDialog(canvas, scene);
-  scene->SetBaseContent(BuildBaseContent(canvas), services);
+  scene->SetBaseContent(BuildBaseContent(canvas));
   return scene;
 }
 

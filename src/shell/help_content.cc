@@ -59,7 +59,7 @@ float AddParagraph(engine::RectNode& page, const std::string& name, const char* 
 
 void BuildHelpScreen(engine::World& world, const ScreenServices& services) {
   engine::CanvasRoot& canvas = world.Canvas();
-  auto* scene = canvas.AddChild<HelpScene>();
+  auto* scene = canvas.AddChild<HelpScene>(services);
   AddBackdrop(canvas, "Background", art::kMenuBackground);
   // The title bar and the page at full size on a phone; on a short screen they shrink together,
   // so the page keeps room for more than a few lines.
@@ -106,7 +106,7 @@ void BuildHelpScreen(engine::World& world, const ScreenServices& services) {
   top += kTipsButton.y + kGap;
   page.SetSize({kPageWidth, top});
 
-  scene->SetBaseContent(BuildBaseContent(canvas), services);
+  scene->SetBaseContent(BuildBaseContent(canvas));
 }
 
 }  // namespace shell

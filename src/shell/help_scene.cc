@@ -3,7 +3,7 @@
 #include "engine/world.h"
 #include "records/coach_marks.h"
 
-HelpScene::HelpScene() : BaseScene("HelpScene") {}
+HelpScene::HelpScene(const ScreenServices& services) : BaseScene("HelpScene", services) {}
 
 void HelpScene::Start() {
   maskPanel->SetActive(true);

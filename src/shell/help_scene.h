@@ -11,7 +11,7 @@
 
 class HelpScene : public BaseScene {
  public:
-  HelpScene();
+  explicit HelpScene(const ScreenServices& services);
 
   void OnBtnBack();
   void OnShowTipsAgain();

@@ -29,7 +29,7 @@ T* Pin(T* node, float edgeY, engine::Vec2 position) {
 
 void BuildStartScreen(engine::World& world, const ShellOptions& options, bool firstInRun) {
   engine::CanvasRoot& canvas = world.Canvas();
-  auto* scene = canvas.AddChild<StartScene>();
+  auto* scene = canvas.AddChild<StartScene>(options.screenServices);
   scene->isFirstIn = firstInRun;
   scene->links = options.links;
   scene->analytics = options.analytics;
@@ -84,7 +84,7 @@ void BuildStartScreen(engine::World& world, const ShellOptions& options, bool fi
   scene->quitDlg = BuildQuestionDialog(canvas, "quitDlg", {"Leave", "Leave the game for now?"},
                                        scene, [scene] { scene->OnQuitGame(); })
                        .dialog;
-  scene->SetBaseContent(BuildBaseContent(canvas), options.screenServices);
+  scene->SetBaseContent(BuildBaseContent(canvas));
 }
 
 }  // namespace shell

@@ -3,7 +3,7 @@
 #include "engine/world.h"
 #include "shell/contact_link.h"
 
-StartScene::StartScene() : BaseScene("StartScene") {}
+StartScene::StartScene(const ScreenServices& services) : BaseScene("StartScene", services) {}
 
 void StartScene::Start() {
   engine::World& world = *GetWorld();

@@ -36,7 +36,7 @@ class StartScene : public BaseScene {
   // The run's first showing of the menu: it opens without the cover and starts the services.
   bool isFirstIn = true;
 
-  StartScene();
+  explicit StartScene(const ScreenServices& services);
 
   void OnStart();
   void OnStatistics();

@@ -8,11 +8,11 @@
 #include "ui/player_activity.h"
 #include "services/ad_manager.h"
 
-BaseScene::BaseScene(std::string name) : engine::Behaviour(std::move(name)) {}
+BaseScene::BaseScene(std::string name, const ScreenServices& services)
+    : engine::Behaviour(std::move(name)), services_(services) {}
 
-void BaseScene::SetBaseContent(const BaseContent& content, const ScreenServices& services) {
+void BaseScene::SetBaseContent(const BaseContent& content) {
   content_ = content;
-  services_ = services;
   maskPanel = content.maskPanel;
   maskImage = content.maskImage;
   imageRotatePanel = content.imageRotatePanel;

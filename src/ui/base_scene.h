@@ -23,14 +23,15 @@
 //
 // How a screen hands its content to the base. A screen's builder lays out its own content first,
 // then calls `BuildBaseContent(world.Canvas())` (base_content.h), which adds the rotate panel and
-// the cover on top of everything, and passes the result to `SetBaseContent` of its controller,
-// with the run's services (screen_services.h) the builder was given.
+// the cover on top of everything, and passes the result to `SetBaseContent` of its controller.
+// The controller is made with the run's services (screen_services.h) the builder was given, so
+// it can ask for the insets while its content is still being laid out.
 // The cover comes built up and closed (window at scale 0), so the screen's first drawn frame is
 // already covered; the controller's `Start()` then ends with `SceneOut()`:
 //
-//     auto* scene = world.Canvas().AddChild<MyScene>();   // a BaseScene
+//     auto* scene = world.Canvas().AddChild<MyScene>(services);   // a BaseScene
 //     ... lay out the screen's own content, hand it to `scene` ...
-//     scene->SetBaseContent(BuildBaseContent(world.Canvas()), services);
+//     scene->SetBaseContent(BuildBaseContent(world.Canvas()));
 //
 //     void MyScene::Start() { ...; maskPanel->SetActive(true); SetMaskScale(0); InitBGM();
 //                              SceneOut(); }
@@ -59,10 +60,10 @@ class BaseScene : public engine::Behaviour, public CurrentScreen {
   // The window's scale once open: larger than any phone screen.
   static constexpr float kMaskOpenScale = 5;
 
-  explicit BaseScene(std::string name = "BaseScene");
+  BaseScene(std::string name, const ScreenServices& services);
 
-  // Takes the cover, its window and the rotate panel (see above), and the run's services.
-  void SetBaseContent(const BaseContent& content, const ScreenServices& services);
+  // Takes the cover, its window and the rotate panel (see above).
+  void SetBaseContent(const BaseContent& content);
 
   // ---- screens
   void SceneIn(int32_t index) override;

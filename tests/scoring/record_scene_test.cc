@@ -8,6 +8,7 @@
 #include "engine/headless_host.h"
 #include "scoring/record_scene.h"
 #include "scoring/record_scene_content.h"
+#include "ui/player_activity.h"
 
 namespace {
 
@@ -129,6 +130,20 @@ TEST_F(RecordSceneTest, YesErasesTheRecordAndShowsItAtOnce) {
     EXPECT_EQ(host.GetStore().GetInt(key.text, -1), key.defaultValue) << key.text;
   EXPECT_EQ(host.GetStore().GetInt("record_is_streak_win", -1), 1);
   EXPECT_EQ(Played().back(), "Sound/btn");
+}
+
+// The title and its back button keep below a notch, the inset in pixels turned to canvas units.
+TEST_F(RecordSceneTest, TheTitleBarKeepsBelowANotch) {
+  const auto titleY = [](engine::HeadlessHost& on) {
+    return on.GetWorld().Canvas().FindDeep("textTitle")->AsRectNode()->AnchoredPosition().y;
+  };
+  Enter();
+  DesktopActivity notched(60, 0);
+  engine::HeadlessHost phone;  // 1080 pixels across, so a pixel is a canvas unit
+  RegisterRecordScreen(phone.GetWorld(), {nullptr, &notched});
+  phone.GetWorld().LoadScene("RecordScene");
+  phone.Step();
+  EXPECT_FLOAT_EQ(titleY(phone), titleY(host) - 60);
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ class PlainScene : public BaseScene {
 
 inline PlainScene* BuildPlainScene(engine::World& world, const std::string& name,
                                    const ScreenServices& services = {}) {
-  auto* scene = world.Canvas().AddChild<PlainScene>(name);
-  scene->SetBaseContent(BuildBaseContent(world.Canvas()), services);
+  auto* scene = world.Canvas().AddChild<PlainScene>(name, services);
+  scene->SetBaseContent(BuildBaseContent(world.Canvas()));
   return scene;
 }
 
