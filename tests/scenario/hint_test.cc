@@ -3,6 +3,7 @@
 // it to the left.
 #include <gtest/gtest.h>
 
+#include "engine/random.h"
 #include "game_screen/hint_control.h"
 #include "presentation/card_sprite.h"
 #include "records/setting.h"
@@ -12,7 +13,11 @@ namespace {
 
 class HintTest : public ::testing::Test {
  protected:
-  HintTest() { rig.StartGame(); }
+  // A fixed deal: an unseeded one may end before the human has made three moves.
+  HintTest() {
+    engine::Seed(5);
+    rig.StartGame();
+  }
 
   engine::Button& Button() {
     return *static_cast<engine::Button*>(rig.host.GetWorld().Canvas().FindDeep("btnHint"));
