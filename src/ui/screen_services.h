@@ -2,8 +2,8 @@
 // screen on show answers when an advert closes and which keeps the back key while an advert is
 // up, and the phone's activity, which says where a notch covers the screen.
 //
-// Rules kept: both are borrowed and outlive the screens given them. Either may be null: a screen
-// built alone shows no advert, and without an activity the display has no notch.
+// Rules kept: both are borrowed and stay while the screens given them run. Either may be null: a
+// screen built alone shows no advert, and without an activity the display has no notch.
 #pragma once
 
 class AdManager;
