@@ -35,12 +35,16 @@ void EventLog::Write(const std::string& name, const nlohmann::json& value) {
   const std::string text =
       line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
   MakeRoomFor(text.size());
-  std::ofstream out(file_, std::ios::app);
-  out << text;
-  out.flush();
-  if (out) {
+  if (!out_.is_open()) out_.open(file_, std::ios::app);
+  out_ << text;
+  out_.flush();
+  if (out_) {
     size_ += text.size();
-  } else if (!reportedFailure_) {
+    return;
+  }
+  out_.close();
+  out_.clear();
+  if (!reportedFailure_) {
     reportedFailure_ = true;
     engine::Log("analytics: events cannot be written to the data folder");
   }
@@ -48,6 +52,7 @@ void EventLog::Write(const std::string& name, const nlohmann::json& value) {
 
 void EventLog::MakeRoomFor(std::uintmax_t incoming) {
   if (size_ == 0 || size_ + incoming <= maxBytes_) return;
+  out_.close();
   std::filesystem::path older = file_;
   older += ".1";
   std::error_code failed;

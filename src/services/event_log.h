@@ -10,6 +10,8 @@
 //   well-formed JSON whatever the name.
 // - Each event is appended and flushed at once, so a crash loses at most the event being written;
 //   a file that cannot be opened drops the event with one log line for the first such failure.
+//   The file stays open between events (a run logs several every hand, and opening it for each
+//   cost more than writing it); one that failed is opened again for the next event.
 // - The file is bounded: a line that would take it past `maxBytes` first moves it to
 //   "<file>.1" (replacing the one there), so the newest events and one older file are kept and
 //   the folder never holds much more than twice `maxBytes` of them. Every file holds whole lines.
@@ -21,6 +23,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -67,6 +70,7 @@ class EventLog : public Analytics {
   std::function<std::chrono::system_clock::time_point()> now_;
   std::uintmax_t maxBytes_;
   std::uintmax_t size_ = 0;  // of the file as this log found it, plus what it appended
+  std::ofstream out_;        // open once the first event is written, until the file moves aside
   bool reportedFailure_ = false;
   bool enabled_ = false;
 };
