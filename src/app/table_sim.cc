@@ -101,6 +101,7 @@ SimSummary RunTableSim(engine::HeadlessHost& host, const SimOptions& options) {
 
   const Setting& settings = *options.services.settings;
   const int32_t gamesBefore = settings.Get(Setting::RecordGamePlayed);
+  TableWatch watch;
   size_t listed = 0;  // hands on the sheet at the last look
   double handStarted = host.Time();
   bool stopping = false;
@@ -115,7 +116,7 @@ SimSummary RunTableSim(engine::HeadlessHost& host, const SimOptions& options) {
       summary.violation = "the human's seat cannot make its move: " + player.stuck;
       break;
     }
-    summary.violation = CheckTable(desk);
+    summary.violation = watch.Check(desk);
     if (sheet.Scores().size() > listed) {
       CountHand(desk, summary);
       if (summary.violation.empty()) summary.violation = CheckHandPoints(desk, sheet.Scores());

@@ -77,6 +77,22 @@ std::string CheckTable(const GameDesk& desk) {
   return NameMisplacedCard(desk);
 }
 
+std::string TableWatch::Check(const GameDesk& desk) {
+  Look look;
+  look.stockCount = desk.StockCount();
+  look.pileCount = desk.PileCount();
+  // A count out of the deck's range is the fault CheckTable names; no top is read past it.
+  const bool stockInDeck =
+      look.stockCount > 0 && look.stockCount <= static_cast<int32_t>(desk.Deck().size());
+  look.stockTop = stockInDeck ? desk.StockTop() : nullptr;
+  look.pileTop = look.pileCount > 0 ? desk.PileCard(look.pileCount - 1) : nullptr;
+  for (int32_t seat = GameDesk::Myself; seat <= GameDesk::Opponent; ++seat)
+    look.handSizes[seat] = desk.Seat(seat).handCard.size();
+  if (look == last_) return {};
+  last_ = look;
+  return CheckTable(desk);
+}
+
 std::string ScoresAddUp(const GameDesk& desk, const std::vector<int32_t>& scoreList) {
   int32_t human = 0, computer = 0;
   for (const int32_t entry : scoreList) {

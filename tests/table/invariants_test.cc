@@ -54,6 +54,23 @@ TEST(TableInvariants, NameTheFirstFault) {
   }
 }
 
+TEST(TableInvariants, TheWatchLooksAgainOnceTheCountsOrTopsMove) {
+  TableRig rig;
+  rig.StartGame();
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.desk.PileTop() != nullptr; }, 10));
+  TableWatch watch;
+  EXPECT_EQ(watch.Check(rig.desk), "");
+  std::array<std::vector<Card*>, 2> hands{rig.desk.Seat(0).handCard, rig.desk.Seat(1).handCard};
+  // A stock card in place of one of the human's: no count or top moved, so it is not looked at.
+  rig.desk.Seat(0).handCard[0] = rig.desk.Deck()[0];
+  EXPECT_EQ(watch.Check(rig.desk), "");
+  // Once a card moves, the whole table is looked at, and the earlier fault is named first.
+  rig.desk.Seat(1).handCard.push_back(hands[0][1]);
+  const std::string found = watch.Check(rig.desk);
+  EXPECT_NE(found.find(" is in the stock and in the human's hand"), std::string::npos) << found;
+  for (size_t seat = 0; seat < 2; ++seat) rig.desk.Seat(seat).handCard = hands[seat];
+}
+
 TEST(TableInvariants, GamePointsAddUpToTheSheet) {
   TableRig rig;
   rig.Run(0.05);
