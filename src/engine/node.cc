@@ -73,12 +73,14 @@ Node* Node::Attach(std::shared_ptr<Node> child) {
   children_.push_back(std::move(child));
   if (raw->world_ != world_) raw->SetWorldRecursive(world_);
   TreeChanged();
+  ShapeChanged();
   return raw;
 }
 
 std::shared_ptr<Node> Node::Detach() {
   if (!parent_) return weak_from_this().lock();
   TreeChanged();
+  ShapeChanged();
   auto& siblings = parent_->children_;
   auto it = std::find_if(siblings.begin(), siblings.end(),
                          [this](const std::shared_ptr<Node>& c) { return c.get() == this; });
@@ -126,6 +128,7 @@ void Node::SetSiblingIndex(int index) {
   int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
   if (from == to) return;
   TreeChanged();
+  ShapeChanged();
   auto self = std::move(siblings[static_cast<size_t>(from)]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, std::move(self));
@@ -242,8 +245,18 @@ void Node::TreeChanged() const {
   if (world_) world_->TreeChanged(SubtreeKinds().behaviours > 0);
 }
 
+void Node::ShapeChanged() const {
+  if (world_) world_->ShapeChanged();
+}
+
+void Node::SetTag(std::string tag) {
+  tag_ = std::move(tag);
+  ShapeChanged();
+}
+
 void Node::MarkDestroyed() {
   TreeChanged();
+  ShapeChanged();
   SetDestroyedFlag();
   for (auto& c : children_) c->MarkDestroyed();
 }
@@ -290,8 +303,10 @@ std::shared_ptr<Node> Node::Clone() const {
 
 void Node::SetWorldRecursive(World* world) {
   TreeChanged();
+  ShapeChanged();
   world_ = world;
   TreeChanged();
+  ShapeChanged();
   for (auto& c : children_) c->SetWorldRecursive(world);
 }
 

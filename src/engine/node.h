@@ -57,7 +57,7 @@ class Node : public std::enable_shared_from_this<Node> {
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& Tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
 
   // ---- tree
   // Creates a node of kind T as the last child and returns it (owned by this node).
@@ -161,6 +161,8 @@ class Node : public std::enable_shared_from_this<Node> {
   void CutBound();
   // Tells the world that its tree changed in a way the frame's walks see.
   void TreeChanged() const;
+  // Tells the world that a node joined or left its tree, moved in it or changed its tag.
+  void ShapeChanged() const;
   // How many behaviours and hit boxes its subtree holds, itself included: the frame's walks for
   // them pass by subtrees that hold none (most of the canvas, a card's pictures).
   struct Kinds {

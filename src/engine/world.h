@@ -93,6 +93,9 @@ class World {
   // The first active-or-not node with that tag under either root, or nullptr.
   Node* FindWithTag(const std::string& tag);
   std::vector<Node*> FindAllWithTag(const std::string& tag);
+  // Moves on whenever a node joins or leaves either tree, changes its place in it or its tag (not
+  // when it is shown or hidden): what a walk of the trees by tag found stands until it moves.
+  uint64_t ShapeVersion() const { return shapeVersion_; }
   // What a touch at a screen pixel reaches on the table: the nearest enabled hit box on an active
   // node along the camera ray through it, or none when the canvas takes that touch (an image that
   // catches touches or a scroll view lies there: a dialog, its mask, a cover shields the table).
@@ -144,6 +147,7 @@ class World {
   }
   // Any change a hit test could see: a node moved, a hit box or a touch-taking picture changed.
   void NoteChange() { ++changeCount_; }
+  void ShapeChanged() { ++shapeVersion_; }
   void RunBehaviours();
   void HandleCanvasInput();
   void Draw();
@@ -172,6 +176,7 @@ class World {
   std::vector<Node*> behaviourCache_;
   uint64_t treeVersion_ = 0, cachedVersion_ = ~uint64_t{0};
   uint64_t changeCount_ = 0;
+  uint64_t shapeVersion_ = 0;
   // The last touch's ray cast: several cards ask about the same touch in one frame, and nothing
   // between their questions changes the answer.
   struct KeptHit {

@@ -165,20 +165,24 @@ bool AutoPlayer::Pressable(const engine::Button* button) const {
 }
 
 engine::Button* AutoPlayer::CloseControl() const {
-  // Only what is shown is looked through: a closed dialog is an inactive branch.
-  const auto find = [this](const auto& self, engine::Node& node) -> engine::Button* {
-    if (!node.ActiveSelf() || node.IsDestroyed()) return nullptr;
-    engine::RectNode* rect = node.AsRectNode();
-    if (rect != nullptr && rect->GetTouchRole() == engine::RectNode::TouchRole::Button &&
-        node.Tag() == kCloseControlTag) {
-      auto* button = static_cast<engine::Button*>(rect);
-      if (Pressable(button)) return button;
-    }
-    for (size_t i = 0; i < node.ChildCount(); ++i)
-      if (engine::Button* found = self(self, *node.Child(i))) return found;
-    return nullptr;
-  };
-  return find(find, world_.Canvas());
+  // The tagged controls are looked for again only once the canvas's shape changed: the walk with
+  // its tag compares, done before every move, cost more than the move.
+  if (closeControlsVersion_ != world_.ShapeVersion()) {
+    closeControls_.clear();
+    world_.Canvas().Walk([this](engine::Node& node) {
+      if (engine::RectNode* rect = node.AsRectNode(); rect && node.Tag() == kCloseControlTag)
+        closeControls_.push_back(rect);
+    });
+    closeControlsVersion_ = world_.ShapeVersion();
+  }
+  // In the canvas's order, so the first shown control is the one a player sees on top.
+  for (engine::RectNode* rect : closeControls_) {
+    if (rect->IsDestroyed() || rect->GetTouchRole() != engine::RectNode::TouchRole::Button)
+      continue;
+    auto* button = static_cast<engine::Button*>(rect);
+    if (Pressable(button)) return button;
+  }
+  return nullptr;
 }
 
 engine::Vec2 AutoPlayer::CentrePixel(const engine::Button& button) const {

@@ -21,9 +21,11 @@
 // - It never touches the game's state: everything it does goes through the input.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
 #include "engine/node.h"
@@ -97,6 +99,9 @@ class AutoPlayer {
   engine::Vec3 grip_;
   // Gestures in a row that did not change what the seat could do.
   int fruitless_ = 0;
+  // The canvas's nodes tagged as close controls, in its order, as of the canvas's shape then.
+  mutable std::vector<engine::RectNode*> closeControls_;
+  mutable uint64_t closeControlsVersion_ = ~uint64_t{0};
 };
 
 // Plays the seat from within the world's frames, as a demo run does: each frame's update feeds
