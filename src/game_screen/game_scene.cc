@@ -36,10 +36,12 @@ void GameScene::Update() {
   if (input.GetKeyDown(engine::Key::Num2)) ShowUndercutAnim();
   if (input.GetKeyDown(engine::Key::Num3)) ShowBigGinAnim();
   if (BackKeyDown() && !BackToOpenDialog()) exitGameDlg->Show();
-  // The pile follows the table's layout, which may change with the window.
+  // The glow under the pile shows while a card is held, where the table's layout (which may
+  // change with the window) puts the pile; hidden, it is not placed, as the layout is not free.
   constexpr float kUnit = engine::kCanvasUnitsPerWorldUnit;
   pileGlow->SetActive(myDesk->IsDragging());
-  pileGlow->SetAnchoredPosition({myDesk->PileX() * kUnit, myDesk->GetGameCenterY() * kUnit});
+  if (myDesk->IsDragging())
+    pileGlow->SetAnchoredPosition({myDesk->PileX() * kUnit, myDesk->GetGameCenterY() * kUnit});
 }
 
 void GameScene::ShowTapNotice(records::DeadTap tap, engine::Vec3 at) {
