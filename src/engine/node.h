@@ -199,7 +199,8 @@ class Node : public std::enable_shared_from_this<Node> {
 class Behaviour : public Node {
  public:
   using Node::Node;
-  Behaviour(const Behaviour& other) : Node(other), enabled_(other.enabled_) {}
+  Behaviour(const Behaviour& other)
+      : Node(other), enabled_(other.enabled_), touchOnly_(other.touchOnly_) {}
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   bool Started() const { return started_; }
@@ -209,10 +210,13 @@ class Behaviour : public Node {
   std::shared_ptr<Node> CloneSelf() const override { return std::make_shared<Behaviour>(*this); }
   virtual void Start() {}
   virtual void Update() {}
+  // From now on `Update` runs only in frames whose input holds a touch (`Start` runs as ever): for
+  // the many behaviours that answer touches and nothing else, which the frame then passes by.
+  void UpdateOnlyWithTouch() { touchOnly_ = true; }
 
  private:
   friend class World;
-  bool enabled_ = true, started_ = false;
+  bool enabled_ = true, started_ = false, touchOnly_ = false;
 };
 
 }  // namespace engine

@@ -74,29 +74,36 @@ void World::RunBehaviours() {
   // walk over every node is done again only after the tree has changed.
   if (cachedVersion_ != treeVersion_) {
     behaviourCache_.clear();
+    untouchedCache_.clear();
     const auto collect = [this](const auto& self, Node& n) -> void {
       if (!n.active_ || n.destroyed_ || n.SubtreeKinds().behaviours == 0) return;
-      if (n.AsBehaviour() != nullptr) behaviourCache_.push_back(&n);
+      if (Behaviour* b = n.AsBehaviour()) {
+        behaviourCache_.push_back(b);
+        if (!b->touchOnly_ || !b->started_) untouchedCache_.push_back(b);
+      }
       for (auto& c : n.children_) self(self, *c);
     };
     collect(collect, *root_);
     collect(collect, *canvas_);
     cachedVersion_ = treeVersion_;
   }
-  behaviourScratch_ = behaviourCache_;
+  // A frame without a touch passes by the behaviours that only answer touches (those not yet
+  // started are on its list, to start in the order of the tree).
+  const bool touched = input_.TouchCount() > 0;
+  behaviourScratch_ = touched ? behaviourCache_ : untouchedCache_;
   // Every behaviour collected was active and alive then; only a change of the tree since (made by
   // an Update of this walk) makes it worth asking again.
   const auto runs = [this](Behaviour& b) {
     return b.enabled_ && (treeVersion_ == cachedVersion_ || (!b.destroyed_ && b.ActiveInHierarchy()));
   };
-  for (Node* n : behaviourScratch_) {
-    auto* b = static_cast<Behaviour*>(n);
+  for (Behaviour* b : behaviourScratch_) {
     if (!runs(*b)) continue;
     if (!b->started_) {
       b->started_ = true;
       b->Start();
       if (!runs(*b)) continue;
     }
+    if (b->touchOnly_ && !touched) continue;
     b->Update();
   }
 }

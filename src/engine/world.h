@@ -170,10 +170,11 @@ class World {
   std::string sceneName_;
   std::optional<std::string> pendingScene_;
   std::vector<std::weak_ptr<Node>> destroyed_;
-  std::vector<Node*> behaviourScratch_;
+  std::vector<Behaviour*> behaviourScratch_;
   // The behaviours of the active tree in tree order, as last collected, and the tree they were
-  // collected from: most frames change no part of the tree that decides them.
-  std::vector<Node*> behaviourCache_;
+  // collected from: most frames change no part of the tree that decides them. The second list
+  // leaves out those that update only with a touch and had started by then.
+  std::vector<Behaviour*> behaviourCache_, untouchedCache_;
   uint64_t treeVersion_ = 0, cachedVersion_ = ~uint64_t{0};
   uint64_t changeCount_ = 0;
   uint64_t shapeVersion_ = 0;

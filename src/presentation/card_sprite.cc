@@ -41,6 +41,7 @@ std::string CardSprite::FlagPicture(int flagIndex) {
 }
 
 CardSprite::CardSprite(Card* card) : Behaviour(CardName(*card)), card_(card) {
+  UpdateOnlyWithTouch();  // a card's step only answers taps
   shadow = AddChild<engine::Sprite>("shadow");
   shadow->SetPicture(kShadowPicture);
   shadow->SetSize(kShadowSize);

@@ -60,4 +60,39 @@ TEST(BehaviourWalk, EveryChangeOfTheTreeShowsInTheNextFrame) {
   EXPECT_EQ(frame(), "acd");
 }
 
+// One that answers only touches starts with the others, then is passed by until a frame holds a
+// touch, and takes its turn in tree order in that frame, the frame the touch ends in included.
+struct TouchOnly : Named {
+  TouchOnly(std::string name, std::string* log) : Named(std::move(name), log) {
+    UpdateOnlyWithTouch();
+  }
+  void Start() override { *log_ += "+" + Name(); }
+};
+
+TEST(BehaviourWalk, OneThatAnswersOnlyTouchesRunsInFramesWithATouch) {
+  HeadlessHost host;
+  std::string log;
+  Node& root = host.GetWorld().Root();
+  root.AddChild<Named>("a", &log);
+  root.AddChild<TouchOnly>("t", &log);
+  root.AddChild<Named>("b", &log);
+  const auto frame = [&] {
+    log.clear();
+    host.Step();
+    return log;
+  };
+  EXPECT_EQ(frame(), "a+tb");
+  EXPECT_EQ(frame(), "ab");
+  engine::Input& input = host.GetWorld().GetInput();
+  input.TouchBegan(0, {10, 10});
+  EXPECT_EQ(frame(), "atb");
+  input.TouchEnded(0, {10, 10});
+  EXPECT_EQ(frame(), "atb");
+  EXPECT_EQ(frame(), "ab");
+  // Joining later, it starts in its first frame as any other does.
+  root.AddChild<TouchOnly>("u", &log);
+  EXPECT_EQ(frame(), "ab+u");
+  EXPECT_EQ(frame(), "ab");
+}
+
 }  // namespace
