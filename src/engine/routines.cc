@@ -20,8 +20,8 @@ Routine::Handle RoutineRunner::Leaf(Routine::Handle root) {
 
 bool RoutineRunner::Live(const Entry& e) const {
   if (e.stopped || !e.root || e.root.done()) return false;
-  auto owner = e.owner.lock();
-  return owner && !owner->IsDestroyed();
+  // As with delayed calls: a node not expired is there to ask.
+  return !e.owner.expired() && !e.ownerKey->IsDestroyed();
 }
 
 void RoutineRunner::Start(Node& owner, Routine routine) {

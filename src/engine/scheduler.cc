@@ -8,9 +8,9 @@
 namespace engine {
 
 bool Scheduler::Live(const Call& c) {
-  if (c.cancelled) return false;
-  auto owner = c.owner.lock();
-  return owner && !owner->IsDestroyed();
+  // A node is only ever freed on the world's thread, so one not expired is there to ask (without
+  // the count a lock would take and give back, asked for every call every frame).
+  return !c.cancelled && !c.owner.expired() && !c.ownerKey->IsDestroyed();
 }
 
 void Scheduler::Invoke(Node& owner, const std::string& name, double delay,
