@@ -27,13 +27,20 @@ void EventLog::Send(const std::string& name, const nlohmann::json& value) {
 }
 
 void EventLog::Write(const std::string& name, const nlohmann::json& value) {
-  nlohmann::json line = {
-      {"time", std::chrono::duration<double>(now_().time_since_epoch()).count()},
-      {"event", name}};
-  if (!value.is_null()) line["params"] = {{ParameterValue, value}};
+  // The object's members in the order the JSON writer gives them, each value written by it, put
+  // together by hand: an object built for every event cost more than writing it out.
   // A name that is not valid UTF-8 is written with replacement characters, never thrown on.
-  const std::string text =
-      line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+  std::string text = "{\"event\":";
+  text += nlohmann::json(name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (!value.is_null()) {
+    text += ",\"params\":{\"";
+    text += ParameterValue;
+    text += "\":" + value.dump();
+    text += '}';
+  }
+  text += ",\"time\":";
+  text += nlohmann::json(std::chrono::duration<double>(now_().time_since_epoch()).count()).dump();
+  text += "}\n";
   MakeRoomFor(text.size());
   if (!out_.is_open()) out_.open(file_, std::ios::app);
   out_ << text;
