@@ -242,7 +242,9 @@ void Node::SetActive(bool active) {
 }
 
 void Node::TreeChanged() const {
-  if (world_) world_->TreeChanged(SubtreeKinds().behaviours > 0);
+  if (!world_) return;
+  const Kinds kinds = SubtreeKinds();
+  world_->TreeChanged(kinds.behaviours > 0, kinds.hitBoxes > 0);
 }
 
 void Node::ShapeChanged() const {

@@ -196,19 +196,26 @@ RaycastHit World::Raycast(Vec2 screenPixel) {
 }
 
 RaycastHit World::Raycast(const Ray& ray) {
+  if (hitCachedVersion_ != hitTreeVersion_) {
+    hitBoxCache_.clear();
+    const auto collect = [this](const auto& self, Node& n) -> void {
+      if (!n.active_ || n.destroyed_ || n.SubtreeKinds().hitBoxes == 0) return;
+      if (HitBox* box = n.AsHitBox()) hitBoxCache_.push_back(box);
+      for (auto& c : n.children_) self(self, *c);
+    };
+    collect(collect, *root_);
+    hitCachedVersion_ = hitTreeVersion_;
+  }
+  // In tree order, so of boxes at the same distance the first in the tree is hit, as ever.
   RaycastHit best;
-  const auto visit = [&ray, &best](const auto& self, Node& n) -> void {
-    if (!n.active_ || n.destroyed_ || n.SubtreeKinds().hitBoxes == 0) return;
-    if (auto* box = n.AsHitBox(); box && box->Enabled()) {
-      float d = box->Intersect(ray);
-      if (d >= 0 && (!best.box || d < best.distance)) {
-        best.box = box;
-        best.distance = d;
-      }
+  for (HitBox* box : hitBoxCache_) {
+    if (!box->Enabled()) continue;
+    const float d = box->Intersect(ray);
+    if (d >= 0 && (!best.box || d < best.distance)) {
+      best.box = box;
+      best.distance = d;
     }
-    for (auto& c : n.children_) self(self, *c);
-  };
-  visit(visit, *root_);
+  }
   if (best.box) best.point = ray.origin + ray.direction * best.distance;
   return best;
 }

@@ -141,8 +141,9 @@ class World {
   void NodeDestroyed(Node& node);
   // Any change of the tree's shape, of an active flag or of a node's destruction; the list of
   // behaviours is collected again only when the change touched a subtree holding one.
-  void TreeChanged(bool behavioursMoved) {
+  void TreeChanged(bool behavioursMoved, bool hitBoxesMoved) {
     if (behavioursMoved) ++treeVersion_;
+    if (hitBoxesMoved) ++hitTreeVersion_;
     ++changeCount_;
   }
   // Any change a hit test could see: a node moved, a hit box or a touch-taking picture changed.
@@ -178,6 +179,10 @@ class World {
   uint64_t treeVersion_ = 0, cachedVersion_ = ~uint64_t{0};
   uint64_t changeCount_ = 0;
   uint64_t shapeVersion_ = 0;
+  // The hit boxes of the active table in tree order, as last collected, and the tree they were
+  // collected from: a ray cast then asks only them, not every node on the way to them.
+  std::vector<HitBox*> hitBoxCache_;
+  uint64_t hitTreeVersion_ = 0, hitCachedVersion_ = ~uint64_t{0};
   // The last touch's ray cast: several cards ask about the same touch in one frame, and nothing
   // between their questions changes the answer.
   struct KeptHit {

@@ -169,10 +169,12 @@ engine::Button* AutoPlayer::CloseControl() const {
   // its tag compares, done before every move, cost more than the move.
   if (closeControlsVersion_ != world_.ShapeVersion()) {
     closeControls_.clear();
-    world_.Canvas().Walk([this](engine::Node& node) {
+    const auto collect = [this](const auto& self, engine::Node& node) -> void {
       if (engine::RectNode* rect = node.AsRectNode(); rect && node.Tag() == kCloseControlTag)
         closeControls_.push_back(rect);
-    });
+      for (size_t i = 0; i < node.ChildCount(); ++i) self(self, *node.Child(i));
+    };
+    collect(collect, world_.Canvas());
     closeControlsVersion_ = world_.ShapeVersion();
   }
   // In the canvas's order, so the first shown control is the one a player sees on top.
