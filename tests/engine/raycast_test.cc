@@ -43,12 +43,26 @@ TEST(Raycast, NearestEnabledBoxOnActiveNodesWins) {
       {"a disabled box is passed through", [&] { high->SetEnabled(false); }, mid},
       {"a box on an inactive node does not count", [&] { mid->Parent()->SetActive(false); }, low},
       {"nothing left", [&] { low->SetEnabled(false); }, nullptr},
+      {"shown again, it counts again", [&] { mid->Parent()->SetActive(true); }, mid},
+      {"a box gone no longer counts", [&] { mid->Parent()->Destroy(); }, nullptr},
+      {"a box moved under a hidden node does not count",
+       [&] {
+         Node* hidden = world.Root().AddChild<Node>("hidden");
+         hidden->SetActive(false);
+         low->Parent()->SetParent(hidden);
+         low->SetEnabled(true);
+       },
+       nullptr},
   };
   engine::Vec2 pixel = host.WorldToPixel({0, 0, 0});
   for (const auto& r : rows) {
     r.change();
     EXPECT_EQ(world.Raycast(pixel).box, r.expected) << r.name;
   }
+  low->Parent()->SetParent(&world.Root());
+  EXPECT_EQ(world.Raycast(pixel).box, low) << "out from under the hidden node";
+  HitBox* late = MakeCard(world.Root(), "late", {0, 0, 0}, 300);
+  EXPECT_EQ(world.Raycast(pixel).box, late) << "a box that joins counts";
 }
 
 TEST(Raycast, MissesOutsideTheBoxAndFollowsItsTurn) {
