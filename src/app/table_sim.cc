@@ -80,6 +80,7 @@ SimSummary RunTableSim(engine::HeadlessHost& host, const SimOptions& options) {
   engine::World& world = host.GetWorld();
   GameSceneOptions screen;
   screen.services = options.services;
+  screen.screenServices = options.screens;
   screen.services.strength = options.computer;
   screen.analytics = options.services.analytics;
   const GameSceneParts parts = BuildGameScene(world, screen);
@@ -157,5 +158,6 @@ SimSummary RunTableSimWithGameServices(const SimOptions& options, const ServiceF
   SimOptions withServices = options;
   withServices.services = services.ForTable();
   withServices.services.settings = options.services.settings;
+  withServices.screens.ads = &services.Ads();
   return RunTableSim(host, withServices);
 }

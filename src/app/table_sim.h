@@ -29,6 +29,7 @@
 #include "opponent/opponent.h"
 #include "services/service_settings.h"
 #include "table/services.h"
+#include "ui/screen_services.h"
 
 namespace engine {
 class HeadlessHost;
@@ -67,6 +68,9 @@ struct SimOptions {
   // What the table is handed between hands; each must be set and outlive the call (the
   // run with the game services sets all but `settings`).
   TableServices services;
+  // What the game screen is handed: with the run's advert manager it starts the next advert's
+  // interval when one closes, as in a real game.
+  ScreenServices screens;
   // Where every event goes as JSON lines; none when null.
   std::ostream* trace = nullptr;
   // Called after every hand with the summary so far.
@@ -81,5 +85,6 @@ SimSummary RunTableSim(engine::HeadlessHost& host, const SimOptions& options);
 
 // The run with the game's own services, started as a real game starts them (their adverts spaced
 // by game time), reading their settings from `folders` and keeping the analytics in its data
-// folder; `options.services` is set here. Warnings of the run show on standard error.
+// folder; `options.services` and the screens' advert manager are set here. Warnings of the run
+// show on standard error.
 SimSummary RunTableSimWithGameServices(const SimOptions& options, const ServiceFolders& folders);
