@@ -262,8 +262,13 @@ void FileStore::Load() {
     return;
   }
 
-  // Unreadable. The copy that holds the file sets it aside for a human to look at; anyone else
-  // leaves it to that copy. Either way the defaults are used.
+  SetAside(reason);
+}
+
+void FileStore::SetAside(const std::string& reason) {
+  values_.clear();
+  // The copy that holds the file sets it aside for a human to look at; anyone else leaves it to
+  // that copy. Either way the defaults are used.
   std::string fate = "left as it is";
   if (HoldsFile()) {
     std::error_code ec;

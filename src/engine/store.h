@@ -72,6 +72,9 @@ class FileStore : public MemoryStore {
   void SetInt(const std::string& key, int32_t value) override;
   void SetProblemHandler(StoreProblemHandler handler) override;
   const std::filesystem::path& File() const { return file_; }
+  // For a file that reads but whose values make no sense to their user: set aside as an
+  // unreadable file is, with one log line giving `reason`, and the defaults used from now on.
+  void SetAside(const std::string& reason);
   // Whether this store's changes can reach the file: false for a read-only store and for a
   // second copy on a file another one holds.
   bool MayWrite() const { return access_ == StoreAccess::kReadWrite && !inUse_; }
