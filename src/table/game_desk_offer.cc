@@ -49,7 +49,15 @@ bool GameDesk::Apply(model::ActionKind kind, const Card* card) {
   const model::Action action{kind, card != nullptr ? IdOf(*card) : model::kNoCard};
   if (hand_.Apply(action)) {
     saved_.moves.push_back(action);
-    if (savedStore_ != nullptr) WriteLastMove(*savedStore_, saved_);
+    if (savedStore_ == nullptr) return true;
+    // A hand that ends the game leaves nothing to continue.
+    const model::HandResult& ended = hand_.result();
+    if (hand_.phase() == model::Phase::Ended && ended.winner >= 0 &&
+        Score(ended.winner) + ended.points >= TargetScore) {
+      ClearSavedGame(*savedStore_);
+    } else {
+      WriteLastMove(*savedStore_, saved_);
+    }
     return true;
   }
   engine::Log("the hand refuses a move of seat " + std::to_string(hand_.toAct()));

@@ -38,6 +38,8 @@ void WriteSavedGame(engine::Store& store, const SavedGame& game);
 void WriteLastMove(engine::Store& store, const SavedGame& game);
 // Marks the store as holding no game.
 void ClearSavedGame(engine::Store& store);
+// Whether the store holds a game at all, one that can be played on or not.
+bool HoldsSavedGame(const engine::Store& store);
 // Reads the game and replays its hand; false (and `game` and `hand` untouched) when the store
 // holds no game that can be played on.
 bool ReadSavedGame(const engine::Store& store, SavedGame& game, model::Hand& hand);

@@ -39,9 +39,11 @@ void ExpectSameHand(const model::Hand& read, const model::Hand& table) {
   EXPECT_EQ(read.result().points, table.result().points);
 }
 
-// A game begun with its table keeping it in `kept`, the autoplayer in the human's seat.
-struct KeptGame {
-  KeptGame() {
+// A game begun with its table keeping it in `kept`, the autoplayer in the human's seat; the
+// computer at `strength` (as `play --level` sets it), or from the record.
+struct TableKeepingGame {
+  explicit TableKeepingGame(std::optional<opponent::Strength> strength = std::nullopt)
+      : rig(1080, 2340, 0, 0, strength) {
     engine::Seed(11);
     rig.desk.KeepGameIn(&kept);
     rig.StartGame();
@@ -52,7 +54,7 @@ struct KeptGame {
 };
 
 TEST(SavedGame, EachPhaseOfAHandReadsBackAsItStood) {
-  KeptGame kept_;
+  TableKeepingGame kept_;
   TableRig& rig = kept_.rig;
   const engine::MemoryStore& kept = kept_.kept;
   AutoPlayer& player = kept_.player;
@@ -120,8 +122,8 @@ TEST(SavedGame, AGameThatCannotBePlayedOnReadsAsNone) {
   EXPECT_FALSE(ReadSavedGame(cleared, read, replayed));
 }
 
-TEST(SavedGame, AHandTakenUpAtEachPhasePlaysOnAsItWouldHave) {
-  KeptGame kept_;
+void TakenUpAtEachPhasePlaysOn(const std::optional<opponent::Strength>& strength) {
+  TableKeepingGame kept_(strength);
   TableRig& whole = kept_.rig;
   const engine::MemoryStore& kept = kept_.kept;
   AutoPlayer& player = kept_.player;
@@ -140,13 +142,14 @@ TEST(SavedGame, AHandTakenUpAtEachPhasePlaysOnAsItWouldHave) {
     return whole.table.sheet->handsRecorded > 0;
   });
   const model::HandResult expected = whole.desk.result();
+  const model::Hand played = whole.desk.hand();
   ASSERT_GE(taken.size(), 4u);
   ASSERT_GE(expected.winner, 0) << "the deal makes a hand that someone wins";
 
   for (const auto& [game, hand] : taken) {
     SCOPED_TRACE("taken up after " + std::to_string(game.moves.size()) + " moves, phase " +
                  std::to_string(static_cast<int>(hand.phase())));
-    TableRig resumed;
+    TableRig resumed(1080, 2340, 0, 0, strength);
     resumed.HoldTable();
     resumed.desk.Resume(game, hand);
     if (hand.phase() == model::Phase::Ended) {
@@ -159,10 +162,40 @@ TEST(SavedGame, AHandTakenUpAtEachPhasePlaysOnAsItWouldHave) {
     ExpectSameHand(resumed.desk.hand(), hand);
     AutoPlayer on(resumed.host.GetWorld(), resumed.desk, resumed.table.controls);
     PlayOn(resumed, on, [&] { return resumed.table.sheet->handsRecorded > 0; });
-    EXPECT_EQ(resumed.desk.result().ending, expected.ending);
-    EXPECT_EQ(resumed.desk.result().winner, expected.winner);
-    EXPECT_EQ(resumed.desk.result().points, expected.points);
+    ExpectSameHand(resumed.desk.hand(), played);
     EXPECT_EQ(resumed.desk.Score(expected.winner), expected.points);
+  }
+}
+
+TEST(SavedGame, AHandThatEndsTheGameLeavesNothingToContinue) {
+  SavedGame game;
+  model::Hand hand;
+  {
+    TableKeepingGame first;
+    ASSERT_TRUE(first.rig.RunUntil([&] { return ReadSavedGame(first.kept, game, hand); }));
+  }
+  // Both seats one point short: whoever wins the hand wins the game.
+  game.scores = {GameDesk::TargetScore - 1, GameDesk::TargetScore - 1};
+  engine::MemoryStore kept;
+  TableRig last;
+  last.desk.KeepGameIn(&kept);
+  last.HoldTable();
+  last.desk.Resume(game, hand);
+  EXPECT_TRUE(HoldsSavedGame(kept));
+  AutoPlayer player(last.host.GetWorld(), last.desk, last.table.controls);
+  PlayOn(last, player, [&] { return last.table.sheet->handsRecorded > 0; });
+  ASSERT_GE(last.desk.result().winner, 0);
+  EXPECT_FALSE(HoldsSavedGame(kept));
+}
+
+// Whether the computer plays from the record or at a fixed level (whose choices take chance from
+// the table's seed), its choices after a resume are those it would have made.
+TEST(SavedGame, AHandTakenUpAtEachPhasePlaysOnAsItWouldHave) {
+  const std::optional<opponent::Strength> kStrengths[] = {
+      std::nullopt, opponent::Strength{opponent::Level::Easy, {}}};
+  for (const std::optional<opponent::Strength>& strength : kStrengths) {
+    SCOPED_TRACE(strength ? opponent::LevelName(strength->level) : "from the record");
+    TakenUpAtEachPhasePlaysOn(strength);
   }
 }
 
