@@ -11,6 +11,7 @@
 
 #include "app/command.h"
 #include "app/data_folder.h"
+#include "app/game_file.h"
 #include "app/game_pictures.h"
 #include "app/game_speed.h"
 #include "app/page_activity.h"
@@ -72,6 +73,12 @@ int RunPlay(const app::PlayFlags& flags) {
   host->SetPictureSource(&pictures);
   engine::FileStore store(std::filesystem::path(dataFolder) / app::kStoreFile);
   const Setting settings = Setting::Open(store);
+  // A demo plays in memory: it must not overwrite the game a player left in the middle.
+  std::unique_ptr<engine::Store> gameStore =
+      flags.autoplay ? std::make_unique<engine::MemoryStore>()
+                     : std::unique_ptr<engine::Store>(
+                           app::OpenGameStore(std::filesystem::path(dataFolder) / app::kGameFile));
+  KeptGame kept{gameStore.get()};
   DesktopActivity desktop(flags.safeTop, flags.safeBottom);
   PlayerActivity* activity = &desktop;
 #ifdef __EMSCRIPTEN__
@@ -94,9 +101,10 @@ int RunPlay(const app::PlayFlags& flags) {
   const OutsideLinks outside{links.PrivacyPolicy, links.rateLinkAndroid, links.emailUrl};
   const ScreenServices screens{&services.Ads(), activity};
   shell::ShellOptions shellOptions{&services.Events(), flags.fullscreen, outside,
-                                   [&services] { services.StartOnce(); }, screens};
+                                   [&services] { services.StartOnce(); }, screens, &kept};
   screen.links = outside;
   screen.screenServices = screens;
+  screen.kept = &kept;
   if (traceOut.is_open()) {
     trace = std::make_unique<Trace>(traceOut, world.Time());
     screen.trace = trace.get();

@@ -6,6 +6,7 @@
 #include "records/setting.h"
 #include "scoring/game_over_view.h"
 #include "table/game_desk.h"
+#include "table/kept_game.h"
 #include "ui/dialog.h"
 
 GameScene::GameScene(const ScreenServices& services) : BaseScene("GameScene", services) {}
@@ -56,7 +57,15 @@ void GameScene::ShowTapNotice(records::DeadTap tap, engine::Vec3 at) {
 
 void GameScene::OnSceneOut() {
   dealt_ = true;
-  myDesk->GameBegin();
+  SavedGame game;
+  model::Hand hand;
+  const bool resume = kept != nullptr && kept->resumeNext && kept->Read(game, hand);
+  if (kept != nullptr) kept->resumeNext = false;
+  if (resume) {
+    myDesk->Resume(game, hand);
+  } else {
+    myDesk->GameBegin();
+  }
 }
 
 void GameScene::OnPlayerTurn(int32_t playerID) {

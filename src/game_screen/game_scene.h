@@ -7,7 +7,8 @@
 // - First frame: the camera's vertical field of view is 2 atan(h / 1000) with h half the screen's
 //   height in the table's canvas units, so from 10 units in front the screen is 10.8 units wide
 //   at any aspect (times the layout's zoom in landscape); the screen starts covered, the indicator's `action` becomes `EnableBtns`, the safe-area frames
-//   take the insets' height, then `SceneOut()`; when the cover has opened the table deals.
+//   take the insets' height, then `SceneOut()`; when the cover has opened the table deals, or
+//   takes the saved game up where it stood when the start menu's Continue asked for it.
 // - Every request of the table becomes one `TurnToState`; the indicator decides whether it turns.
 //   `OnPlayerTurn(seat, delay)` is a delayed call by name that a later request never cancels.
 // - `DisableBtns()` switches off the press handling of the four action controls (they stay
@@ -57,6 +58,7 @@ class GameOverView;
 namespace engine {
 class Sprite;
 }
+struct KeptGame;
 
 class GameScene : public BaseScene, public GameScreen {
  public:
@@ -149,6 +151,9 @@ class GameScene : public BaseScene, public GameScreen {
   const Setting* settings = nullptr;
   // The run's trace, which the table is attached to from the first frame; may be null.
   Trace* trace = nullptr;
+  // The game in progress; the screen takes it up in place of the first deal when the start menu
+  // said so. May be null.
+  KeptGame* kept = nullptr;
   // Where the rating's five stars and the settings' privacy policy go.
   OutsideLinks links;
 

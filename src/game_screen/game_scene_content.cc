@@ -169,6 +169,8 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
 
   GameDesk* desk = world.Root().AddChild<GameDesk>(c, options.services);
   scene->myDesk = desk;
+  scene->kept = options.kept;
+  if (options.kept != nullptr) desk->KeepGameIn(options.kept->store);
   parts.desk = desk;
   auto* coach = world.Root().AddChild<CoachOverlay>();
   coach->desk = desk;

@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "table/kept_game.h"
 #include "table/services.h"
 #include "table/table_controls.h"
 #include "ui/outside_links.h"
@@ -51,6 +52,9 @@ struct GameSceneOptions {
   OutsideLinks links;
   // What every screen of the run is handed.
   ScreenServices screenServices;
+  // The game in progress: kept at every move, and taken up when the start menu says so; may be
+  // null (kept nowhere).
+  KeptGame* kept = nullptr;
   // Called once the screen is built, before its first frame (to watch or drive the table).
   std::function<void(const GameSceneParts&)> onBuilt;
 };

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/world.h"
+#include "table/kept_game.h"
 #include "table/services.h"
 #include "ui/outside_links.h"
 #include "ui/screen_services.h"
@@ -27,6 +28,8 @@ struct ShellOptions {
   std::function<void()> startServices;
   // What every screen of the run is handed.
   ScreenServices screenServices;
+  // The game in progress the menu offers to continue; null: none is ever offered.
+  KeptGame* kept = nullptr;
 };
 
 void RegisterShellScreens(engine::World& world, const ShellOptions& options);

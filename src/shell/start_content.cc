@@ -35,6 +35,7 @@ void BuildStartScreen(engine::World& world, const ShellOptions& options, bool fi
   scene->analytics = options.analytics;
   scene->fullScreen = options.fullScreen;
   scene->startServices = options.startServices;
+  scene->kept = options.kept;
 
   AddBackdrop(canvas, "Background", art::kMenuBackground);
   // The title, the menu column, the gear and the foot keep their places on any taller phone; a
@@ -84,6 +85,17 @@ void BuildStartScreen(engine::World& world, const ShellOptions& options, bool fi
   scene->quitDlg = BuildQuestionDialog(canvas, "quitDlg", {"Leave", "Leave the game for now?"},
                                        scene, [scene] { scene->OnQuitGame(); })
                        .dialog;
+  const QuestionDialog resume = BuildQuestionDialog(
+      canvas, "continueDlg",
+      {"Continue your game?", "Your game is kept where you left it.", "Continue", "New game"},
+      scene, [scene] { scene->OnContinueGame(); });
+  // New game is an answer, not the question's way back: a player who closes every dialog it
+  // meets (the autoplayer) must not throw a game away.
+  resume.btnNo->SetOnClick([scene] { scene->OnNewGame(); });
+  resume.btnNo->SetTag("");
+  // Back only closes the question: a game is never thrown away by a key pressed in passing.
+  resume.dialog->backButton = nullptr;
+  scene->continueDlg = resume.dialog;
   scene->SetBaseContent(BuildBaseContent(canvas));
 }
 

@@ -32,6 +32,8 @@ void StartScene::Start() {
                                   engine::Vec2{0, GetSafeInsetTop() * toCanvas});
   SetMenuEnabled(true);
   if (fullScreen) platform.SetFullScreen(true);
+  // A game left in the middle is the first thing a returning player wants back.
+  if (isFirstIn && kept != nullptr && kept->CanContinue()) continueDlg->Show();
 }
 
 void StartScene::Update() {
@@ -52,7 +54,26 @@ void StartScene::Leave(int32_t index) {
   SetMenuEnabled(false);
 }
 
-void StartScene::OnStart() { Leave(GameScene); }
+void StartScene::OnStart() {
+  if (kept != nullptr && kept->CanContinue()) {
+    continueDlg->Show();
+  } else {
+    Leave(GameScene);
+  }
+}
+
+void StartScene::OnContinueGame() {
+  kept->resumeNext = true;
+  continueDlg->Hide();
+  Leave(GameScene);
+}
+
+void StartScene::OnNewGame() {
+  kept->Forget();
+  continueDlg->Hide();
+  Leave(GameScene);
+}
+
 void StartScene::OnStatistics() { Leave(RecordScene); }
 void StartScene::OnHelp() { Leave(HelpScene); }
 void StartScene::OnSetting() { settingDlg->Show(); }

@@ -13,6 +13,9 @@
 //   buttons until the menu is loaded again, so a second quick tap changes nothing.
 // - The back key (Escape) answers an open dialog (the settings close, the quit dialog says No);
 //   with none open it opens the quit dialog, whose Yes ends the program.
+// - While a saved game can be played on, the menu asks "Continue your game?" on the run's first
+//   showing and at every Play: Continue takes it up on the game screen, New game forgets it and
+//   deals afresh; the back key only closes the question (the game stays kept).
 // - Contact and rate open their addresses (settings) with the system's handler, then report
 //   "contact_us" or "rate_us". An address left empty in the settings opens and reports nothing.
 #pragma once
@@ -24,6 +27,7 @@
 #include "ui/dialog.h"
 #include "ui/outside_links.h"
 #include "shell/setting_dialog.h"
+#include "table/kept_game.h"
 #include "table/services.h"
 
 class StartScene : public BaseScene {
@@ -39,6 +43,9 @@ class StartScene : public BaseScene {
   explicit StartScene(const ScreenServices& services);
 
   void OnStart();
+  // The two answers to "Continue your game?".
+  void OnContinueGame();
+  void OnNewGame();
   void OnStatistics();
   void OnHelp();
   void OnSetting();
@@ -52,6 +59,7 @@ class StartScene : public BaseScene {
   engine::Button* btnHelp = nullptr;
   SettingDialog* settingDlg = nullptr;
   Dialog* quitDlg = nullptr;
+  Dialog* continueDlg = nullptr;
   engine::Image* bottomSafe = nullptr;
 
   // Set by the screen's builder from the shell's options.
@@ -60,6 +68,7 @@ class StartScene : public BaseScene {
   bool fullScreen = true;
   // Called on the run's first showing; may be empty.
   std::function<void()> startServices;
+  KeptGame* kept = nullptr;
 
  protected:
   void Start() override;

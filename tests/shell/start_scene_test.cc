@@ -9,6 +9,7 @@
 #include "ui/player_activity.h"
 #include "shell/shell_screens.h"
 #include "shell/start_scene.h"
+#include "table/kept_game.h"
 #include "rect_edges.h"
 #include "services_fixture.h"
 #include "scripted_services.h"
@@ -27,6 +28,7 @@ class StartSceneTest : public ShellTest {
     options.analytics = &analytics;
     options.startServices = [this] { ++serviceStarts; };
     options.screenServices = screens;
+    options.kept = &kept;
     shell::RegisterShellScreens(world(), options);
     for (const char* name : {"GameScene", "RecordScene"})
       world().RegisterScene(name, [this, name](engine::World& w) {
@@ -43,9 +45,20 @@ class StartSceneTest : public ShellTest {
     return *world().Canvas().FindKind<StartScene>();
   }
 
+  // The answer to "Continue your game?" on a menu that offers it.
+  engine::Button& Answer(StartScene& menu, const char* name) {
+    Frames(18);
+    EXPECT_TRUE(menu.continueDlg->IsDialogShow());
+    auto* button = dynamic_cast<engine::Button*>(menu.continueDlg->content->FindDeep(name));
+    EXPECT_NE(button, nullptr);
+    return *button;
+  }
+
   RecordingAnalytics analytics;
   std::vector<std::string> loads;
   int serviceStarts = 0;
+  engine::MemoryStore gameStore;
+  KeptGame kept{&gameStore};
 };
 
 TEST_F(StartSceneTest, TheRunsFirstMenuShowsAtOnceAndLaterOnesComeIn) {
@@ -151,6 +164,44 @@ TEST_F(StartSceneTest, EachMenuButtonStartsOneScreenChangeAndDisablesAllFour) {
     EXPECT_EQ(world().SceneName(), row.loaded);
   }
   EXPECT_EQ(loads, (std::vector<std::string>{"GameScene", "RecordScene"}));
+}
+
+TEST_F(StartSceneTest, ASavedGameIsOfferedFirstAndAtPlayAndEachAnswerDoesWhatItSays) {
+  SavedGame game;
+  game.order = model::FreshDeck();
+  game.moves = {{model::ActionKind::PassOffer}};
+  WriteSavedGame(gameStore, game);
+
+  // Offered at once; back only closes the question, and Play asks it again.
+  StartScene& menu = Menu();
+  Answer(menu, "btnYes");
+  host.PressKey(engine::Key::Escape);
+  Frames(12);
+  EXPECT_FALSE(menu.continueDlg->IsDialogShow());
+  EXPECT_FALSE(menu.quitDlg->IsDialogShow());
+  EXPECT_TRUE(kept.CanContinue());
+  host.Press(*menu.btnPlay);
+  host.Press(Answer(menu, "btnYes"));
+  EXPECT_TRUE(kept.resumeNext);
+  Frames(kTransitionFrames);
+  EXPECT_EQ(world().SceneName(), "GameScene");
+
+  // New game forgets it: it is offered no more, and the game screen deals afresh.
+  kept.resumeNext = false;
+  StartScene& again = Menu();
+  Frames(kTransitionFrames);
+  host.Press(*again.btnPlay);
+  host.Press(Answer(again, "btnNo"));
+  EXPECT_FALSE(kept.resumeNext);
+  EXPECT_FALSE(kept.CanContinue());
+  Frames(kTransitionFrames);
+  EXPECT_EQ(world().SceneName(), "GameScene");
+  StartScene& none = Menu();
+  Frames(kTransitionFrames);
+  host.Press(*none.btnPlay);
+  EXPECT_FALSE(none.continueDlg->IsDialogShow());
+  Frames(kTransitionFrames);
+  EXPECT_EQ(world().SceneName(), "GameScene");
 }
 
 TEST_F(StartSceneTest, TheBackKeyOpensTheQuitDialogOnceAndItsYesQuits) {
