@@ -15,6 +15,10 @@ void GameDesk::Resume(const SavedGame& game, const model::Hand& hand) {
   ResetGame();
   for (size_t i = 0; i < gameCards.size(); ++i) gameCards[i] = CardOf(game.order[i]);
   ResetCard();
+  // The cards straighten and gather onto the stock over a third of a second; a hand laid out
+  // before that ends would have its cards turned back face down by the straightening, which
+  // outlasts the turn of a card sent to the player's hand. Taken up, they start from the stock.
+  for (Card* card : gameCards) card->FinishMotions();
   first = game.first;
   playCount = game.playCount;
   for (int32_t seat = Myself; seat <= Opponent; ++seat)
