@@ -53,11 +53,10 @@ class GameOverView : public engine::Group, public ScoreSheet {
   void GameEnd(int32_t player) override;
   void GameEndHide() override;
   void ClearScoreList() override { scoreList.clear(); }
-
-  // The game's hand results so far, positive where the human won the hand.
-  const std::vector<int32_t>& Scores() const { return scoreList; }
-  // A whole game's results put in at once, as if its hands had been played (previews).
-  void ReplaceScores(std::vector<int32_t> scores) { scoreList = std::move(scores); }
+  const std::vector<int32_t>& Scores() const override { return scoreList; }
+  // A game's results put in at once, as if its hands had been played (previews, a game taken up
+  // again).
+  void ReplaceScores(std::vector<int32_t> scores) override { scoreList = std::move(scores); }
   // The game the game view last showed: the seat that reached the target, and the outcome.
   int32_t ReachedTarget() const { return reachPlayer; }
   bool IsFinalWin() const { return isFinalWin; }

@@ -193,9 +193,12 @@ class GameDesk : public engine::Behaviour {
   // ---- set-up, shuffle and deal (game_desk_setup.cc, game_desk_deal.cc)
   // The computer's strength for the game beginning, traced.
   void ChooseStrength();
+  // Plays the game at `strength` from now on, traced.
+  void PlayAt(const opponent::Strength& strength);
   // Adaptive's band from the player's record.
   void SetAI();
-  void SetName();
+  // The computer is called OpponentNames[index].
+  void SetName(int32_t index);
   void ResetCard();
   void ResetGame();
   void RestartGame();
@@ -322,6 +325,7 @@ class GameDesk : public engine::Behaviour {
   std::array<std::unique_ptr<SeatLayout>, 2> seatLayouts;
   int32_t first = Opponent;
   int32_t playCount = 0;
+  int32_t nameIndex_ = 0;
   // How the computer plays this game, and whether its band was taken from the record.
   opponent::Strength computer_;
   bool bandFromRecord_ = false;

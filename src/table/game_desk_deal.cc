@@ -24,7 +24,8 @@ engine::Routine GameDesk::SendCard() {
   hand_.Deal(order, first);
   // The scores kept with the hand are those it began with: a hand taken up again after its end
   // adds its own result.
-  saved_ = {order, first, {}, {Score(Myself), Score(Opponent)}, playCount};
+  saved_ = {order,     first, {}, {Score(Myself), Score(Opponent)}, playCount,
+            content_.gameOverView->Scores(), nameIndex_, computer_};
   if (savedStore_ != nullptr) WriteSavedGame(*savedStore_, saved_);
   undealt_ = model::kDeckSize - hand_.stockCount();
   const int32_t firstSeat = first;

@@ -1,8 +1,10 @@
 // Taking up a saved game where it stood: the deck in the order the hand was dealt from, the
-// seats' cards in their hands, the pile face up, the scores, and the hand going on from the step
-// of its phase. A hand saved after its end goes on with the next deal, its points added as the
-// score would have added them.
+// seats' cards in their hands, the pile face up, the scores and the sheet's hands, the computer's
+// name and strength, and the hand going on from the step of its phase. A hand saved after its end
+// goes on with the next deal, its points added as the score and the sheet would have added them.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "table/game_desk.h"
 #include "table/game_desk_step.h"
@@ -21,17 +23,27 @@ void GameDesk::Resume(const SavedGame& game, const model::Hand& hand) {
   for (Card* card : gameCards) card->FinishMotions();
   first = game.first;
   playCount = game.playCount;
+  SetName(game.name);
+  // The band stays the game's: a record grown since would choose another.
+  PlayAt(game.strength);
+  bandFromRecord_ = !services.strength && game.strength.level == opponent::Level::Adaptive;
   for (int32_t seat = Myself; seat <= Opponent; ++seat)
     players[static_cast<size_t>(seat)]->winPoint = game.scores[static_cast<size_t>(seat)];
+  std::vector<int32_t> hands = game.hands;
   const model::HandResult& ended = hand.result();
   if (hand.phase() == model::Phase::Ended) {
     if (ended.winner >= 0) {
       players[static_cast<size_t>(ended.winner)]->winPoint += ended.points;
       first = 1 - ended.winner;
     }
+    hands.push_back(ended.winner == Myself     ? ended.points
+                    : ended.winner == Opponent ? -ended.points
+                                               : 0);
+    content_.gameOverView->ReplaceScores(std::move(hands));
     After(DESK_STEP(ReadyToSendCard), waits::kRestartToDeal);
     return;
   }
+  content_.gameOverView->ReplaceScores(std::move(hands));
 
   hand_ = hand;
   saved_ = game;

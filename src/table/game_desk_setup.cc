@@ -65,7 +65,7 @@ void GameDesk::Start() {
     player.AIScore = Setting::Level1;
   }
   ChooseStrength();
-  SetName();
+  SetName(engine::Random::Global().Range(0, 10));
   playCount = 1;
 
   PlaceRows(layout);
@@ -81,24 +81,30 @@ void GameDesk::Start() {
 void GameDesk::ChooseStrength() {
   const bool wasFromRecord = bandFromRecord_;
   bandFromRecord_ = false;
+  opponent::Strength strength;
   if (services.strength) {
-    computer_ = *services.strength;
+    strength = *services.strength;
   } else {
     const int32_t stored = services.settings->Get(Setting::ComputerLevel);
     const bool known = stored >= 0 && stored <= static_cast<int32_t>(opponent::Level::Expert);
-    computer_ = {known ? static_cast<opponent::Level>(stored) : opponent::Level::Adaptive, {}};
-    bandFromRecord_ = computer_.level == opponent::Level::Adaptive;
+    strength = {known ? static_cast<opponent::Level>(stored) : opponent::Level::Adaptive, {}};
+    bandFromRecord_ = strength.level == opponent::Level::Adaptive;
   }
-  Player& seat = *players[Opponent];
   if (bandFromRecord_) {
     // The band follows the record when the screen opens, or when the player has just chosen
     // Adaptive; from game to game it stays.
     if (!wasFromRecord) SetAI();
-    computer_.band = {static_cast<int32_t>(seat.AIScore), static_cast<int32_t>(seat.AIMode)};
-  } else {
-    seat.AIScore = static_cast<float>(computer_.band.aiScore);
-    seat.AIMode = static_cast<float>(computer_.band.aiMode);
+    const Player& seat = *players[Opponent];
+    strength.band = {static_cast<int32_t>(seat.AIScore), static_cast<int32_t>(seat.AIMode)};
   }
+  PlayAt(strength);
+}
+
+void GameDesk::PlayAt(const opponent::Strength& strength) {
+  computer_ = strength;
+  Player& seat = *players[Opponent];
+  seat.AIScore = static_cast<float>(computer_.band.aiScore);
+  seat.AIMode = static_cast<float>(computer_.band.aiMode);
   if (trace) trace->SetAI(computer_);
 }
 
@@ -112,8 +118,8 @@ void GameDesk::SetAI() {
   computer.AIMode = static_cast<float>(band.aiMode);
 }
 
-void GameDesk::SetName() {
-  const int index = engine::Random::Global().Range(0, 10);
+void GameDesk::SetName(int32_t index) {
+  nameIndex_ = index;
   Player& computer = *players[Opponent];
   computer.name = OpponentNames[static_cast<size_t>(index)];
   content_.textOppponentName->SetText(computer.name);

@@ -9,7 +9,7 @@
 namespace {
 
 // Raised when what is written changes meaning, so an older file reads as no game.
-constexpr int32_t kVersion = 1;
+constexpr int32_t kVersion = 2;
 constexpr int32_t kCardsPerValue = 5;
 constexpr int32_t kDeckValues = (model::kDeckSize + kCardsPerValue - 1) / kCardsPerValue;
 
@@ -18,9 +18,17 @@ const char* const kFirstKey = "saved_first";
 const char* const kMovesKey = "saved_moves";
 const char* const kPlayCountKey = "saved_play_count";
 const char* const kScoreKeys[] = {"saved_human_score", "saved_computer_score"};
+const char* const kHandsKey = "saved_hands";
+const char* const kNameKey = "saved_name";
+const char* const kLevelKey = "saved_level";
+const char* const kBandKeys[] = {"saved_band_score", "saved_band_mode"};
+// The table's ten names; a band's two values run from 0 to 8.
+constexpr int32_t kNames = 10;
+constexpr int32_t kBandLimit = 8;
 
 std::string DeckKey(int32_t i) { return "saved_deck_" + std::to_string(i); }
 std::string MoveKey(size_t i) { return "saved_move_" + std::to_string(i); }
+std::string HandKey(size_t i) { return "saved_hand_" + std::to_string(i); }
 
 // A move as kind * 64 + card + 1 (0 for no card).
 int32_t MoveValue(const model::Action& move) {
@@ -62,6 +70,12 @@ void WriteSavedGame(engine::Store& store, const SavedGame& game) {
   for (int32_t seat = 0; seat < model::kSeats; ++seat)
     store.SetInt(kScoreKeys[seat], game.scores[static_cast<size_t>(seat)]);
   store.SetInt(kPlayCountKey, game.playCount);
+  for (size_t i = 0; i < game.hands.size(); ++i) store.SetInt(HandKey(i), game.hands[i]);
+  store.SetInt(kHandsKey, static_cast<int32_t>(game.hands.size()));
+  store.SetInt(kNameKey, game.name);
+  store.SetInt(kLevelKey, static_cast<int32_t>(game.strength.level));
+  store.SetInt(kBandKeys[0], game.strength.band.aiScore);
+  store.SetInt(kBandKeys[1], game.strength.band.aiMode);
   for (size_t i = 0; i < game.moves.size(); ++i) store.SetInt(MoveKey(i), MoveValue(game.moves[i]));
   store.SetInt(kMovesKey, static_cast<int32_t>(game.moves.size()));
   store.SetInt(kVersionKey, kVersion);
@@ -101,6 +115,19 @@ bool ReadSavedGame(const engine::Store& store, SavedGame& game, model::Hand& han
     if (read.scores[static_cast<size_t>(seat)] < 0) return false;
   }
   read.playCount = store.GetInt(kPlayCountKey, 1);
+  const int32_t hands = store.GetInt(kHandsKey, -1);
+  if (hands < 0 || hands >= read.playCount) return false;
+  for (int32_t i = 0; i < hands; ++i)
+    read.hands.push_back(store.GetInt(HandKey(static_cast<size_t>(i)), 0));
+  read.name = store.GetInt(kNameKey, -1);
+  const int32_t level = store.GetInt(kLevelKey, -1);
+  read.strength.band = {store.GetInt(kBandKeys[0], -1), store.GetInt(kBandKeys[1], -1)};
+  if (read.name < 0 || read.name >= kNames || level < 0 ||
+      level > static_cast<int32_t>(opponent::Level::Expert) || read.strength.band.aiScore < 0 ||
+      read.strength.band.aiScore > kBandLimit || read.strength.band.aiMode < 0 ||
+      read.strength.band.aiMode > kBandLimit)
+    return false;
+  read.strength.level = static_cast<opponent::Level>(level);
   const int32_t moves = store.GetInt(kMovesKey, -1);
   if (moves < 0 || moves > 4 * model::kDeckSize) return false;
   for (int32_t i = 0; i < moves; ++i) {

@@ -1,7 +1,8 @@
 // Intent: the game in progress as the table keeps it at every move, in a store of its own beside
 // the record, so that a later start can take the game up exactly where it stood: the deck order
-// the hand was dealt from, the seat dealt first, the moves made since, both scores and the hands
-// begun in this game.
+// the hand was dealt from, the seat dealt first, the moves made since, both scores, the sheet's
+// results of the hands before, the hands begun in this game, and the computer as the player met
+// it (its name and how it plays).
 //
 // Rules kept:
 // - The hand itself is never written: it is the model's deal replayed move by move, so what is
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "model/hand.h"
+#include "opponent/opponent.h"
 
 namespace engine {
 class Store;
@@ -27,6 +29,11 @@ struct SavedGame {
   std::vector<model::Action> moves;
   std::array<int32_t, model::kSeats> scores{};
   int32_t playCount = 1;
+  // The score sheet's entries of the hands played before this one (score_sheet.h).
+  std::vector<int32_t> hands;
+  // The computer's name, as an index into the table's names, and its strength.
+  int32_t name = 0;
+  opponent::Strength strength;
 
   // The hand the moves lead to from the deal; false when a move is refused.
   bool Replay(model::Hand& hand) const;

@@ -8,7 +8,7 @@
 //   the totals and stores the statistics of the finished game; its New game control reaches the
 //   table's `OnBtnPlayAgain`. `GameEndHide()` closes it and empties the list.
 // - `ClearScoreList()` empties the list and changes nothing on screen (a new game started from
-//   the settings during a game).
+//   the settings during a game); `ReplaceScores` puts in the list of a game taken up again.
 #pragma once
 
 #include <cstdint>
@@ -36,4 +36,8 @@ class ScoreSheet : public HandBonus {
   virtual void GameEnd(int32_t player) = 0;
   virtual void GameEndHide() = 0;
   virtual void ClearScoreList() = 0;
+  // The game's hand results so far, positive where the human won the hand, negative where the
+  // computer did, 0 for a drawn hand.
+  virtual const std::vector<int32_t>& Scores() const = 0;
+  virtual void ReplaceScores(std::vector<int32_t> scores) = 0;
 };

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/random.h"
 #include "engine/store.h"
@@ -41,10 +42,14 @@ bool DrawnFaceUp(TableRig& rig, const Card* card) {
 }
 
 // A table the start menu's Continue opened on `kept`, with the shuffle and the name drawn from
-// another seed than the game it takes up had.
+// another seed than the game it takes up had, and a record from which it would choose another
+// band.
 struct ContinuedTable {
   explicit ContinuedTable(engine::Store& store) : kept{&store, true} {
     engine::Seed(97);
+    rig.settings.Set(Setting::RecordGamePlayed, 10);
+    rig.settings.Set(Setting::RecordHandsPlayed, 40);
+    rig.settings.Set(Setting::RecordGameWon, 8);
     rig.Scene().kept = &kept;
     rig.desk.KeepGameIn(&store);
     rig.RunUntil([&] { return rig.TimeOf({{"event", "call"}, {"name", "Resume"}}) >= 0; }, 1);
@@ -55,7 +60,10 @@ struct ContinuedTable {
 
 TEST(ContinuedGame, TheTableShowsTheHandAsThePlayerLeftIt) {
   engine::MemoryStore store;
+  std::string name;
   std::array<int32_t, 2> scores{};
+  std::vector<int32_t> hands;
+  opponent::Strength strength;
   {
     engine::Seed(11);
     TableRig left;
@@ -67,6 +75,9 @@ TEST(ContinuedGame, TheTableShowsTheHandAsThePlayerLeftIt) {
       return left.desk.PlayCount() == 2 && left.desk.hand().phase() == model::Phase::Discard &&
              left.desk.ToAct() == GameDesk::Myself;
     });
+    name = left.desk.Seat(GameDesk::Opponent).name;
+    hands = left.table.sheet->Scores();
+    strength = left.desk.ComputerStrength();
     scores = {left.desk.Score(GameDesk::Myself), left.desk.Score(GameDesk::Opponent)};
   }
   ASSERT_GT(scores[0] + scores[1], 0);
@@ -74,6 +85,10 @@ TEST(ContinuedGame, TheTableShowsTheHandAsThePlayerLeftIt) {
   ContinuedTable on(store);
   TableRig& rig = on.rig;
   rig.Run(2);
+  EXPECT_EQ(rig.desk.Seat(GameDesk::Opponent).name, name);
+  EXPECT_EQ(rig.desk.content().textOppponentName->Text(), name);
+  EXPECT_EQ(rig.desk.ComputerStrength(), strength);
+  EXPECT_EQ(rig.table.sheet->Scores(), hands);
   for (int32_t seat : {GameDesk::Myself, GameDesk::Opponent}) {
     EXPECT_EQ(rig.desk.Score(seat), scores[static_cast<size_t>(seat)]) << "seat " << seat;
     for (const Card* card : rig.desk.Seat(seat).handCard)

@@ -101,7 +101,9 @@ TEST(SavedGame, AGameThatCannotBePlayedOnReadsAsNone) {
       {"a move of no kind", "saved_move_0", 9 * 64},
       {"a card twice in the deck", "saved_deck_1", 0},
       {"a seat that does not exist", "saved_first", 2},
-      {"a game of another version", "saved_version", 2},
+      {"a game of an older version", "saved_version", 1},
+      {"a computer the table cannot name", "saved_name", 10},
+      {"a level that does not exist", "saved_level", 5},
   };
   SavedGame game;
   game.order = model::FreshDeck();
@@ -156,8 +158,13 @@ void TakenUpAtEachPhasePlaysOn(const std::optional<opponent::Strength>& strength
     SCOPED_TRACE("taken up after " + std::to_string(game.moves.size()) + " moves, phase " +
                  std::to_string(static_cast<int>(hand.phase())));
     TableRig resumed(1080, 2340, 0, 0, strength);
+    // A record that has grown since: from it the table would choose the strongest band.
+    resumed.settings.Set(Setting::RecordGamePlayed, 10);
+    resumed.settings.Set(Setting::RecordHandsPlayed, 40);
+    resumed.settings.Set(Setting::RecordGameWon, 8);
     resumed.HoldTable();
     resumed.desk.Resume(game, hand);
+    EXPECT_EQ(resumed.desk.ComputerStrength(), whole.desk.ComputerStrength());
     if (hand.phase() == model::Phase::Ended) {
       // The hand is over: its points are counted and the next deal goes to its loser.
       EXPECT_EQ(resumed.desk.Score(expected.winner), expected.points);
@@ -246,7 +253,8 @@ TEST(SavedGame, AGameLeftWithoutACloseIsTakenUpFromItsFileAtTheSameMove) {
 }
 
 // Whether the computer plays from the record or at a fixed level (whose choices take chance from
-// the table's seed), its choices after a resume are those it would have made.
+// the table's seed), its choices after a resume are those it would have made, whatever the record
+// says by then.
 TEST(SavedGame, AHandTakenUpAtEachPhasePlaysOnAsItWouldHave) {
   const std::optional<opponent::Strength> kStrengths[] = {
       std::nullopt, opponent::Strength{opponent::Level::Easy, {}}};

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scoring/game_over_view.h"
@@ -32,10 +33,11 @@ class SheetWatch : public ScoreSheet {
   }
   void GameEndHide() override { real.GameEndHide(); }
   void ClearScoreList() override { real.ClearScoreList(); }
+  void ReplaceScores(std::vector<int32_t> scores) override { real.ReplaceScores(std::move(scores)); }
 
   GameOverView& real;
   // The real sheet's list of hand results and the finished game's result.
-  const std::vector<int32_t>& Scores() const { return real.Scores(); }
+  const std::vector<int32_t>& Scores() const override { return real.Scores(); }
   bool IsFinalWin() const { return real.IsFinalWin(); }
   bool IsFinalDraw() const { return real.IsFinalDraw(); }
   // Hands and games handed over since the watch was put in, and the last hand's winner.
