@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,33 +132,57 @@ TEST(SavedGame, AGameThatCannotBePlayedOnReadsAsNone) {
   EXPECT_FALSE(ReadSavedGame(cleared, read, replayed));
 }
 
-void TakenUpAtEachPhasePlaysOn(const std::optional<opponent::Strength>& strength) {
+// The moments of a hand a game is taken up at: each phase with each seat to act, and the hand's
+// end (the sheet on the screen). The computer is offered the face-up card only when the human
+// passes it, which the deal need not make the autoplayer do.
+struct Moment {
+  const char* name;
+  model::Phase phase;
+  int32_t toAct;  // -1: either seat
+  bool always;
+};
+constexpr Moment kMoments[] = {
+    {"the face-up card offered to the player", model::Phase::Offer, GameDesk::Myself, true},
+    {"the face-up card offered to the computer", model::Phase::Offer, GameDesk::Opponent, false},
+    {"the player to draw", model::Phase::Draw, GameDesk::Myself, true},
+    {"the computer to draw", model::Phase::Draw, GameDesk::Opponent, true},
+    {"the player to discard", model::Phase::Discard, GameDesk::Myself, true},
+    {"the computer to discard", model::Phase::Discard, GameDesk::Opponent, true},
+    {"the hand ended, its sheet showing", model::Phase::Ended, -1, true},
+};
+
+void TakenUpAtEachMomentPlaysOn(const std::optional<opponent::Strength>& strength) {
   TableKeepingGame kept_(strength);
   TableRig& whole = kept_.rig;
   const engine::MemoryStore& kept = kept_.kept;
   AutoPlayer& player = kept_.player;
-  // The whole hand, with the game kept at the first moment of each phase.
-  std::vector<std::pair<SavedGame, model::Hand>> taken;
-  model::Phase last = model::Phase::Ended;
+  // The whole hand, with the game as kept at the first time of each moment.
+  std::optional<std::pair<SavedGame, model::Hand>> taken[std::size(kMoments)];
   PlayOn(whole, player, [&] {
     const model::Hand& hand = whole.desk.hand();
-    if (whole.desk.StockCount() < model::kDeckSize && hand.phase() != last) {
-      last = hand.phase();
+    for (size_t i = 0; i < std::size(kMoments); ++i) {
+      const Moment& m = kMoments[i];
+      if (taken[i] || whole.desk.StockCount() == model::kDeckSize || hand.phase() != m.phase ||
+          (m.toAct >= 0 && hand.toAct() != m.toAct))
+        continue;
       SavedGame game;
       model::Hand read;
-      EXPECT_TRUE(ReadSavedGame(kept, game, read));
-      taken.emplace_back(game, read);
+      EXPECT_TRUE(ReadSavedGame(kept, game, read)) << m.name;
+      taken[i].emplace(game, read);
     }
     return whole.table.sheet->handsRecorded > 0;
   });
   const model::HandResult expected = whole.desk.result();
   const model::Hand played = whole.desk.hand();
-  ASSERT_GE(taken.size(), 4u);
   ASSERT_GE(expected.winner, 0) << "the deal makes a hand that someone wins";
 
-  for (const auto& [game, hand] : taken) {
-    SCOPED_TRACE("taken up after " + std::to_string(game.moves.size()) + " moves, phase " +
-                 std::to_string(static_cast<int>(hand.phase())));
+  for (size_t i = 0; i < std::size(kMoments); ++i) {
+    SCOPED_TRACE(kMoments[i].name);
+    if (!taken[i]) {
+      EXPECT_FALSE(kMoments[i].always) << "the hand never came to it";
+      continue;
+    }
+    const auto& [game, hand] = *taken[i];
     TableRig resumed(1080, 2340, 0, 0, strength);
     // A record that has grown since: from it the table would choose the strongest band.
     resumed.settings.Set(Setting::RecordGamePlayed, 10);
@@ -166,8 +192,10 @@ void TakenUpAtEachPhasePlaysOn(const std::optional<opponent::Strength>& strength
     resumed.desk.Resume(game, hand);
     EXPECT_EQ(resumed.desk.ComputerStrength(), whole.desk.ComputerStrength());
     if (hand.phase() == model::Phase::Ended) {
-      // The hand is over: its points are counted and the next deal goes to its loser.
+      // The hand is over: its points are counted, on the sheet too, and the next deal goes to
+      // its loser.
       EXPECT_EQ(resumed.desk.Score(expected.winner), expected.points);
+      EXPECT_EQ(resumed.table.sheet->Scores(), whole.table.sheet->Scores());
       EXPECT_EQ(resumed.desk.First(), 1 - expected.winner);
       EXPECT_TRUE(resumed.RunUntil([&] { return resumed.TimeOf({{"name", "SendCard"}}) >= 0; }, 2));
       continue;
@@ -176,7 +204,7 @@ void TakenUpAtEachPhasePlaysOn(const std::optional<opponent::Strength>& strength
     AutoPlayer on(resumed.host.GetWorld(), resumed.desk, resumed.table.controls);
     PlayOn(resumed, on, [&] { return resumed.table.sheet->handsRecorded > 0; });
     ExpectSameHand(resumed.desk.hand(), played);
-    EXPECT_EQ(resumed.desk.Score(expected.winner), expected.points);
+    EXPECT_EQ(resumed.table.sheet->Scores(), whole.table.sheet->Scores());
   }
 }
 
@@ -260,7 +288,7 @@ TEST(SavedGame, AHandTakenUpAtEachPhasePlaysOnAsItWouldHave) {
       std::nullopt, opponent::Strength{opponent::Level::Easy, {}}};
   for (const std::optional<opponent::Strength>& strength : kStrengths) {
     SCOPED_TRACE(strength ? opponent::LevelName(strength->level) : "from the record");
-    TakenUpAtEachPhasePlaysOn(strength);
+    TakenUpAtEachMomentPlaysOn(strength);
   }
 }
 
