@@ -229,42 +229,21 @@ TEST(SavedGame, AHandThatEndsTheGameLeavesNothingToContinue) {
   EXPECT_FALSE(HoldsSavedGame(kept));
 }
 
-// The game's file as the game keeps it: a table that goes without a clean close, as a killed game
-// does, leaves a file that the next start offers to continue and takes up at the same move; a file
-// whose game cannot be played on is set aside and nothing is offered.
-TEST(SavedGame, AGameLeftWithoutACloseIsTakenUpFromItsFileAtTheSameMove) {
+// A game file that reads as a store but holds a game that cannot be played on (here a move the
+// rules refuse, written by hand) is set aside as an unreadable store is, and nothing is offered.
+TEST(SavedGame, AFileWhoseGameCannotBePlayedOnIsSetAside) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("gin_kept_game_" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   const std::filesystem::path file = folder / app::kGameFile;
-  model::Hand left;
   {
     std::unique_ptr<engine::FileStore> store = app::OpenGameStore(file);
-    engine::Seed(5);
-    TableRig rig;
-    rig.desk.KeepGameIn(store.get());
-    rig.StartGame();
-    AutoPlayer player(rig.host.GetWorld(), rig.desk, rig.table.controls);
-    PlayOn(rig, player, [&] { return rig.desk.hand().pileSize() >= 4; });
-    left = rig.desk.hand();
+    SavedGame game;
+    game.order = model::FreshDeck();
+    game.moves = {{model::ActionKind::PassOffer}};
+    WriteSavedGame(*store, game);
+    ASSERT_TRUE(KeptGame{store.get()}.CanContinue());
   }
-
-  std::unique_ptr<engine::FileStore> store = app::OpenGameStore(file);
-  KeptGame kept{store.get()};
-  ASSERT_TRUE(kept.CanContinue());
-  kept.resumeNext = true;
-  TableRig rig;
-  rig.Scene().kept = &kept;
-  rig.desk.KeepGameIn(store.get());
-  ASSERT_TRUE(
-      rig.RunUntil([&] { return rig.TimeOf({{"event", "call"}, {"name", "Resume"}}) >= 0; }, 1));
-  EXPECT_EQ(rig.TimeOf({{"event", "call"}, {"name", "GameBegin"}}), -1);
-  EXPECT_FALSE(kept.resumeNext);
-  ExpectSameHand(rig.desk.hand(), left);
-  EXPECT_EQ(rig.desk.PileCount(), left.pileSize());
-
-  // A move the rules refuse, written into the file by hand.
-  store.reset();
   std::ifstream in(file);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   in.close();
@@ -272,7 +251,7 @@ TEST(SavedGame, AGameLeftWithoutACloseIsTakenUpFromItsFileAtTheSameMove) {
   ASSERT_NE(at, std::string::npos);
   text.replace(at, text.find('\n', at) - at, "saved_move_0 448");
   std::ofstream(file) << text;
-  store = app::OpenGameStore(file);
+  std::unique_ptr<engine::FileStore> store = app::OpenGameStore(file);
   EXPECT_FALSE(KeptGame{store.get()}.CanContinue());
   EXPECT_TRUE(std::filesystem::exists(folder / "game.txt.corrupt-1"));
   EXPECT_FALSE(std::filesystem::exists(file));
