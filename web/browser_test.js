@@ -3,12 +3,13 @@
 // follow a change of screen size, answer taps where they land, start its sound on the first one,
 // go from its start menu to the table, keep a setting switched by touch across a reload, find its
 // music, sound and fonts (every character it draws in its cut-down fonts), take a card a finger
-// drags out of the hand, play a whole hand by itself to the score sheet and keep its statistics
-// across a reload, and never raise a page error. As an app (app_checks.js): its manifest and
+// drags out of the hand, take a hand left in the middle up again after a reload, play a whole hand
+// by itself to the score sheet and keep its statistics across a reload, and never raise a page
+// error. As an app (app_checks.js): its manifest and
 // icons, its compressed and cached serving, its loading bar, offline play once opened, a hidden
 // page stopping frames and sound, a new build replacing the kept one, and a notch's insets
 // reaching the game.
-// Screenshots of the menu, a hand and the score sheet are checked for what they must show and left
+// Screenshots of the menu, its question to continue, a hand, a continued hand and the score sheet are checked for what they must show and left
 // for a human to look at.
 //
 // The page's clock is the game's frames (frame_clock.js): a loaded machine draws fewer frames a
@@ -102,11 +103,27 @@ async function waitForTrace(page, pattern, frames) {
   return outcome === 'seen';
 }
 
+// The game in progress as the page keeps it beside the record: its saved lines, none when the
+// page keeps no game that the menu would offer.
+async function keptGame(page) {
+  if (!(await savedFiles(page)).includes('game.txt')) return [];
+  const lines = (await readSaved(page, 'game.txt')).split('\n').filter((line) => line.startsWith('saved_'));
+  return lines.some((line) => /^saved_version [1-9]/.test(line)) ? lines : [];
+}
+
+// Where a point of the menu's canvas (1080 of its units across the screen, its origin at the
+// screen's centre, y up) lies on the page; the two answers to "Continue your game?".
+const canvasPoint = (x, y) => ({ x: PHONE.width / 2 + (x * PHONE.width) / 1080, y: PHONE.height / 2 - (y * PHONE.width) / 1080 });
+const CONTINUE_GAME = canvasPoint(-200, -200);
+const NEW_GAME = canvasPoint(200, -200);
+
 // Taps the start menu's Play button (the first of its three, mid-screen) until the table has
-// come: a tap that lands while the page is still settling may find no button yet.
+// come: a tap that lands while the page is still settling may find no button yet. While a game is
+// kept the menu asks first whether to continue it; New game deals afresh.
 async function tapPlay(page) {
+  const at = (await keptGame(page)).length > 0 ? NEW_GAME : { x: PHONE.width / 2, y: PHONE.height * 0.463 };
   for (let attempt = 0; attempt < 3; ++attempt) {
-    await page.touchscreen.tap(PHONE.width / 2, PHONE.height * 0.463);
+    await page.touchscreen.tap(at.x, at.y);
     if (await waitForTrace(page, '"event":"screen"', 600)) return true;
   }
   return false;
@@ -137,8 +154,9 @@ function cardsOf(events) {
 // human may, then drags a loose card of the hand (one not just taken) up above the hand and lets
 // go. Resolves with the card dragged and the game time the drag began at, or with what the game
 // was last seen doing when no turn came within a game's minute and a half.
+const HAND_LINE = -5.69;
 async function discardByTouch(page, context) {
-  const handLine = -5.69;
+  const handLine = HAND_LINE;
   const lastFrame = (await frameNumber(page)) + 90 * 60;
   const started = Date.now();
   let tappedAt = -Infinity;
@@ -177,6 +195,43 @@ async function discardByTouch(page, context) {
     await waitFrames(page, 15);
   }
   return { seen: events.slice(-12).map((e) => JSON.stringify(e)).join('\n  ') };
+}
+
+// The human's cards as the trace last put them: on the hand line.
+const humanHand = (events) => Object.entries(cardsOf(events))
+  .filter(([, card]) => Math.abs(card.y - HAND_LINE) < 1).map(([name]) => name).sort();
+
+// Once the human's next turn has come after the discard at `after` (the game then waits for a
+// touch), the page is reloaded and the game continued from the menu.
+async function checkResumeAfterReload(page, address, after, shots) {
+  let events = [];
+  const lastFrame = (await frameNumber(page)) + 60 * 60;
+  while ((await frameNumber(page)) < lastFrame) {
+    events = await traceEvents(page);
+    if (events.some((e) => e.t > after && e.name === 'ActivePlayer' && e.seat === 0)) break;
+    await waitFrames(page, 15);
+  }
+  await waitFrames(page, 60);
+  await waitPersisted(page);
+  const kept = await keptGame(page);
+  const hand = humanHand(await traceEvents(page));
+  check(kept.length > 0 && hand.length === 10, `the game in progress is kept at the human's turn (${hand.join(' ')})`);
+  await load(page, address + '?trace=/trace.txt');
+  await waitFrames(page, 40);
+  const menu = await page.screenshot({ path: path.join(shots, 'continue.png') });
+  const question = await pictureShares(page, menu, 0.42, 0.58);
+  check(question.felt < 0.2 && (await keptGame(page)).join() === kept.join(),
+    `after a reload the menu asks to continue the game kept (felt behind the question ${percent(question.felt)})`);
+  await page.touchscreen.tap(CONTINUE_GAME.x, CONTINUE_GAME.y);
+  const resumed = await waitForTrace(page, '"name":"Resume"', 600);
+  await waitFrames(page, 120);
+  const shot = await page.screenshot({ path: path.join(shots, 'continued.png') });
+  const faces = await pictureShares(page, shot, 0.6, 0.9);
+  const handAfter = humanHand(await traceEvents(page));
+  check(resumed && (await keptGame(page)).join() === kept.join() && handAfter.join() === hand.join() &&
+    faces.white > 0.15,
+  `Continue takes the game up where it stood: the same game kept, the same hand (${handAfter.join(' ')}), ` +
+    `its cards face up (${percent(faces.white)} white card faces in the bottom band)`);
 }
 
 async function main() {
@@ -294,6 +349,10 @@ async function main() {
       check(thrown && after.some((e) => e.name === 'PickUp' && e.card === dragged.name),
         `a card dragged up out of the hand by a finger is thrown out (${dragged.name})`);
     }
+
+    // A hand left in the middle by a reload: the menu asks "Continue your game?" at once, and
+    // Continue takes the hand up where it stood, the human's cards face up in the same hand.
+    if (dragged.name) await checkResumeAfterReload(page, address, dragged.dragAt, shots);
 
     // A whole hand played by the game itself, seen on the way: a hand on the felt, then the score
     // sheet over the dimmed table; its statistics are saved and there again after a reload. The
