@@ -2,7 +2,6 @@
 // seats' cards in their hands, the pile face up, the scores and the sheet's hands, the computer's
 // name and strength, and the hand going on from the step of its phase. A hand saved after its end
 // goes on with the next deal, its points added as the score and the sheet would have added them.
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -17,9 +16,9 @@ void GameDesk::Resume(const SavedGame& game, const model::Hand& hand) {
   ResetGame();
   for (size_t i = 0; i < gameCards.size(); ++i) gameCards[i] = CardOf(game.order[i]);
   ResetCard();
-  // The cards straighten and gather onto the stock over a third of a second; a hand laid out
-  // before that ends would have its cards turned back face down by the straightening, which
-  // outlasts the turn of a card sent to the player's hand. Taken up, they start from the stock.
+  // The cards straighten and gather onto the stock over a third of a second; a card turned face
+  // up before that ends would be turned back face down by the straightening. Taken up, the cards
+  // start from the stock as it stands.
   for (Card* card : gameCards) card->FinishMotions();
   first = game.first;
   playCount = game.playCount;
@@ -49,12 +48,18 @@ void GameDesk::Resume(const SavedGame& game, const model::Hand& hand) {
   saved_ = game;
   undealt_ = 0;
   if (savedStore_ != nullptr) WriteSavedGame(*savedStore_, saved_);
+  // Each hand turns as it lies in play and glides from the stock straight into its arranged
+  // slots. Not the deal's motion: it runs longer than the slide into the slots, so started together
+  // the cards would end at the deal's places, in the deal's order.
   for (int32_t seat = Myself; seat <= Opponent; ++seat) {
     Player& player = *players[static_cast<size_t>(seat)];
-    int32_t slot = 0;
-    for (CardMask left = hand.handOf(seat); left != 0; left &= left - 1, ++slot) {
+    for (CardMask left = hand.handOf(seat); left != 0; left &= left - 1) {
       Card* card = CardOf(static_cast<model::CardId>(cardmask::Lowest(left)));
-      card->SendTo(seatLayouts[seat]->DealSlot(std::min(slot, 9)), seat);
+      if (seat == Myself) {
+        card->TurnFaceUpAtOnce();
+      } else {
+        card->TurnFaceDownInHandAtOnce();
+      }
       player.GetHandCard(card);
     }
     player.outCount = hand.outCount(seat);

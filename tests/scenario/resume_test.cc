@@ -29,16 +29,37 @@ void PlayOn(TableRig& rig, AutoPlayer& player, const std::function<bool()>& stop
   }
 }
 
-// Whether the frame draws the card's face (true) or its back (false).
-bool DrawnFaceUp(TableRig& rig, const Card* card) {
+const CardSprite& SpriteOf(TableRig& rig, const Card* card) {
   // The table's node holds one sprite per card, in the deck's order.
   const auto index = std::find(rig.cards.begin(), rig.cards.end(), card) - rig.cards.begin();
-  const auto& sprite = static_cast<const CardSprite&>(
+  return static_cast<const CardSprite&>(
       *rig.host.GetWorld().Root().Find("Cards")->Children()[static_cast<size_t>(index)]);
+}
+
+// Whether the frame draws the card's face (true) or its back (false).
+bool DrawnFaceUp(TableRig& rig, const Card* card) {
+  const CardSprite& sprite = SpriteOf(rig, card);
   const engine::DrawList& list = rig.host.GetWorld().BuildDrawList();
   const bool front = list.FindSprite(sprite.front) != nullptr;
   EXPECT_NE(front, list.FindSprite(sprite.back) != nullptr);
   return front;
+}
+
+// Where each card of the two hands lies and which lies over which, by card.
+struct HandCard {
+  model::CardId card;
+  engine::Vec3 at;
+  int order;
+};
+std::vector<HandCard> HandsAsSeen(TableRig& rig) {
+  std::vector<HandCard> seen;
+  for (int32_t seat : {GameDesk::Myself, GameDesk::Opponent})
+    for (const Card* card : rig.desk.Seat(seat).handCard)
+      seen.push_back({GameDesk::IdOf(*card), SpriteOf(rig, card).LocalPosition(),
+                      SpriteOf(rig, card).order});
+  std::sort(seen.begin(), seen.end(),
+            [](const HandCard& a, const HandCard& b) { return a.card < b.card; });
+  return seen;
 }
 
 // A table the start menu's Continue opened on `kept`, with the shuffle and the name drawn from
@@ -62,8 +83,9 @@ TEST(ContinuedGame, TheTableShowsTheHandAsThePlayerLeftIt) {
   engine::MemoryStore store;
   std::string name;
   std::array<int32_t, 2> scores{};
-  std::vector<int32_t> hands;
+  std::vector<int32_t> sheet;
   opponent::Strength strength;
+  std::vector<HandCard> hands;
   {
     engine::Seed(11);
     TableRig left;
@@ -76,7 +98,10 @@ TEST(ContinuedGame, TheTableShowsTheHandAsThePlayerLeftIt) {
              left.desk.ToAct() == GameDesk::Myself;
     });
     name = left.desk.Seat(GameDesk::Opponent).name;
-    hands = left.table.sheet->Scores();
+    sheet = left.table.sheet->Scores();
+    // The player looks at the hand for a while before the game goes.
+    left.Run(2);
+    hands = HandsAsSeen(left);
     strength = left.desk.ComputerStrength();
     scores = {left.desk.Score(GameDesk::Myself), left.desk.Score(GameDesk::Opponent)};
   }
@@ -88,7 +113,17 @@ TEST(ContinuedGame, TheTableShowsTheHandAsThePlayerLeftIt) {
   EXPECT_EQ(rig.desk.Seat(GameDesk::Opponent).name, name);
   EXPECT_EQ(rig.desk.content().textOppponentName->Text(), name);
   EXPECT_EQ(rig.desk.ComputerStrength(), strength);
-  EXPECT_EQ(rig.table.sheet->Scores(), hands);
+  EXPECT_EQ(rig.table.sheet->Scores(), sheet);
+  const std::vector<HandCard> seen = HandsAsSeen(rig);
+  ASSERT_EQ(seen.size(), hands.size());
+  for (size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE("card " + std::to_string(seen[i].card));
+    EXPECT_EQ(seen[i].card, hands[i].card);
+    // A card the hint shakes may stand a little above its slot.
+    EXPECT_NEAR(seen[i].at.x, hands[i].at.x, 1e-3);
+    EXPECT_NEAR(seen[i].at.y, hands[i].at.y, 0.15);
+    EXPECT_EQ(seen[i].order, hands[i].order);
+  }
   for (int32_t seat : {GameDesk::Myself, GameDesk::Opponent}) {
     EXPECT_EQ(rig.desk.Score(seat), scores[static_cast<size_t>(seat)]) << "seat " << seat;
     for (const Card* card : rig.desk.Seat(seat).handCard)
