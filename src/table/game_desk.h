@@ -255,8 +255,9 @@ class GameDesk : public engine::Behaviour {
   void PlayTakeCardSound();
   // What the computer does now, at its strength (game_desk_choice.cc).
   model::Action ComputerChoice() const;
-  // Applies `kind` for the seat to act; false (and nothing changes) when the model refuses it.
-  bool Apply(model::ActionKind kind, const Card* card = nullptr);
+  // Applies `kind` for the seat to act, kept with `look` (a discard's place on the pile); false
+  // (and nothing changes) when the model refuses it.
+  bool Apply(model::ActionKind kind, const Card* card = nullptr, int32_t look = 0);
   // The human may take `action` now, as the model has it.
   bool HumanMay(model::ActionKind kind) const;
   // The first face-up card is on offer to the human (tappable, with the offer's handler).

@@ -24,8 +24,14 @@ engine::Routine GameDesk::SendCard() {
   hand_.Deal(order, first);
   // The scores kept with the hand are those it began with: a hand taken up again after its end
   // adds its own result.
-  saved_ = {order,     first, {}, {Score(Myself), Score(Opponent)}, playCount,
-            content_.gameOverView->Scores(), nameIndex_, computer_};
+  saved_ = {};
+  saved_.order = order;
+  saved_.first = first;
+  saved_.scores = {Score(Myself), Score(Opponent)};
+  saved_.playCount = playCount;
+  saved_.hands = content_.gameOverView->Scores();
+  saved_.name = nameIndex_;
+  saved_.strength = computer_;
   if (savedStore_ != nullptr) WriteSavedGame(*savedStore_, saved_);
   undealt_ = model::kDeckSize - hand_.stockCount();
   const int32_t firstSeat = first;

@@ -45,10 +45,11 @@ void GameDesk::RedealFromTable(int32_t seat) {
   hand_.Redeal(seat, cardmask::Of(players[seat]->handCard), stock.data());
 }
 
-bool GameDesk::Apply(model::ActionKind kind, const Card* card) {
+bool GameDesk::Apply(model::ActionKind kind, const Card* card, int32_t look) {
   const model::Action action{kind, card != nullptr ? IdOf(*card) : model::kNoCard};
   if (hand_.Apply(action)) {
     saved_.moves.push_back(action);
+    saved_.looks.push_back(look);
     if (savedStore_ == nullptr) return true;
     // A hand that ends the game leaves nothing to continue.
     const model::HandResult& ended = hand_.result();

@@ -10,6 +10,13 @@
 #include "table/table_waits.h"
 #include "table/trace.h"
 
+namespace {
+
+// The pile's cards turn to their tilt as a discard's does on its way.
+constexpr float kPileTurnTime = 0.35f;
+
+}  // namespace
+
 void GameDesk::Resume(const SavedGame& game, const model::Hand& hand) {
   TraceCall("Resume");
   StopEverything();
@@ -65,9 +72,16 @@ void GameDesk::Resume(const SavedGame& game, const model::Hand& hand) {
     player.outCount = hand.outCount(seat);
   }
   if (hand.justTaken() != model::kNoCard) CardOf(hand.justTaken())->SetJustGet(true);
+  // Each card of the pile where its discard put it; the face-up card of the deal lies straight.
   for (int32_t i = 0; i < PileCount(); ++i) {
-    PileCard(i)->OpenTo({outCardPositionX, GetGameCenterY(), 0});
-    PileCard(i)->SetSortOrder(2 * i);
+    Card* card = PileCard(i);
+    PileLook look;
+    for (size_t m = 0; m < game.moves.size(); ++m)
+      if (game.moves[m].kind == model::ActionKind::Discard && CardOf(game.moves[m].card) == card)
+        look = UnpackLook(game.looks[m]);
+    card->OpenTo({outCardPositionX + look.dx, GetGameCenterY() + look.dy, 0});
+    card->TweenLocalRotation({0, 0, look.angle}, kPileTurnTime);
+    card->SetSortOrder(2 * i);
   }
   seatLayouts[Myself]->SortCard();
   seatLayouts[Opponent]->SortCard();

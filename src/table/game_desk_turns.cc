@@ -46,17 +46,24 @@ void GameDesk::ReadyToOutCard() {
 
 void GameDesk::OutCard(int32_t playerID, Card* card) {
   TraceCall("OutCard", playerID);
-  if (!Apply(model::ActionKind::Discard, card)) return;
-  engine::Random& random = engine::Random::Global();
-  const float dx = random.Range(-0.1f, 0.1f);
-  const float dy = random.Range(-0.1f, 0.1f);
-  const float angle = random.Range(-5.0f, 5.0f);
-  const engine::Vec3 target{outCardPositionX + dx, GetGameCenterY() + dy, 0};
+  // The card's place on the pile is drawn only for a discard the hand takes, and kept with the
+  // move, so a game taken up again shows the pile as it lay.
+  const model::ActionKind discard = model::ActionKind::Discard;
+  int32_t packed = 0;
+  if (hand_.IsLegal({discard, card != nullptr ? IdOf(*card) : model::kNoCard})) {
+    engine::Random& random = engine::Random::Global();
+    const float dx = random.Range(-kPileSpread, kPileSpread);
+    const float dy = random.Range(-kPileSpread, kPileSpread);
+    packed = PackLook({dx, dy, random.Range(-kPileTurn, kPileTurn)});
+  }
+  if (!Apply(discard, card, packed)) return;
+  const PileLook look = UnpackLook(packed);
+  const engine::Vec3 target{outCardPositionX + look.dx, GetGameCenterY() + look.dy, 0};
   if (playerID == Myself) {
-    card->OutTo(target, angle);
+    card->OutTo(target, look.angle);
   } else {
     card->SetSortOrder(221);
-    card->OutAndTurnTo(target, angle);
+    card->OutAndTurnTo(target, look.angle);
   }
   seatLayouts[playerID]->OutCard(card);
   if (playerID == Myself) {

@@ -1,6 +1,7 @@
 // The saved game as store values: the deck five cards to a value, each move as one value.
 #include "table/saved_game.h"
 
+#include <cmath>
 #include <string>
 
 #include "cards/card_mask.h"
@@ -30,21 +31,51 @@ std::string DeckKey(int32_t i) { return "saved_deck_" + std::to_string(i); }
 std::string MoveKey(size_t i) { return "saved_move_" + std::to_string(i); }
 std::string HandKey(size_t i) { return "saved_hand_" + std::to_string(i); }
 
-// A move as kind * 64 + card + 1 (0 for no card).
-int32_t MoveValue(const model::Action& move) {
-  return static_cast<int32_t>(move.kind) * 64 + move.card + 1;
+// The steps of a packed look: 21 for each offset, 101 for the angle.
+constexpr int32_t kSpreadSteps = 21;
+constexpr int32_t kTurnSteps = 101;
+constexpr int32_t kLooks = kSpreadSteps * kSpreadSteps * kTurnSteps;
+// A move as (look * 8 + kind) * 64 + card + 1 (0 for no card).
+constexpr int32_t kMoveValues = 8 * 64;
+
+int32_t MoveValue(const model::Action& move, int32_t look) {
+  return look * kMoveValues + static_cast<int32_t>(move.kind) * 64 + move.card + 1;
 }
 
-bool MoveOf(int32_t value, model::Action& move) {
-  const int32_t kind = value / 64, card = value % 64 - 1;
+bool MoveOf(int32_t value, model::Action& move, int32_t& look) {
+  const int32_t kind = value % kMoveValues / 64, card = value % 64 - 1;
+  look = value / kMoveValues;
   if (value < 0 || kind > static_cast<int32_t>(model::ActionKind::BigGin) ||
-      card >= model::kDeckSize)
+      card >= model::kDeckSize || look > kLooks)
     return false;
   move = {static_cast<model::ActionKind>(kind), static_cast<model::CardId>(card)};
   return true;
 }
 
+int32_t Step(float value, float limit, int32_t steps) {
+  const auto step = static_cast<int32_t>(std::lround((value + limit) / (2 * limit) * (steps - 1)));
+  return step < 0 ? 0 : step >= steps ? steps - 1 : step;
+}
+
+float FromStep(int32_t step, float limit, int32_t steps) {
+  return static_cast<float>(step) * 2 * limit / static_cast<float>(steps - 1) - limit;
+}
+
 }  // namespace
+
+int32_t PackLook(const PileLook& look) {
+  return 1 + Step(look.dx, kPileSpread, kSpreadSteps) +
+         kSpreadSteps * (Step(look.dy, kPileSpread, kSpreadSteps) +
+                         kSpreadSteps * Step(look.angle, kPileTurn, kTurnSteps));
+}
+
+PileLook UnpackLook(int32_t packed) {
+  if (packed <= 0 || packed > kLooks) return {};
+  const int32_t steps = packed - 1;
+  return {FromStep(steps % kSpreadSteps, kPileSpread, kSpreadSteps),
+          FromStep(steps / kSpreadSteps % kSpreadSteps, kPileSpread, kSpreadSteps),
+          FromStep(steps / (kSpreadSteps * kSpreadSteps), kPileTurn, kTurnSteps)};
+}
 
 bool SavedGame::Replay(model::Hand& hand) const {
   model::Hand replayed;
@@ -76,14 +107,16 @@ void WriteSavedGame(engine::Store& store, const SavedGame& game) {
   store.SetInt(kLevelKey, static_cast<int32_t>(game.strength.level));
   store.SetInt(kBandKeys[0], game.strength.band.aiScore);
   store.SetInt(kBandKeys[1], game.strength.band.aiMode);
-  for (size_t i = 0; i < game.moves.size(); ++i) store.SetInt(MoveKey(i), MoveValue(game.moves[i]));
+  for (size_t i = 0; i < game.moves.size(); ++i)
+    store.SetInt(MoveKey(i), MoveValue(game.moves[i], i < game.looks.size() ? game.looks[i] : 0));
   store.SetInt(kMovesKey, static_cast<int32_t>(game.moves.size()));
   store.SetInt(kVersionKey, kVersion);
 }
 
 void WriteLastMove(engine::Store& store, const SavedGame& game) {
   if (game.moves.empty()) return;
-  store.SetInt(MoveKey(game.moves.size() - 1), MoveValue(game.moves.back()));
+  const size_t last = game.moves.size() - 1;
+  store.SetInt(MoveKey(last), MoveValue(game.moves.back(), last < game.looks.size() ? game.looks[last] : 0));
   store.SetInt(kMovesKey, static_cast<int32_t>(game.moves.size()));
 }
 
@@ -132,8 +165,10 @@ bool ReadSavedGame(const engine::Store& store, SavedGame& game, model::Hand& han
   if (moves < 0 || moves > 4 * model::kDeckSize) return false;
   for (int32_t i = 0; i < moves; ++i) {
     model::Action move;
-    if (!MoveOf(store.GetInt(MoveKey(static_cast<size_t>(i)), -1), move)) return false;
+    int32_t look = 0;
+    if (!MoveOf(store.GetInt(MoveKey(static_cast<size_t>(i)), -1), move, look)) return false;
     read.moves.push_back(move);
+    read.looks.push_back(look);
   }
   model::Hand replayed;
   if (!read.Replay(replayed)) return false;

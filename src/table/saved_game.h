@@ -1,6 +1,7 @@
 // Intent: the game in progress as the table keeps it at every move, in a store of its own beside
 // the record, so that a later start can take the game up exactly where it stood: the deck order
-// the hand was dealt from, the seat dealt first, the moves made since, both scores, the sheet's
+// the hand was dealt from, the seat dealt first, the moves made since (with where each discard
+// came to lie on the pile), both scores, the sheet's
 // results of the hands before, the hands begun in this game, and the computer as the player met
 // it (its name and how it plays).
 //
@@ -23,10 +24,24 @@ namespace engine {
 class Store;
 }
 
+// Where a discard lies on the pile: off the pile's centre by (dx, dy) world units, turned by
+// `angle` degrees. Packed into a saved move in steps of 0.01 units and 0.1 degree, finer than a
+// screen shows.
+struct PileLook {
+  float dx = 0, dy = 0, angle = 0;
+};
+inline constexpr float kPileSpread = 0.1f;
+inline constexpr float kPileTurn = 5.0f;
+// 0 stands for none (the card lies straight on the centre); else 1 + the look's steps.
+int32_t PackLook(const PileLook& look);
+PileLook UnpackLook(int32_t packed);
+
 struct SavedGame {
   model::DeckOrder order{};
   int32_t first = model::kHuman;
   std::vector<model::Action> moves;
+  // For each move, how the card it threw lies on the pile (PackLook); 0 for the other moves.
+  std::vector<int32_t> looks;
   std::array<int32_t, model::kSeats> scores{};
   int32_t playCount = 1;
   // The score sheet's entries of the hands played before this one (score_sheet.h).

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,21 +46,33 @@ bool DrawnFaceUp(TableRig& rig, const Card* card) {
   return front;
 }
 
-// Where each card of the two hands lies and which lies over which, by card.
-struct HandCard {
+// Where each card of the two hands and the pile lies, how it is turned in the table's plane,
+// and which lies over which, by card.
+struct SeenCard {
   model::CardId card;
   engine::Vec3 at;
+  float tilt;
   int order;
 };
-std::vector<HandCard> HandsAsSeen(TableRig& rig) {
-  std::vector<HandCard> seen;
+std::vector<SeenCard> TableAsSeen(TableRig& rig) {
+  std::vector<Card*> shown = rig.desk.PileCards();
   for (int32_t seat : {GameDesk::Myself, GameDesk::Opponent})
-    for (const Card* card : rig.desk.Seat(seat).handCard)
-      seen.push_back({GameDesk::IdOf(*card), SpriteOf(rig, card).LocalPosition(),
-                      SpriteOf(rig, card).order});
+    for (Card* card : rig.desk.Seat(seat).handCard) shown.push_back(card);
+  std::vector<SeenCard> seen;
+  for (const Card* card : shown) {
+    const CardSprite& sprite = SpriteOf(rig, card);
+    seen.push_back({GameDesk::IdOf(*card), sprite.LocalPosition(), sprite.LocalEuler().z,
+                    sprite.order});
+  }
   std::sort(seen.begin(), seen.end(),
-            [](const HandCard& a, const HandCard& b) { return a.card < b.card; });
+            [](const SeenCard& a, const SeenCard& b) { return a.card < b.card; });
   return seen;
+}
+
+// Tilts compared as turns: 357 and -3 are the same.
+bool SameTilt(float a, float b) {
+  const float d = std::fmod(std::fabs(a - b), 360.0f);
+  return d < 1e-3f || d > 360 - 1e-3f;
 }
 
 // A table the start menu's Continue opened on `kept`, with the shuffle and the name drawn from
@@ -85,23 +98,24 @@ TEST(ContinuedGame, TheTableShowsTheHandAsThePlayerLeftIt) {
   std::array<int32_t, 2> scores{};
   std::vector<int32_t> sheet;
   opponent::Strength strength;
-  std::vector<HandCard> hands;
+  std::vector<SeenCard> table;
   {
     engine::Seed(11);
     TableRig left;
     left.desk.KeepGameIn(&store);
     left.StartGame();
     AutoPlayer player(left.host.GetWorld(), left.desk, left.table.controls);
-    // Into the second hand, so there are scores to keep, and on to a turn with a card taken.
+    // Into the second hand, so there are scores to keep, and on to a turn with a card taken and
+    // discards on the pile.
     PlayOn(left, player, [&] {
       return left.desk.PlayCount() == 2 && left.desk.hand().phase() == model::Phase::Discard &&
-             left.desk.ToAct() == GameDesk::Myself;
+             left.desk.ToAct() == GameDesk::Myself && left.desk.PileCount() >= 3;
     });
     name = left.desk.Seat(GameDesk::Opponent).name;
     sheet = left.table.sheet->Scores();
     // The player looks at the hand for a while before the game goes.
     left.Run(2);
-    hands = HandsAsSeen(left);
+    table = TableAsSeen(left);
     strength = left.desk.ComputerStrength();
     scores = {left.desk.Score(GameDesk::Myself), left.desk.Score(GameDesk::Opponent)};
   }
@@ -114,15 +128,16 @@ TEST(ContinuedGame, TheTableShowsTheHandAsThePlayerLeftIt) {
   EXPECT_EQ(rig.desk.content().textOppponentName->Text(), name);
   EXPECT_EQ(rig.desk.ComputerStrength(), strength);
   EXPECT_EQ(rig.table.sheet->Scores(), sheet);
-  const std::vector<HandCard> seen = HandsAsSeen(rig);
-  ASSERT_EQ(seen.size(), hands.size());
+  const std::vector<SeenCard> seen = TableAsSeen(rig);
+  ASSERT_EQ(seen.size(), table.size());
   for (size_t i = 0; i < seen.size(); ++i) {
     SCOPED_TRACE("card " + std::to_string(seen[i].card));
-    EXPECT_EQ(seen[i].card, hands[i].card);
+    EXPECT_EQ(seen[i].card, table[i].card);
     // A card the hint shakes may stand a little above its slot.
-    EXPECT_NEAR(seen[i].at.x, hands[i].at.x, 1e-3);
-    EXPECT_NEAR(seen[i].at.y, hands[i].at.y, 0.15);
-    EXPECT_EQ(seen[i].order, hands[i].order);
+    EXPECT_NEAR(seen[i].at.x, table[i].at.x, 1e-3);
+    EXPECT_NEAR(seen[i].at.y, table[i].at.y, 0.15);
+    EXPECT_TRUE(SameTilt(seen[i].tilt, table[i].tilt)) << seen[i].tilt << " " << table[i].tilt;
+    EXPECT_EQ(seen[i].order, table[i].order);
   }
   for (int32_t seat : {GameDesk::Myself, GameDesk::Opponent}) {
     EXPECT_EQ(rig.desk.Score(seat), scores[static_cast<size_t>(seat)]) << "seat " << seat;

@@ -100,7 +100,7 @@ struct Damage {
 TEST(SavedGame, AGameThatCannotBePlayedOnReadsAsNone) {
   const Damage kDamage[] = {
       {"a move the hand refuses", "saved_move_0", 7 * 64},  // big gin at the offer
-      {"a move of no kind", "saved_move_0", 9 * 64},
+      {"a discard's place off any pile", "saved_move_0", 44542 * 512 + 64},
       {"a card twice in the deck", "saved_deck_1", 0},
       {"a seat that does not exist", "saved_first", 2},
       {"a game of an older version", "saved_version", 1},
