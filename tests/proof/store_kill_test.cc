@@ -22,6 +22,7 @@
 #include "engine/store.h"
 #include "log_capture.h"
 #include "records/setting.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -44,19 +45,6 @@ constexpr int kKills = 60;
     if (::write(ackEnd, &value, sizeof value) != sizeof value) ::_exit(3);
   }
 }
-
-// A folder of its own, gone with the test.
-struct ScratchFolder {
-  fs::path path = fs::temp_directory_path() / ("gin_store_kill_" + std::to_string(::getpid()));
-  ScratchFolder() {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
 
 // The writer and the pipe it acknowledges on; killed and reaped at the latest when this goes.
 class Writer {
@@ -100,7 +88,7 @@ class Writer {
 };
 
 TEST(StoreUnderKill, NoKillLosesAnAcknowledgedValueOrLeavesAnUnreadableFile) {
-  const ScratchFolder dir;
+  const ScratchFolder dir("gin_store_kill");
   const fs::path file = dir.path / "settings.txt";
   const LogCapture log;
 

@@ -15,6 +15,8 @@
 #include "app/game_file.h"
 #include "engine/headless_host.h"
 #include "engine/random.h"
+#include "scenario_play.h"
+#include "scratch_folder.h"
 #include "scripted_services.h"
 #include "shell/shell_screens.h"
 #include "shell/start_scene.h"
@@ -62,30 +64,15 @@ struct Stood {
   rig.desk.KeepGameIn(store.get());
   rig.StartGame();
   AutoPlayer player(rig.host.GetWorld(), rig.desk, rig.table.controls);
-  while (rig.desk.PlayCount() < 2 || Stood::Of(rig.desk, *store).moves < moves ||
-         rig.desk.hand().phase() == model::Phase::Ended) {
-    if (player.Act()) {
-      rig.Step();
-    } else if (!rig.host.AdvanceToNextEvent()) {
-      ::_exit(3);
-    }
-  }
+  PlayOn(rig, player, [&] {
+    return rig.desk.PlayCount() >= 2 && Stood::Of(rig.desk, *store).moves >= moves &&
+           rig.desk.hand().phase() != model::Phase::Ended;
+  });
+  if (::testing::Test::HasFailure()) ::_exit(3);
   const Stood stood = Stood::Of(rig.desk, *store);
   if (::write(report, &stood, sizeof stood) != sizeof stood) ::_exit(4);
   for (;;) ::pause();
 }
-
-struct ScratchFolder {
-  fs::path path = fs::temp_directory_path() / ("gin_killed_game_" + std::to_string(::getpid()));
-  ScratchFolder() {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
 
 // Kills the child playing into `file` once it stands at its `moves`th move; how it stood.
 Stood KillAtMove(const fs::path& file, int32_t moves) {
@@ -128,7 +115,7 @@ bool ContinuedFromTheMenu(KeptGame& kept) {
 }
 
 TEST(KilledGame, IsOfferedAtTheNextStartAndGoesOnFromTheMoveItWasKilledAt) {
-  const ScratchFolder folder;
+  const ScratchFolder folder("gin_killed_game");
   const fs::path file = folder.path / app::kGameFile;
   const Stood killed = KillAtMove(file, 5);
   ASSERT_EQ(killed.moves, 5) << "the child never reported";
@@ -155,13 +142,7 @@ TEST(KilledGame, IsOfferedAtTheNextStartAndGoesOnFromTheMoveItWasKilledAt) {
 
   // And it goes on: the hand is played to its end and the next is dealt, kept as it goes.
   AutoPlayer player(rig.host.GetWorld(), rig.desk, rig.table.controls);
-  while (rig.table.sheet->handsRecorded == 0 && !::testing::Test::HasFailure()) {
-    if (player.Act()) {
-      rig.Step();
-    } else {
-      ASSERT_TRUE(rig.host.AdvanceToNextEvent());
-    }
-  }
+  PlayOn(rig, player, [&] { return rig.table.sheet->handsRecorded > 0; });
   EXPECT_TRUE(kept.CanContinue());
 }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,20 +14,10 @@
 #include "presentation/card_sprite.h"
 #include "table/autoplayer.h"
 #include "table/kept_game.h"
+#include "scenario_play.h"
 #include "table_rig.h"
 
 namespace {
-
-// Plays the human's seat until `stop` holds.
-void PlayOn(TableRig& rig, AutoPlayer& player, const std::function<bool()>& stop) {
-  while (!stop() && !::testing::Test::HasFailure()) {
-    if (player.Act()) {
-      rig.Step();
-    } else {
-      ASSERT_TRUE(rig.host.AdvanceToNextEvent());
-    }
-  }
-}
 
 const CardSprite& SpriteOf(TableRig& rig, const Card* card) {
   // The table's node holds one sprite per card, in the deck's order.

@@ -5,11 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -22,20 +19,11 @@
 #include "model/seat_view.h"
 #include "table/autoplayer.h"
 #include "table/kept_game.h"
+#include "scenario_play.h"
+#include "scratch_folder.h"
 #include "table_rig.h"
 
 namespace {
-
-// Plays the human's seat until `stop` holds.
-void PlayOn(TableRig& rig, AutoPlayer& player, const std::function<bool()>& stop) {
-  while (!stop() && !::testing::Test::HasFailure()) {
-    if (player.Act()) {
-      rig.Step();
-    } else {
-      ASSERT_TRUE(rig.host.AdvanceToNextEvent());
-    }
-  }
-}
 
 void ExpectSameHand(const model::Hand& read, const model::Hand& table) {
   for (int32_t seat = 0; seat < model::kSeats; ++seat)
@@ -232,10 +220,8 @@ TEST(SavedGame, AHandThatEndsTheGameLeavesNothingToContinue) {
 // A game file that reads as a store but holds a game that cannot be played on (here a move the
 // rules refuse, written by hand) is set aside as an unreadable store is, and nothing is offered.
 TEST(SavedGame, AFileWhoseGameCannotBePlayedOnIsSetAside) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("gin_kept_game_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  const std::filesystem::path file = folder / app::kGameFile;
+  const ScratchFolder folder("gin_kept_game");
+  const std::filesystem::path file = folder.path / app::kGameFile;
   {
     std::unique_ptr<engine::FileStore> store = app::OpenGameStore(file);
     SavedGame game;
@@ -253,10 +239,8 @@ TEST(SavedGame, AFileWhoseGameCannotBePlayedOnIsSetAside) {
   std::ofstream(file) << text;
   std::unique_ptr<engine::FileStore> store = app::OpenGameStore(file);
   EXPECT_FALSE(KeptGame{store.get()}.CanContinue());
-  EXPECT_TRUE(std::filesystem::exists(folder / "game.txt.corrupt-1"));
+  EXPECT_TRUE(std::filesystem::exists(folder.path / "game.txt.corrupt-1"));
   EXPECT_FALSE(std::filesystem::exists(file));
-  store.reset();
-  std::filesystem::remove_all(folder);
 }
 
 // Whether the computer plays from the record or at a fixed level (whose choices take chance from

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "table/autoplayer.h"
 #include "table_rig.h"
 
 // The human knocks with 8 (8C) after taking the face-up 8D; the computer holds 27, of which the
@@ -50,4 +53,16 @@ inline void FinishHand(TableRig& rig) {
 inline void Continue(TableRig& rig) {
   EXPECT_TRUE(rig.RunUntil([&] { return rig.Pressable(rig.table.controls.btnContinue); }, 10));
   rig.Press(rig.table.controls.btnContinue);
+}
+
+// Plays the human's seat with `player` until `stop` holds; a game that stops with nothing due
+// fails the test, and a test that has failed plays no further.
+inline void PlayOn(TableRig& rig, AutoPlayer& player, const std::function<bool()>& stop) {
+  while (!stop() && !::testing::Test::HasFailure()) {
+    if (player.Act()) {
+      rig.Step();
+    } else {
+      ASSERT_TRUE(rig.host.AdvanceToNextEvent());
+    }
+  }
 }
