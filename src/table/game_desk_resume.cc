@@ -1,7 +1,7 @@
 // Taking up a saved game where it stood: the deck in the order the hand was dealt from, the
 // seats' cards in their hands, the pile face up, the scores and the sheet's hands, the computer's
 // name and strength, and the hand going on from the step of its phase. A hand saved after its end
-// goes on with the next deal, its points added as the score and the sheet would have added them.
+// goes on with a new deal, its points added as the score and the sheet would have added them.
 #include <utility>
 #include <vector>
 
@@ -46,7 +46,8 @@ void GameDesk::Resume(const SavedGame& game, const model::Hand& hand) {
                     : ended.winner == Opponent ? -ended.points
                                                : 0);
     content_.gameOverView->ReplaceScores(std::move(hands));
-    After(DESK_STEP(ReadyToSendCard), waits::kRestartToDeal);
+    // On to the next hand as the sheet's Continue goes: shuffled afresh.
+    RestartGame();
     return;
   }
   content_.gameOverView->ReplaceScores(std::move(hands));

@@ -180,12 +180,16 @@ void TakenUpAtEachMomentPlaysOn(const std::optional<opponent::Strength>& strengt
     resumed.desk.Resume(game, hand);
     EXPECT_EQ(resumed.desk.ComputerStrength(), whole.desk.ComputerStrength());
     if (hand.phase() == model::Phase::Ended) {
-      // The hand is over: its points are counted, on the sheet too, and the next deal goes to
-      // its loser.
+      // The hand is over: its points are counted, on the sheet too, and the next hand, shuffled
+      // afresh, is dealt to its loser.
       EXPECT_EQ(resumed.desk.Score(expected.winner), expected.points);
       EXPECT_EQ(resumed.table.sheet->Scores(), whole.table.sheet->Scores());
       EXPECT_EQ(resumed.desk.First(), 1 - expected.winner);
       EXPECT_TRUE(resumed.RunUntil([&] { return resumed.TimeOf({{"name", "SendCard"}}) >= 0; }, 2));
+      EXPECT_EQ(resumed.desk.PlayCount(), game.playCount + 1);
+      model::DeckOrder dealt{};
+      for (size_t c = 0; c < dealt.size(); ++c) dealt[c] = GameDesk::IdOf(*resumed.desk.Deck()[c]);
+      EXPECT_NE(dealt, game.order) << "the hand played is dealt again";
       continue;
     }
     ExpectSameHand(resumed.desk.hand(), hand);
