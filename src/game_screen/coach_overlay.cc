@@ -34,30 +34,48 @@ void CoachOverlay::ShowMark(CoachMark mark) {
   showing_ = mark;
   constexpr float kUnit = engine::kCanvasUnitsPerWorldUnit;
   constexpr float kGap = 12;
+  const TableLayout layout = desk->Layout();
   const float halfCard = Card::CardHeight / 2 * kUnit;
+  const float rowTop = layout.centerY * kUnit + halfCard;
+  const float rowFoot = layout.centerY * kUnit - halfCard;
+  const float handTop = layout.handY[GameDesk::Myself] * kUnit + halfCard;
+  const float pileX = layout.pileX * kUnit;
+  const engine::Vec3 knock = turnBtn->LocalPosition();
+  const char* text = records::CoachText(mark);
+  // The felt between the centre row and the player's hand takes the marks on a phone. A shorter
+  // screen has none to spare: there they stand over the computer's hand, whose backs a player
+  // has no need to read, pointing down, so that neither the player's cards nor the row is hidden.
+  if (rowFoot - handTop < kGap + CoachBubble::kReach) {
+    switch (mark) {
+      case CoachMark::Offer:
+      case CoachMark::Discard:
+        // At the face-up card, or at the pile a card is thrown to.
+        bubble->Show(text, {pileX, rowTop + kGap}, true);
+        return;
+      case CoachMark::Draw:
+        bubble->Show(text, {(layout.stockX + layout.pileX) / 2 * kUnit, rowTop + kGap}, true);
+        return;
+      case CoachMark::Knock:
+        bubble->Show(text, {knock.x, knock.y + turnBtn->Size().y / 2 + kGap}, true);
+        return;
+    }
+  }
   switch (mark) {
     case CoachMark::Offer:
       // Under the face-up card, pointing up at it.
-      bubble->Show(records::CoachText(mark),
-                   {desk->PileX() * kUnit,
-                    desk->GetGameCenterY() * kUnit - halfCard - kGap},
-                   false);
+      bubble->Show(text, {pileX, rowFoot - kGap}, false);
       return;
     case CoachMark::Draw:
       // Under the stock and the pile, pointing up between them, clear of the hand below.
-      bubble->Show(records::CoachText(mark), {0, desk->GetGameCenterY() * kUnit - halfCard - kGap},
-                   false);
+      bubble->Show(text, {(layout.stockX + layout.pileX) / 2 * kUnit, rowFoot - kGap}, false);
       return;
     case CoachMark::Discard:
       // Over the hand, between it and the pile it is thrown to.
-      bubble->Show(records::CoachText(mark),
-                   {0, desk->HandY(GameDesk::Myself) * kUnit + halfCard + kGap}, true);
+      bubble->Show(text, {0, handTop + kGap}, true);
       return;
-    case CoachMark::Knock: {
+    case CoachMark::Knock:
       // Under the Knock control, pointing up at it.
-      const engine::Vec3 at = turnBtn->LocalPosition();
-      bubble->Show(records::CoachText(mark), {at.x, at.y - turnBtn->Size().y / 2 - kGap}, false);
+      bubble->Show(text, {knock.x, knock.y - turnBtn->Size().y / 2 - kGap}, false);
       return;
-    }
   }
 }

@@ -6,6 +6,8 @@
 // - The overlay only looks: it reads the moment of the hand from the table and the turn
 //   indicator every frame and shows or hides its bubble, which catches no touch. It never acts.
 // - One mark at a time; Knock, when offered, goes before the discard it comes with.
+// - A mark covers none of the player's cards: in the felt between the centre row and the hand
+//   where there is room for it, else over the computer's hand.
 // - A mark counts as seen (records::MarkSeen) when the moment it was shown for has passed, so a
 //   game left with a mark up shows it again next time.
 #pragma once

@@ -147,11 +147,12 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   c.animHammer = hammer;
   frame.hammer = hammer;
 
-  // Over the table and its indicators, under the banner, the sheet and the dialogs.
-  scene->pileGlow = AddDecor(canvas, "pileGlow", art::kCardGlow, {330, 422});
+  // Over the table and its indicators, under the banner, the sheet and the dialogs; in the
+  // table's part, so that they stand where the table's things are on a zoomed-out screen too.
+  scene->pileGlow = AddDecor(*layer, "pileGlow", art::kCardGlow, {330, 422});
   scene->pileGlow->SetActive(false);
-  CoachBubble* coachBubble = CoachBubble::Add(canvas, "coachMark");
-  scene->tapNotice = CoachBubble::Add(canvas, "tapNotice");
+  CoachBubble* coachBubble = CoachBubble::Add(*layer, "coachMark");
+  scene->tapNotice = CoachBubble::Add(*layer, "tapNotice");
   BuildBanner(canvas, *scene);
   BuildSafeFrames(canvas, *scene);
 

@@ -7,7 +7,6 @@
 #include "presentation/indicator_content.h"
 
 namespace {
-constexpr engine::Vec2 kPointer{70, 44};
 constexpr int kFontSize = 42;
 }  // namespace
 

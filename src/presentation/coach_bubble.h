@@ -21,6 +21,9 @@ class CoachBubble : public engine::Group {
   CoachBubble(const CoachBubble&) = default;
 
   static constexpr engine::Vec2 kSize{900, 150};
+  static constexpr engine::Vec2 kPointer{70, 44};
+  // How far the bubble reaches from its pointer's tip.
+  static constexpr float kReach = kSize.y + kPointer.y;
   static constexpr float kFade = 0.2f;
 
   // Builds a hidden bubble under `parent`.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "presentation/card_sprite.h"
+#include "presentation/coach_bubble.h"
 #include "records/setting.h"
 #include "table_rig.h"
 
@@ -130,6 +131,22 @@ void DealToTheOffer(TableRig& rig) {
       [&] { return rig.Scene().turnBtn->nowState == TurnButton::Pass; }, 10));
 }
 
+// A new player's coach mark, at the offer or at the discard, covers none of the player's cards,
+// nor the stock, the pile or the turn indicator, and stays on the screen; only the computer's
+// face-down hand may lie under it.
+void ExpectTheCoachMarkClear(TableRig& rig, Size size, const char* step) {
+  SCOPED_TRACE(step);
+  rig.Run(0.5);
+  const Measure m(rig);
+  const std::vector<Card*> stock(rig.desk.Deck().begin(),
+                                 rig.desk.Deck().begin() + rig.desk.StockCount());
+  Part centreRow = m.Cards("the stock and the pile", stock);
+  for (const Rect& r : m.Cards("", rig.desk.PileCards()).rects) centreRow.rects.push_back(r);
+  ExpectApartAndOnScreen({m.Canvas("the coach mark", *rig.host.GetWorld().Canvas().FindKind<CoachBubble>()),
+                          m.Hand(GameDesk::Myself), centreRow, m.TurnIndicator()},
+                         size.width, size.height);
+}
+
 void ExpectATableInPlay(TableRig& rig, Size size) {
   // The stock's counter shows only near the stock's end; it is measured where it stands.
   rig.desk.content().remainCounter->SetLocalScale(1.0f);
@@ -215,6 +232,21 @@ TEST(TableLayout, NothingOverlapsOrLeavesTheScreenInPlayOrAtTheShowdown) {
       }
       const std::vector<Card*> laidOff = ShowDown(rig);
       ExpectAShowdown(rig, size, laidOff);
+    }
+  }
+}
+
+TEST(TableLayout, ANewPlayersCoachMarksCoverNoneOfTheirCards) {
+  for (const Size size : kScreens) {
+    for (const bool leftHanded : {false, true}) {
+      SCOPED_TRACE(Named(size) + (leftHanded ? " left-handed" : ""));
+      TableRig rig(size.width, size.height);
+      rig.settings.Set(Setting::IsLeftHanded, leftHanded ? 1 : 0);
+      DealToTheOffer(rig);
+      ExpectTheCoachMarkClear(rig, size, "the offer");
+      rig.Tap(rig.desk.PileTop());
+      ASSERT_TRUE(rig.RunUntil([&] { return rig.desk.Seat(GameDesk::Myself).isCanOut; }, 2));
+      ExpectTheCoachMarkClear(rig, size, "the discard");
     }
   }
 }
