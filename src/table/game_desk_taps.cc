@@ -70,9 +70,11 @@ void GameDesk::TapHandCard(Card* card) {
 }
 
 bool GameDesk::TapPile(engine::Vec2 pixel) {
+  // A pile emptied by the taking of the face-up card takes the tap where its card lay.
   Card* pile = PileTop();
-  if (raisedCard == nullptr || pile == nullptr || !OnCardAt(pixel, pile->WorldPosition()))
-    return false;
+  const engine::Vec3 place =
+      pile != nullptr ? pile->WorldPosition() : engine::Vec3{outCardPositionX, GetGameCenterY(), 0};
+  if (raisedCard == nullptr || !OnCardAt(pixel, place)) return false;
   TraceInput("ThrowRaised", raisedCard);
   OutCard(Myself, raisedCard);
   return true;

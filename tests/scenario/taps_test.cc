@@ -105,6 +105,17 @@ TEST_F(Taps, ANewPlayerPlaysTheFirstTurnsByTapsAloneWithAMarkAtEachStep) {
     EXPECT_FALSE(records::MarkDue(rig.settings, mark));
 }
 
+// Taking the face-up card empties the pile: a tap where it lay still throws the raised card.
+TEST_F(Taps, ATapWhereTheEmptyPileLiesThrowsTheRaisedCard) {
+  TakeFaceUp();
+  ASSERT_EQ(rig.desk.PileTop(), nullptr);
+  Card* king = rig.CardNamed("KD");
+  rig.Tap(king);
+  rig.Run(0.5);
+  rig.host.Tap({rig.desk.PileX(), rig.desk.GetGameCenterY(), 0});
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.desk.PileTop() == king; }, 1));
+}
+
 struct DeadTapCase {
   const char* name;
   const char* card;  // where the tap lands; "stock" for the stock's top
