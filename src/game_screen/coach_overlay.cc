@@ -27,7 +27,15 @@ void CoachOverlay::Update() {
     showing_.reset();
     bubble->Hide();
   }
-  if (now && (showing_ || records::MarkDue(*settings, *now))) ShowMark(*now);
+  if (!now || !(showing_ || records::MarkDue(*settings, *now))) return;
+  // One bubble at a time: the line saying why a tap did nothing goes in a moment, and has the
+  // place while it shows (on a short screen both would stand over the centre row).
+  if (notice != nullptr && notice->Shown()) {
+    showing_ = now;
+    bubble->Hide();
+    return;
+  }
+  ShowMark(*now);
 }
 
 void CoachOverlay::ShowMark(CoachMark mark) {

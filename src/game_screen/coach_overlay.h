@@ -5,7 +5,7 @@
 // Rules kept:
 // - The overlay only looks: it reads the moment of the hand from the table and the turn
 //   indicator every frame and shows or hides its bubble, which catches no touch. It never acts.
-// - One mark at a time; Knock, when offered, goes before the discard it comes with.
+// - One mark at a time, and none while a tap's notice shows; Knock, when offered, goes before the discard it comes with.
 // - A mark covers none of the player's cards: in the felt between the centre row and the hand
 //   where there is room for it, else over the computer's hand.
 // - A mark counts as seen (records::MarkSeen) when the moment it was shown for has passed, so a
@@ -34,6 +34,8 @@ class CoachOverlay : public engine::Behaviour {
   const TurnButton* turnBtn = nullptr;
   const Setting* settings = nullptr;
   CoachBubble* bubble = nullptr;
+  // The line that says why a tap did nothing; the mark steps aside while it shows.
+  const CoachBubble* notice = nullptr;
 
  protected:
   void Update() override;

@@ -178,6 +178,7 @@ GameSceneParts BuildGameScene(engine::World& world, const GameSceneOptions& opti
   coach->turnBtn = turnBtn;
   coach->settings = options.services.settings;
   coach->bubble = coachBubble;
+  coach->notice = scene->tapNotice;
   scene->btnPass->SetOnClick([desk] { desk->OnPassBtn(); });
   scene->btnKnock->SetOnClick([desk] { desk->OnKnockBtn(); });
   scene->btnGin->SetOnClick([desk] { desk->OnGinBtn(); });

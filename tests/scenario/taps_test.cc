@@ -1,7 +1,7 @@
 // A new player's first turns played by taps alone: the face-up card taken, a card raised by one
 // tap and thrown by a second, the stock drawn, a card raised and thrown by a tap on the pile; the
 // coach marks at each step; the pile glowing under a dragged card; and the taps that cannot act,
-// each with its shake and its line, the line only the first few times.
+// each with its shake and its line, the line only the first few times and in place of the mark.
 #include <gtest/gtest.h>
 
 #include "game_screen/coach_overlay.h"
@@ -140,6 +140,7 @@ TEST_F(Taps, ATapThatCannotActShakesTheCardAndSaysWhyTheFirstFewTimes) {
       taken = true;
     }
     rig.Run(CoachBubble::kFade + GameScene::kTapNoticeSeconds);
+    EXPECT_TRUE(overlay->bubble->Shown()) << "the step's mark shows while no notice does";
     Card* card = std::string(c.card) == "stock" ? rig.desk.StockTop() : rig.CardNamed(c.card);
     const double at = rig.host.Time();
     TapAt(*card);
@@ -148,6 +149,7 @@ TEST_F(Taps, ATapThatCannotActShakesTheCardAndSaysWhyTheFirstFewTimes) {
     EXPECT_EQ(Notice().Shown(), c.line != nullptr);
     if (c.line != nullptr) {
       EXPECT_EQ(Notice().Text(), c.line);
+      EXPECT_FALSE(overlay->bubble->Shown()) << "the mark steps aside for the notice";
     }
     EXPECT_EQ(Human().isCanOut, taken) << "nothing was taken or thrown";
   }
