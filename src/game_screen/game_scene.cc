@@ -37,11 +37,13 @@ void GameScene::Update() {
   if (input.GetKeyDown(engine::Key::Num2)) ShowUndercutAnim();
   if (input.GetKeyDown(engine::Key::Num3)) ShowBigGinAnim();
   if (BackKeyDown() && !BackToOpenDialog()) exitGameDlg->Show();
-  // The glow under the pile shows while a card is held, where the table's layout (which may
-  // change with the window) puts the pile; hidden, it is not placed, as the layout is not free.
+  // The glow under the pile shows while a card is held up by a drag or raised by a tap, where
+  // the table's layout (which may change with the window) puts the pile; hidden, it is not
+  // placed, as the layout is not free.
   constexpr float kUnit = engine::kCanvasUnitsPerWorldUnit;
-  pileGlow->SetActive(myDesk->IsDragging());
-  if (myDesk->IsDragging())
+  const bool held = myDesk->IsDragging() || myDesk->HasRaisedCard();
+  pileGlow->SetActive(held);
+  if (held)
     pileGlow->SetAnchoredPosition({myDesk->PileX() * kUnit, myDesk->GetGameCenterY() * kUnit});
 }
 

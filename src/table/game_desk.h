@@ -143,6 +143,8 @@ class GameDesk : public engine::Behaviour {
   static model::CardId IdOf(const Card& card);
   // The human holds a card up out of the hand.
   bool IsDragging() const { return isDrag; }
+  // A tap has raised a card, which a second tap or a tap on the pile throws.
+  bool HasRaisedCard() const { return raisedCard != nullptr; }
   // The stock's counter has popped up in this hand.
   bool StockCounterShown() const { return isRemainShow; }
 

@@ -1,7 +1,8 @@
 // A new player's first turns played by taps alone: the face-up card taken, a card raised by one
 // tap and thrown by a second, the stock drawn, a card raised and thrown by a tap on the pile; the
-// coach marks at each step; the pile glowing under a dragged card; and the taps that cannot act,
-// each with its shake and its line, the line only the first few times and in place of the mark.
+// coach marks at each step; the pile glowing under a dragged or a raised card; and the taps that
+// cannot act, each with its shake and its line, the line only the first few times and in place
+// of the mark.
 #include <gtest/gtest.h>
 
 #include "game_screen/coach_overlay.h"
@@ -99,8 +100,10 @@ TEST_F(Taps, ANewPlayerPlaysTheFirstTurnsByTapsAloneWithAMarkAtEachStep) {
   EXPECT_NEAR(queen->WorldPosition().y, rig.desk.HandY(GameDesk::Myself), 0.05f);
   rig.Tap(queen);
   rig.Run(0.5);
+  EXPECT_TRUE(rig.Scene().pileGlow->ActiveSelf()) << "the pile glows under a raised card";
   TapAt(*rig.desk.PileTop());
   ASSERT_TRUE(rig.RunUntil([&] { return rig.desk.PileTop() == queen; }, 1));
+  EXPECT_FALSE(rig.Scene().pileGlow->ActiveSelf()) << "thrown, nothing is held up";
   for (CoachMark mark : {CoachMark::Offer, CoachMark::Draw, CoachMark::Discard})
     EXPECT_FALSE(records::MarkDue(rig.settings, mark));
 }
