@@ -43,8 +43,10 @@ void GameScene::Update() {
   constexpr float kUnit = engine::kCanvasUnitsPerWorldUnit;
   const bool held = myDesk->IsDragging() || myDesk->HasRaisedCard();
   pileGlow->SetActive(held);
-  if (held)
-    pileGlow->SetAnchoredPosition({myDesk->PileX() * kUnit, myDesk->GetGameCenterY() * kUnit});
+  if (!held) return;
+  pileGlow->SetAnchoredPosition({myDesk->PileX() * kUnit, myDesk->GetGameCenterY() * kUnit});
+  // With no card over it, the glow's full middle would be a block of gold: it is faint there.
+  pileGlow->SetColor({1, 1, 1, myDesk->PileTop() != nullptr ? 1.0f : 0.35f});
 }
 
 void GameScene::ShowTapNotice(records::DeadTap tap, engine::Vec3 at) {
