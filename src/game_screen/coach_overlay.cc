@@ -48,11 +48,12 @@ void CoachOverlay::ShowMark(CoachMark mark) {
   const float rowFoot = layout.centerY * kUnit - halfCard;
   const float handTop = layout.handY[GameDesk::Myself] * kUnit + halfCard;
   const float pileX = layout.pileX * kUnit;
-  const engine::Vec3 knock = turnBtn->LocalPosition();
+  const float knockX = turnBtn->LocalPosition().x;
   const char* text = records::CoachText(mark);
   // The felt between the centre row and the player's hand takes the marks on a phone. A shorter
   // screen has none to spare: there they stand over the computer's hand, whose backs a player
-  // has no need to read, pointing down, so that neither the player's cards nor the row is hidden.
+  // has no need to read, pointing down. Either way a mark keeps off the row, so the stock and the
+  // pile's card are never hidden: Knock's points at its control from the row's edge.
   if (rowFoot - handTop < kGap + CoachBubble::kReach) {
     switch (mark) {
       case CoachMark::Offer:
@@ -64,7 +65,7 @@ void CoachOverlay::ShowMark(CoachMark mark) {
         bubble->Show(text, {(layout.stockX + layout.pileX) / 2 * kUnit, rowTop + kGap}, true);
         return;
       case CoachMark::Knock:
-        bubble->Show(text, {knock.x, knock.y + turnBtn->Size().y / 2 + kGap}, true);
+        bubble->Show(text, {knockX, rowTop + kGap}, true);
         return;
     }
   }
@@ -83,7 +84,7 @@ void CoachOverlay::ShowMark(CoachMark mark) {
       return;
     case CoachMark::Knock:
       // Under the Knock control, pointing up at it.
-      bubble->Show(text, {knock.x, knock.y - turnBtn->Size().y / 2 - kGap}, false);
+      bubble->Show(text, {knockX, rowFoot - kGap}, false);
       return;
   }
 }

@@ -131,7 +131,7 @@ void DealToTheOffer(TableRig& rig) {
       [&] { return rig.Scene().turnBtn->nowState == TurnButton::Pass; }, 10));
 }
 
-// A new player's coach mark, at the offer or at the discard, covers none of the player's cards,
+// A new player's coach mark, at the offer, at the discard or at Knock, covers none of the player's cards,
 // nor the stock, the pile or the turn indicator, and stays on the screen; only the computer's
 // face-down hand may lie under it.
 void ExpectTheCoachMarkClear(TableRig& rig, Size size, const char* step) {
@@ -247,6 +247,8 @@ TEST(TableLayout, ANewPlayersCoachMarksCoverNoneOfTheirCards) {
       rig.Tap(rig.desk.PileTop());
       ASSERT_TRUE(rig.RunUntil([&] { return rig.desk.Seat(GameDesk::Myself).isCanOut; }, 2));
       ExpectTheCoachMarkClear(rig, size, "the discard");
+      rig.Scene().turnBtn->TurnToState(TurnButton::Knock);
+      ExpectTheCoachMarkClear(rig, size, "the knock offered");
     }
   }
 }
