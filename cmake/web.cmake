@@ -101,6 +101,7 @@ function(gin_web_link_game)
   if(NOT GIN_HOST_ICONS)
     message(FATAL_ERROR "GIN_HOST_ICONS must name a native gin-icons (./gin web builds one)")
   endif()
+  # A launcher that cuts icons to its own shape takes the maskable ones, at 192 and 512.
   set(icon_theme ${CMAKE_BINARY_DIR}/icon-theme)
   set(icon_files "")
   set(icon_copies "")
@@ -109,9 +110,15 @@ function(gin_web_link_game)
     list(APPEND icon_copies COMMAND ${CMAKE_COMMAND} -E copy ${icon_theme}/${size}x${size}/apps/icon.png
          ${site}/icons/icon-${size}.png)
   endforeach()
+  foreach(size 192 512)
+    list(APPEND icon_files ${site}/icons/icon-maskable-${size}.png)
+    list(APPEND icon_copies COMMAND ${CMAKE_COMMAND} -E copy
+         ${icon_theme}/${size}x${size}/apps/icon-maskable.png ${site}/icons/icon-maskable-${size}.png)
+  endforeach()
   add_custom_command(
     OUTPUT ${icon_files}
     COMMAND ${GIN_HOST_ICONS} ${icon_theme} icon 180 192 512
+    COMMAND ${GIN_HOST_ICONS} --maskable ${icon_theme} icon-maskable 192 512
     ${icon_copies}
     DEPENDS ${GIN_HOST_ICONS}
     COMMENT "Drawing the browser version's icons"

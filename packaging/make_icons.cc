@@ -1,8 +1,9 @@
 // Intent: the build step that makes the game's icon at every size a desktop looks for, drawn by
 // the game's own picture code as the window draws its pictures. Run as
-//   gin-icons <folder> <icon name> [SIZE...]
+//   gin-icons [--maskable] <folder> <icon name> [SIZE...]
 // it writes <folder>/<N>x<N>/apps/<icon name>.png for each size, the layout of an icon theme; the
-// sizes are a desktop's unless given (the browser version asks for a phone's).
+// sizes are a desktop's unless given (the browser version asks for a phone's). --maskable draws
+// the form a phone's launcher cuts to its own shape.
 //
 // It fails (exit 1, one line saying which) if a size draws nothing or a file cannot be written,
 // so a broken icon stops the build instead of shipping a blank.
@@ -26,6 +27,11 @@ constexpr int kLargestSize = 1024;
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool maskable = argc > 1 && std::string(argv[1]) == "--maskable";
+  if (maskable) {
+    --argc;
+    ++argv;
+  }
   std::vector<int> sizes;
   for (int i = 3; i < argc; ++i) {
     const int size = std::atoi(argv[i]);
@@ -37,7 +43,7 @@ int main(int argc, char** argv) {
     sizes.push_back(size);
   }
   if (argc < 3) {
-    std::cerr << "usage: gin-icons <folder> <icon name> [SIZE...]\n";
+    std::cerr << "usage: gin-icons [--maskable] <folder> <icon name> [SIZE...]\n";
     return 2;
   }
   app::GamePictures pictures;
@@ -45,7 +51,7 @@ int main(int argc, char** argv) {
     const std::string sizeName = std::to_string(size) + "x" + std::to_string(size);
     const std::filesystem::path file =
         std::filesystem::path(argv[1]) / sizeName / "apps" / (std::string(argv[2]) + ".png");
-    engine::sdl::SurfacePtr icon = pictures.Render(art::kAppIcon, size, size);
+    engine::sdl::SurfacePtr icon = pictures.Render(maskable ? art::kMaskableAppIcon : art::kAppIcon, size, size);
     if (!icon) {
       std::cerr << "gin-icons: the icon drew nothing at " << sizeName << "\n";
       return 1;

@@ -14,7 +14,8 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 const { PHONE, phoneContext, load } = require('./phone');
 
-// An icon as the page decodes it: its size, the share of it that is opaque and how many colours.
+// An icon as the page decodes it: its size, the share of it that is opaque, how many colours, and
+// how far from its middle its cards' white reaches (as a share of half its side).
 const iconFacts = (page, address) => page.evaluate(async (src) => {
   const image = new Image();
   image.src = src;
@@ -23,12 +24,19 @@ const iconFacts = (page, address) => page.evaluate(async (src) => {
   context.drawImage(image, 0, 0);
   const pixels = context.getImageData(0, 0, image.width, image.height).data;
   const colours = new Set();
-  let opaque = 0;
+  let opaque = 0, white = 0, whiteReach = 0;
   for (let i = 0; i < pixels.length; i += 4) {
     if (pixels[i + 3] > 250) ++opaque;
     colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+    if (pixels[i] > 200 && pixels[i + 1] > 200 && pixels[i + 2] > 200 && pixels[i + 3] > 250) {
+      ++white;
+      const x = (i / 4) % image.width + 0.5, y = Math.floor(i / 4 / image.width) + 0.5;
+      whiteReach = Math.max(whiteReach, Math.hypot(x - image.width / 2, y - image.height / 2) / (image.width / 2));
+    }
   }
-  return { width: image.width, height: image.height, opaque: opaque / (pixels.length / 4), colours: colours.size };
+  const count = pixels.length / 4;
+  return { width: image.width, height: image.height, opaque: opaque / count, colours: colours.size,
+    white: white / count, whiteReach };
 }, address);
 
 async function checkManifest(context, page, check) {
@@ -42,13 +50,24 @@ async function checkManifest(context, page, check) {
     /^#[0-9a-f]{6}$/i.test(manifest.theme_color || ''),
     `the manifest names the game (${manifest.name}), opens standalone (${manifest.display}), upright ` +
     `(${manifest.orientation}) in its theme colour (${manifest.theme_color})`);
-  const stated = (manifest.icons || []).map((icon) => ({ src: new URL(icon.src, url).href, size: Number(icon.sizes.split('x')[0]) }));
+  const stated = (manifest.icons || []).map((icon) => ({ src: new URL(icon.src, url).href,
+    size: Number(icon.sizes.split('x')[0]), maskable: (icon.purpose || 'any').split(' ').includes('maskable') }));
   for (const size of [192, 512]) {
-    const icon = stated.find((entry) => entry.size === size);
+    const icon = stated.find((entry) => entry.size === size && !entry.maskable);
     const facts = icon ? await iconFacts(page, icon.src) : null;
     check(facts && facts.width === size && facts.height === size && facts.opaque > 0.5 && facts.colours > 50,
       `the ${size} px icon is drawn at its size` + (facts ? ` (${facts.width}x${facts.height}, ` +
         `${(facts.opaque * 100).toFixed(0)}% opaque, ${facts.colours} colours)` : ': not in the manifest'));
+    // A launcher cuts a maskable icon down to as little as the circle 80% across its middle: the
+    // square is filled to its corners and the cards keep inside that circle.
+    const maskable = stated.find((entry) => entry.size === size && entry.maskable);
+    const mask = maskable ? await iconFacts(page, maskable.src) : null;
+    check(mask && mask.width === size && mask.height === size && mask.opaque > 0.999 && mask.white > 0.05 &&
+      mask.whiteReach <= 0.8,
+      `the ${size} px maskable icon fills its square with its cards inside the safe circle` + (mask
+        ? ` (${mask.width}x${mask.height}, ${(mask.opaque * 100).toFixed(1)}% opaque, cards on ` +
+          `${(mask.white * 100).toFixed(0)}% of it reaching ${(mask.whiteReach * 100).toFixed(0)}% of the way to the edge)`
+        : ': not in the manifest'));
   }
   // The test's browser context is a private one, where nothing installs: that alone is no fault.
   const installabilityErrors = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors

@@ -80,6 +80,7 @@ void DrawResultRibbonHalf(Canvas& c, bool win, bool left, const char* word);
 void DrawMenuBackground(Canvas& c);
 void DrawLogo(Canvas& c);
 void DrawAppIcon(Canvas& c);
+void DrawMaskableAppIcon(Canvas& c);
 void DrawInterstitial(Canvas& c);
 void DrawInterstitialFan(Canvas& c);
 void DrawInterstitialWords(Canvas& c);

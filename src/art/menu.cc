@@ -44,6 +44,13 @@ void GoldTitle(Canvas& c, const char* text, Rect box) {
   DrawText(c, text, box, style);
 }
 
+// The icon's baize and its three cards, big enough that their white shapes and red and black
+// signs still read at 16 pixels, where the letters no longer do.
+Paint IconBaize() {
+  return Paint::Radial({256, 200}, 360, {{0, Hex(0x3a9a5c)}, {0.6f, Hex(0x17603a)}, {1, Hex(0x07301b)}});
+}
+constexpr FanCard kIconFan[] = {{1, Suit::Spade, -22}, {13, Suit::Heart, 0}, {1, Suit::Diamond, 22}};
+
 }  // namespace
 
 void DrawMenuBackground(Canvas& c) {
@@ -75,13 +82,17 @@ void DrawLogo(Canvas& c) {
 void DrawAppIcon(Canvas& c) {
   c.UseDesignSize(512, 512);
   const Rect tile{16, 16, 480, 480};
-  c.Fill(Path().AddRoundRect(tile, 96),
-         Paint::Radial({256, 200}, 360, {{0, Hex(0x3a9a5c)}, {0.6f, Hex(0x17603a)}, {1, Hex(0x07301b)}}));
+  c.Fill(Path().AddRoundRect(tile, 96), IconBaize());
   c.Stroke(Path().AddRoundRect(tile.Inset(10), 86), c.AtLeastPixels(8, 1), Paint(Hex(0xe0b04a)));
-  // Three cards, big enough that their white shapes and red and black signs still read at 16
-  // pixels, where the letters no longer do.
-  const FanCard fan[] = {{1, Suit::Spade, -22}, {13, Suit::Heart, 0}, {1, Suit::Diamond, 22}};
-  Fan(c, {256, 412}, 0.9f, fan, 3);
+  Fan(c, {256, 412}, 0.9f, kIconFan, 3);
+}
+
+void DrawMaskableAppIcon(Canvas& c) {
+  c.UseDesignSize(512, 512);
+  // A launcher cuts its own shape out of the square, down to the circle of 80% across about the
+  // middle: the baize fills every corner and the cards keep inside that circle.
+  c.Fill(Path().AddRect({0, 0, 512, 512}), IconBaize());
+  Fan(c, {256, 372}, 0.68f, kIconFan, 3);
 }
 
 // The light falls on the middle of the screen, whatever its shape, where the advert's cards and

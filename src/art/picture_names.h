@@ -199,6 +199,9 @@ inline constexpr const char* kInterstitialWords = "menu/interstitial_words";
 // The game's icon in a desktop's menu: a fan of three cards on a rounded tile of green baize with
 // a gold rim. 512 x 512, 1:1, drawn for the usual icon sizes down to 16 pixels.
 inline constexpr const char* kAppIcon = "menu/app_icon";
+// The same for a phone's launcher, which cuts the icon to a shape of its own: the baize to every
+// edge of the square, the cards inside its middle circle of 80% across. 512 x 512, 1:1.
+inline constexpr const char* kMaskableAppIcon = "menu/app_icon_maskable";
 
 // ---- The whole catalogue, for tools and tests: each name with its design size in canvas units
 // (screen pictures at 1080 x 2340).
@@ -232,6 +235,7 @@ inline constexpr PictureEntry kFixedPictures[] = {
     {kSheetHandLoseLeft, 420, 150}, {kSheetHandLoseRight, 420, 150},
     {kMenuBackground, 1080, 2340}, {kMenuLogo, 900, 600},       {kInterstitial, 1080, 2340},
     {kInterstitialFan, 800, 640},  {kInterstitialWords, 960, 200}, {kAppIcon, 512, 512},
+    {kMaskableAppIcon, 512, 512},
 };
 
 // Calls visit(name, width, height) for every picture, the numbered families (faces, markers,

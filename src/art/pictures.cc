@@ -112,6 +112,7 @@ std::map<std::string, Draw> MakeCatalogue() {
   m[kInterstitialFan] = DrawInterstitialFan;
   m[kInterstitialWords] = DrawInterstitialWords;
   m[kAppIcon] = DrawAppIcon;
+  m[kMaskableAppIcon] = DrawMaskableAppIcon;
   return m;
 }
 

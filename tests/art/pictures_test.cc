@@ -27,7 +27,10 @@ Px At(const Image& image, int x, int y) {
   return {p[0], p[1], p[2], p[3]};
 }
 
-bool IsScreen(float width, float height) { return width == 1080 && height == 2340; }
+// Screens, and the icon a launcher cuts to its own shape, are painted to their corners.
+bool FillsItsCorners(const std::string& name, float width, float height) {
+  return (width == 1080 && height == 2340) || name == art::kMaskableAppIcon;
+}
 
 Image Draw(const std::string& name, int w, int h) { return art::DrawPicture(name, w, h, &kGlyphs); }
 
@@ -69,7 +72,7 @@ TEST(Pictures, TransparentOutsideTheShapeAndScreensOpaque) {
     const int corners[][2] = {{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}};
     for (const auto& p : corners) {
       const int alpha = At(image, p[0], p[1]).a;
-      if (IsScreen(width, height))
+      if (FillsItsCorners(name, width, height))
         EXPECT_EQ(alpha, 255) << name << " leaves its corner open";
       else
         EXPECT_LE(alpha, 3) << name << " paints its corner (" << p[0] << ", " << p[1] << ")";
