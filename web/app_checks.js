@@ -243,9 +243,10 @@ const stripShare = (page, png, top, bottom) => page.evaluate(async ([data, top, 
 }, [png.toString('base64'), top, bottom]);
 
 // The notch's and the home bar's insets, as a phone's browser gives them, reach the game: the page
-// measures them in device pixels and the start screen lays its dark strip over the home bar.
+// measures them in device pixels, the sides' too (a phone on its side has its notch at one end),
+// and the start screen lays its dark strip over the home bar.
 async function checkSafeArea(browser, address, shots, check) {
-  const insets = { top: 47, bottom: 34 };
+  const insets = { top: 47, bottom: 34, left: 12, right: 20 };
   const look = async (override) => {
     const context = await phoneContext(browser);
     const page = await context.newPage();
@@ -253,7 +254,7 @@ async function checkSafeArea(browser, address, shots, check) {
     if (override) await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: override });
     await load(page, address);
     await page.waitForFunction(() => Browser.mainLoop.currentFrameNumber > 30);
-    const measured = await page.evaluate(() => [Module.safeInset('top'), Module.safeInset('bottom')]);
+    const measured = await page.evaluate(() => ['top', 'bottom', 'left', 'right'].map((side) => Module.safeInset(side)));
     const png = await page.screenshot({ path: path.join(shots, override ? 'menu-notch.png' : 'menu-no-notch.png') });
     // The bottom of the screen, less its last rows, where the strip's edge may be smoothed.
     const strip = await stripShare(page, png, 1 - (insets.bottom - 4) / PHONE.height, 1 - 4 / PHONE.height);
@@ -262,8 +263,8 @@ async function checkSafeArea(browser, address, shots, check) {
   };
   const plain = await look(null);
   const notched = await look(insets);
-  const expected = [insets.top * PHONE.pixelRatio, insets.bottom * PHONE.pixelRatio];
-  check(plain.measured.join() === '0,0' && notched.measured.join() === expected.join() &&
+  const expected = [insets.top, insets.bottom, insets.left, insets.right].map((inset) => inset * PHONE.pixelRatio);
+  check(plain.measured.join() === '0,0,0,0' && notched.measured.join() === expected.join() &&
     notched.strip > 0.6 && plain.strip < 0.3,
     `the notch's insets reach the game (${notched.measured.join(', ')} pixels; ${plain.measured.join(', ')} ` +
     `without a notch) and the start screen covers the home bar with its strip ` +

@@ -82,11 +82,14 @@ function countedFetch(name) {
 // knows them only as CSS, so a hidden probe is padded by them and measured.
 var ginSafeProbe = document.createElement('div');
 ginSafeProbe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;' +
-  'padding-top:env(safe-area-inset-top,0px);padding-bottom:env(safe-area-inset-bottom,0px)';
+  'padding-top:env(safe-area-inset-top,0px);padding-bottom:env(safe-area-inset-bottom,0px);' +
+  'padding-left:env(safe-area-inset-left,0px);padding-right:env(safe-area-inset-right,0px)';
 document.body.appendChild(ginSafeProbe);
+// `side`: 'top', 'bottom', 'left' or 'right'.
 function ginSafeInset(side) {
   var style = getComputedStyle(ginSafeProbe);
-  var css = parseFloat(side === 'top' ? style.paddingTop : style.paddingBottom) || 0;
+  var padding = { top: style.paddingTop, bottom: style.paddingBottom, left: style.paddingLeft, right: style.paddingRight };
+  var css = parseFloat(padding[side]) || 0;
   return Math.round(css * (window.devicePixelRatio || 1));
 }
 

@@ -79,12 +79,13 @@ int RunPlay(const app::PlayFlags& flags) {
                      : std::unique_ptr<engine::Store>(
                            app::OpenGameStore(std::filesystem::path(dataFolder) / app::kGameFile));
   KeptGame kept{gameStore.get()};
-  DesktopActivity desktop(flags.safeTop, flags.safeBottom);
+  DesktopActivity desktop(flags.safeTop, flags.safeBottom, flags.safeLeft, flags.safeRight);
   PlayerActivity* activity = &desktop;
 #ifdef __EMSCRIPTEN__
   // The page measures the real cutouts; --safe-insets still stands in for them when given.
   app::PageActivity page;
-  if (flags.safeTop == 0 && flags.safeBottom == 0) activity = &page;
+  if (flags.safeTop == 0 && flags.safeBottom == 0 && flags.safeLeft == 0 && flags.safeRight == 0)
+    activity = &page;
 #endif
 
   // Both outlive the world: its screens hold on to them.

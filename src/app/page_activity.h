@@ -2,8 +2,8 @@
 // notch or a home bar covers it (CSS's safe-area insets, in the canvas's pixels) each time the
 // game asks, so a turned phone is answered afresh.
 //
-// Rules kept: a notch exactly when either inset is above 0, as on a desktop; built for the
-// browser only.
+// Rules kept: a notch exactly when an inset is above 0, as on a desktop; built for the browser
+// only.
 #pragma once
 
 #ifdef __EMSCRIPTEN__

@@ -76,15 +76,24 @@ void AddPlayFlags(CLI::App& command, PlayFlags& flags) {
              return "";
            });
 
-  AddValue(command, "--safe-insets", "TOP,BOTTOM",
-           "pixels a notch takes at the top and a home bar at the bottom (default 0,0)",
+  AddValue(command, "--safe-insets", "TOP,BOTTOM[,LEFT,RIGHT]",
+           "pixels a notch takes at the top and a home bar at the bottom, and at the sides of a "
+           "phone turned on its side (default 0,0,0,0)",
            [&flags](const std::string& text) -> std::string {
-             long long top = 0, bottom = 0;
-             if (!ReadPair(text, ',', 0, kMaxInset, &top, &bottom))
-               return "wants two whole numbers of pixels, each " + RangeWords(0, kMaxInset) +
-                      ", like 80,40" + Got(text);
+             long long top = 0, bottom = 0, left = 0, right = 0;
+             const size_t sides = text.find(',', text.find(',') + 1);
+             const bool read =
+                 sides == std::string::npos
+                     ? ReadPair(text, ',', 0, kMaxInset, &top, &bottom)
+                     : ReadPair(text.substr(0, sides), ',', 0, kMaxInset, &top, &bottom) &&
+                           ReadPair(text.substr(sides + 1), ',', 0, kMaxInset, &left, &right);
+             if (!read)
+               return "wants two or four whole numbers of pixels, each " +
+                      RangeWords(0, kMaxInset) + ", like 80,40 or 0,40,80,0" + Got(text);
              flags.safeTop = static_cast<int>(top);
              flags.safeBottom = static_cast<int>(bottom);
+             flags.safeLeft = static_cast<int>(left);
+             flags.safeRight = static_cast<int>(right);
              return "";
            });
 

@@ -22,7 +22,8 @@ struct PlayFlags {
   std::string dataDir;                 // empty: the player's data folder SDL chooses
   std::optional<uint32_t> seed;        // unset: the random source seeds itself
   float speed = 1;                     // time scale of the whole run
-  int safeTop = 0, safeBottom = 0;     // screen pixels the notch and the home bar take
+  // Screen pixels the notch and the home bar take; on a phone turned on its side, the sides too.
+  int safeTop = 0, safeBottom = 0, safeLeft = 0, safeRight = 0;
   bool mute = false;
   std::string screenshotFile;          // empty: no screenshot
   double screenshotAt = 0;             // game seconds

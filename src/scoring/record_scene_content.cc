@@ -43,7 +43,8 @@ RecordScene* BuildRecordScene(engine::World& world, const ScreenServices& servic
   // The title bar, the rows and the reset control keep their places on a phone and shrink
   // together on a shorter screen.
   auto* sheet = canvas.AddChild<engine::RectNode>("Sheet");
-  shell::FitToHeight(canvas, *sheet, kDesignHeight);
+  shell::FitToHeight(canvas, *sheet, kDesignHeight,
+                     [scene] { return scene->SafeSidesOnCanvas(); });
 
   // The title bar as on the help screen, kept below a notch.
   const float insetTop = scene->GetSafeInsetTop() * engine::kCanvasWidth /

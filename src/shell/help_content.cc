@@ -64,7 +64,7 @@ void BuildHelpScreen(engine::World& world, const ScreenServices& services) {
   // The title bar and the page at full size on a phone; on a short screen they shrink together,
   // so the page keeps room for more than a few lines.
   auto* frame = canvas.AddChild<engine::RectNode>("Frame");
-  FitToHeight(canvas, *frame, kDesignHeight);
+  FitToHeight(canvas, *frame, kDesignHeight, [scene] { return scene->SafeSidesOnCanvas(); });
 
   scene->btnBack =
       AddTitleBar(*frame, "Title", "How to play", 0, [scene] { scene->OnBtnBack(); }).back;

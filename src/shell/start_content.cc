@@ -42,7 +42,7 @@ void BuildStartScreen(engine::World& world, const ShellOptions& options, bool fi
   // shorter screen (a tablet, a phone turned) gets them shrunk together, else the column would
   // run over the title and the foot over the column.
   auto* layout = canvas.AddChild<engine::RectNode>("Layout");
-  FitToHeight(canvas, *layout, kDesignHeight);
+  FitToHeight(canvas, *layout, kDesignHeight, [scene] { return scene->SafeSidesOnCanvas(); });
   auto* logo = layout->AddChild<engine::Image>("Logo");
   logo->SetPicture(art::kMenuLogo);
   logo->SetSize({900, 600});

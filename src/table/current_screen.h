@@ -31,6 +31,9 @@ class CurrentScreen {
 
   virtual float GetSafeInsetTop() const = 0;
   virtual float GetSafeInsetBottom() const = 0;
+  // The sides' cutouts of a phone turned on its side, screen pixels.
+  virtual float GetSafeInsetLeft() const = 0;
+  virtual float GetSafeInsetRight() const = 0;
   virtual void SceneIn(int32_t index) = 0;
   virtual void ShowRotatePanel() = 0;
   virtual void HideRotatePanel() = 0;

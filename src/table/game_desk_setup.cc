@@ -39,7 +39,8 @@ TableLayout GameDesk::LayoutFor(engine::Vec2 pixels, const CurrentScreen& on,
                                 const Setting* settings) {
   return LayOutTable({pixels.x, pixels.y,
                       on.GetSafeInsetTop(), on.GetSafeInsetBottom(),
-                      settings != nullptr && settings->Get(Setting::IsLeftHanded) != 0});
+                      settings != nullptr && settings->Get(Setting::IsLeftHanded) != 0,
+                      on.GetSafeInsetLeft(), on.GetSafeInsetRight()});
 }
 
 void GameDesk::Start() {

@@ -29,6 +29,10 @@ constexpr float kLandscapeGap = 0.15f;
 // The landscape bar's pieces are drawn at most this much larger than on a phone.
 constexpr float kLandscapeBarScale = 1.3f;
 constexpr float kPlateWidth = 300;
+// The bar's end controls: where they stand, and the room each keeps from its side (half the
+// control and a little felt).
+constexpr float kBarEndX = 470;
+constexpr float kBarEndRoom = 70;
 // A left-handed player's centre row: the indicator at the left end, the stock moved right.
 constexpr float kLeftTurnX = -375;
 constexpr float kLeftStockX = -0.9f;
@@ -37,12 +41,15 @@ struct Edges {
   float gameHeight;              // the visible height, world units
   float insetTop, insetBottom;   // world units
   float toCanvas;                // canvas units of the table's part per pixel
+  float insetLeft, insetRight;   // canvas units of the table's part
 };
 
 Edges EdgesOf(const TableScreen& screen, float zoom) {
-  const float toWorld = 1080.0f * zoom / screen.width / 100.0f;
+  const float toCanvas = 1080.0f * zoom / screen.width;
+  const float toWorld = toCanvas / 100.0f;
   return {screen.height * 10.8f * zoom / screen.width, screen.insetTop * toWorld,
-          screen.insetBottom * toWorld, 1080.0f * zoom / screen.width};
+          screen.insetBottom * toWorld, toCanvas, screen.insetLeft * toCanvas,
+          screen.insetRight * toCanvas};
 }
 
 // The canvas's safe lower edge, canvas units.
@@ -70,18 +77,23 @@ void CountersByHands(TableLayout& layout) {
                            0};
 }
 
-// The bar along the foot of the screen, scaled about the safe lower edge.
-void BarAlongTheFoot(TableLayout& layout, float bottom, bool leftHanded) {
+// The bar along the foot of the screen, scaled about the safe lower edge; the controls at its ends
+// kept in from the sides' cutouts.
+void BarAlongTheFoot(TableLayout& layout, float bottom, bool leftHanded, const Edges& e) {
   layout.barOrigin = {0, bottom * (1 - layout.barScale)};
   const float pointsRow = bottom + tablebar::kPointsRow, namesRow = bottom + tablebar::kNamesRow;
-  const float controlX = leftHanded ? -470 : 470;
+  const auto endX = [&layout](float inset) {
+    return std::min(kBarEndX, (540 - inset) / layout.barScale - kBarEndRoom);
+  };
+  const float leftX = -endX(e.insetLeft), rightX = endX(e.insetRight);
+  const float controlX = leftHanded ? leftX : rightX;
   auto& bar = layout.bar;
   bar[static_cast<int32_t>(BarPiece::Deadwood)] = {0, bottom + tablebar::kDeadwoodRow};
   bar[static_cast<int32_t>(BarPiece::MyName)] = {-185, namesRow};
   bar[static_cast<int32_t>(BarPiece::MyPoints)] = {-185, pointsRow};
   bar[static_cast<int32_t>(BarPiece::TheirName)] = {185, namesRow};
   bar[static_cast<int32_t>(BarPiece::TheirPoints)] = {185, pointsRow};
-  bar[static_cast<int32_t>(BarPiece::Exit)] = {-controlX, pointsRow};
+  bar[static_cast<int32_t>(BarPiece::Exit)] = {leftHanded ? rightX : leftX, pointsRow};
   bar[static_cast<int32_t>(BarPiece::Settings)] = {controlX, pointsRow};
   // The hint beside the deadwood plate, above the settings control.
   bar[static_cast<int32_t>(BarPiece::Hint)] = {controlX, bottom + tablebar::kDeadwoodRow};
@@ -109,7 +121,7 @@ TableLayout PhoneLayout(const TableScreen& screen) {
   layout.computerColumnDrop = kHalfCard + 0.3f;
   BadgesInsideHands(layout);
   CountersByHands(layout);
-  BarAlongTheFoot(layout, CanvasBottom(screen, e), screen.leftHanded);
+  BarAlongTheFoot(layout, CanvasBottom(screen, e), screen.leftHanded, e);
   return layout;
 }
 
@@ -124,7 +136,7 @@ TableLayout TabletLayout(const TableScreen& screen) {
   layout.handY[1] = OpponentHandY(e);
   BetweenTheColumns(layout);
   CountersByHands(layout);
-  BarAlongTheFoot(layout, CanvasBottom(screen, e), screen.leftHanded);
+  BarAlongTheFoot(layout, CanvasBottom(screen, e), screen.leftHanded, e);
   return layout;
 }
 
@@ -139,13 +151,15 @@ TableLayout LandscapeLayout(const TableScreen& screen) {
   layout.handY[1] = OpponentHandY(e);
   BetweenTheColumns(layout);
 
-  // The felt beside the table: the seats' names and points in one column, each level with its
-  // hand; the controls at the ends of the other, the counters between them, each towards its
-  // hand.
+  // The felt beside the table, less what a side's cutout covers: the seats' names and points in
+  // one column, each level with its hand; the controls at the ends of the other, the counters
+  // between them, each towards its hand.
   const float side = (1080 * zoom - 1080) / 2;
-  const float scale = std::min(kLandscapeBarScale, (side - 20) / kPlateWidth);
-  const float infoX = (screen.leftHanded ? 1 : -1) * (540 + side / 2);
-  const float controlX = -infoX;
+  const float leftRoom = side - e.insetLeft, rightRoom = side - e.insetRight;
+  const float scale = std::min(kLandscapeBarScale, (std::min(leftRoom, rightRoom) - 20) / kPlateWidth);
+  const float leftX = -(540 + leftRoom / 2), rightX = 540 + rightRoom / 2;
+  const float infoX = screen.leftHanded ? rightX : leftX;
+  const float controlX = screen.leftHanded ? leftX : rightX;
   const float top = e.gameHeight * 50 - e.insetTop * 100;
   const float bottom = -e.gameHeight * 50 + e.insetBottom * 100;
   const float mine = layout.handY[0] * 100, theirs = layout.handY[1] * 100;

@@ -21,6 +21,9 @@
 //   tall: the table's column is stacked as on a short screen with no bar below it, and the bar's
 //   pieces stand in the felt beside the table: the seats' names and points on one side, each
 //   level with its hand, the controls and the deadwood counters on the other.
+// - The bar's pieces keep out of the safe insets on every side: the controls at the bar's ends
+//   move in from a side's cutout, and the landscape's columns stand in the felt the cutouts
+//   leave.
 // - Left-handed, the controls are on the left: the turn indicator at the left end of the centre
 //   row (the stock moved right to make room), the settings control at the left end of the bar,
 //   the landscape's control column on the left.
@@ -36,6 +39,7 @@ struct TableScreen {
   float width = 0, height = 0;           // pixels
   float insetTop = 0, insetBottom = 0;   // safe insets, pixels
   bool leftHanded = false;
+  float insetLeft = 0, insetRight = 0;   // a phone on its side: the notch's end, pixels
 };
 
 // The bar's pieces, each placed in the bar's own frame (canvas units of the table's part).

@@ -123,14 +123,20 @@ bool BaseScene::HasNotchScreen() const {
   return services_.activity != nullptr && services_.activity->CallBool("hasNotchScreen");
 }
 
-float BaseScene::GetSafeInsetTop() const {
+float BaseScene::SafeInset(const char* method) const {
   if (!HasNotchScreen()) return 0;
-  return static_cast<float>(services_.activity->CallInt("getSafeTop"));
+  return static_cast<float>(services_.activity->CallInt(method));
 }
 
-float BaseScene::GetSafeInsetBottom() const {
-  if (!HasNotchScreen()) return 0;
-  return static_cast<float>(services_.activity->CallInt("getSafeBottom"));
+float BaseScene::GetSafeInsetTop() const { return SafeInset("getSafeTop"); }
+float BaseScene::GetSafeInsetBottom() const { return SafeInset("getSafeBottom"); }
+float BaseScene::GetSafeInsetLeft() const { return SafeInset("getSafeLeft"); }
+float BaseScene::GetSafeInsetRight() const { return SafeInset("getSafeRight"); }
+
+engine::Vec2 BaseScene::SafeSidesOnCanvas() const {
+  const float toCanvas =
+      engine::kCanvasWidth / static_cast<float>(GetWorld()->GetPlatform().ScreenWidth());
+  return {GetSafeInsetLeft() * toCanvas, GetSafeInsetRight() * toCanvas};
 }
 
 void BaseScene::ShowRotatePanel() {

@@ -90,6 +90,10 @@ class BaseScene : public engine::Behaviour, public CurrentScreen {
   bool HasNotchScreen() const;
   float GetSafeInsetTop() const override;
   float GetSafeInsetBottom() const override;
+  float GetSafeInsetLeft() const override;
+  float GetSafeInsetRight() const override;
+  // The left and the right insets in canvas units, for a menu's sides.
+  engine::Vec2 SafeSidesOnCanvas() const;
   void ShowRotatePanel() override;
   void HideRotatePanel() override;
 
@@ -112,6 +116,8 @@ class BaseScene : public engine::Behaviour, public CurrentScreen {
 
  private:
   void EnteringEnded();
+  // The activity's inset by its method's name; 0 without a notch.
+  float SafeInset(const char* method) const;
 
   BaseContent content_;
   ScreenServices services_;

@@ -8,11 +8,14 @@ namespace {
 
 constexpr float kDialogMargin = 20;
 
-void Fit(const engine::RectNode& screen, engine::RectNode& content, float designHeight) {
+void Fit(const engine::RectNode& screen, engine::RectNode& content, float designHeight,
+         const SideCutouts& sides) {
   const engine::Vec2 size = screen.Size();
+  const engine::Vec2 cut = sides ? sides() : engine::Vec2{0, 0};
   const float s = std::min(1.0f, size.y / designHeight);
-  content.SetSize({size.x / s, std::max(size.y, designHeight)});
+  content.SetSize({(size.x - cut.x - cut.y) / s, std::max(size.y, designHeight)});
   content.SetLocalScale({s, s, 1});
+  content.SetAnchoredPosition({(cut.x - cut.y) / 2, 0});
 }
 
 void Keep(const engine::RectNode& screen, engine::RectNode& box, engine::Vec2 size) {
@@ -42,10 +45,11 @@ void FollowEveryFrame(engine::RectNode& node, Fitting fit) {
 
 }  // namespace
 
-void FitToHeight(const engine::RectNode& screen, engine::RectNode& content, float designHeight) {
+void FitToHeight(const engine::RectNode& screen, engine::RectNode& content, float designHeight,
+                 SideCutouts sides) {
   content.SetAnchor({0.5f, 0.5f});
-  FollowEveryFrame(content, [&screen, &content, designHeight] {
-    Fit(screen, content, designHeight);
+  FollowEveryFrame(content, [&screen, &content, designHeight, sides] {
+    Fit(screen, content, designHeight, sides);
   });
 }
 

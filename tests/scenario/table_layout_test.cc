@@ -1,8 +1,8 @@
 // The table's parts on screens of every shape, measured from what the screen draws: while a hand
 // is played and when it is shown down, no part lies over another and every part stays on the
-// screen, on a screen of that size from the start and on one that took that size mid-hand. The
-// seats' badges and the hammer are brief announcements drawn over the table on every shape, so
-// they are not among the parts.
+// screen and out of its cutouts, on a screen of that size from the start and on one that took
+// that size mid-hand. The seats' badges and the hammer are brief announcements drawn over the
+// table on every shape, so they are not among the parts.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "presentation/card_sprite.h"
 #include "presentation/coach_bubble.h"
 #include "records/setting.h"
+#include "ui/player_activity.h"
 #include "table_rig.h"
 
 namespace {
@@ -95,13 +96,28 @@ class Measure {
   const engine::Node& sprites_;
 };
 
-void ExpectApartAndOnScreen(const std::vector<Part>& parts, int width, int height) {
+// A screen, in pixels, with the safe insets of its cutouts: a notch, a home bar, and on a phone
+// turned on its side the notch's end.
+struct Size {
+  int width, height;
+  int top = 0, bottom = 0, left = 0, right = 0;
+};
+
+std::string Named(Size size) {
+  std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
+  if (size.left > 0) name += " notched on the left";
+  if (size.right > 0) name += " notched on the right";
+  return name;
+}
+
+void ExpectApartAndOnScreen(const std::vector<Part>& parts, Size size) {
   for (size_t i = 0; i < parts.size(); ++i) {
     const Part& a = parts[i];
     ASSERT_FALSE(a.rects.empty()) << a.what << " is not drawn";
     for (const Rect& r : a.rects) {
-      EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height)
-          << Describe(a.what, r) << " leaves the screen";
+      EXPECT_TRUE(r.left >= size.left && r.top >= size.top && r.right <= size.width - size.right &&
+                  r.bottom <= size.height - size.bottom)
+          << Describe(a.what, r) << " leaves the screen or lies under a cutout";
       for (size_t j = i + 1; j < parts.size(); ++j)
         for (const Rect& other : parts[j].rects)
           EXPECT_FALSE(Overlap(r, other))
@@ -114,13 +130,6 @@ void ExpectApartAndOnScreen(const std::vector<Part>& parts, int width, int heigh
 // than a short screen's column; two of the player's cards lay off onto the computer's runs.
 const Deal kDeal{"AS AH AC AD 2S 2H 2C 9D JH 8S", "4S 5S 6S 7S 8H 9H TH JC QC KC", "5D", "6D 7D"};
 
-struct Size {
-  int width, height;
-};
-
-std::string Named(Size size) {
-  return std::to_string(size.width) + "x" + std::to_string(size.height);
-}
 
 // Deals kDeal and waits for the offer of the face-up card: the hands arranged, the Pass face
 // risen on the indicator.
@@ -144,7 +153,7 @@ void ExpectTheCoachMarkClear(TableRig& rig, Size size, const char* step) {
   for (const Rect& r : m.Cards("", rig.desk.PileCards()).rects) centreRow.rects.push_back(r);
   ExpectApartAndOnScreen({m.Canvas("the coach mark", *rig.host.GetWorld().Canvas().FindKind<CoachBubble>()),
                           m.Hand(GameDesk::Myself), centreRow, m.TurnIndicator()},
-                         size.width, size.height);
+                         size);
 }
 
 void ExpectATableInPlay(TableRig& rig, Size size) {
@@ -159,7 +168,7 @@ void ExpectATableInPlay(TableRig& rig, Size size) {
   ExpectApartAndOnScreen({m.Hand(GameDesk::Myself), m.Hand(GameDesk::Opponent),
                           stockAndCounter, m.Cards("the discard pile", rig.desk.PileCards()),
                           m.TurnIndicator(), m.Bar()},
-                         size.width, size.height);
+                         size);
 }
 
 // Both hands laid open, the player's cards laid off onto the computer's columns (spaced wider
@@ -196,10 +205,12 @@ void ExpectAShowdown(TableRig& rig, Size size, const std::vector<Card*>& laidOff
                           m.Counter("the player's counter", *rig.table.deadwoodSelf),
                           m.Counter("the computer's counter", *rig.table.deadwoodOpponent),
                           m.TurnIndicator(), m.Bar()},
-                         size.width, size.height);
+                         size);
 }
 
 const Size kScreens[] = {{360, 780}, {540, 1170}, {768, 1024}, {1024, 768}, {1170, 540}};
+// A phone turned on its side either way: a wide notch at one end, its home bar along the foot.
+const Size kNotchedScreens[] = {{1170, 540, 0, 29, 132, 0}, {1170, 540, 0, 29, 0, 132}};
 
 // The middle of what a part draws, in screen pixels.
 float MiddleX(const Part& part) {
@@ -212,10 +223,14 @@ float MiddleX(const Part& part) {
 }
 
 TEST(TableLayout, NothingOverlapsOrLeavesTheScreenInPlayOrAtTheShowdown) {
-  for (const Size size : kScreens) {
+  std::vector<Size> screens(std::begin(kScreens), std::end(kScreens));
+  screens.insert(screens.end(), std::begin(kNotchedScreens), std::end(kNotchedScreens));
+  for (const Size size : screens) {
     for (const bool leftHanded : {false, true}) {
       SCOPED_TRACE(Named(size) + (leftHanded ? " left-handed" : ""));
       TableRig rig(size.width, size.height);
+      // Answered from the first frame on, when the table is first laid out.
+      rig.activity = DesktopActivity(size.top, size.bottom, size.left, size.right);
       rig.settings.Set(Setting::IsLeftHanded, leftHanded ? 1 : 0);
       DealToTheOffer(rig);
       rig.Run(1);

@@ -25,6 +25,8 @@ struct SoundScreen : CurrentScreen {
   explicit SoundScreen(engine::HeadlessHost& host) : host(host) {}
   float GetSafeInsetTop() const override { return 0; }
   float GetSafeInsetBottom() const override { return 0; }
+  float GetSafeInsetLeft() const override { return 0; }
+  float GetSafeInsetRight() const override { return 0; }
   void SceneIn(int32_t) override {}
   void ShowRotatePanel() override {}
   void HideRotatePanel() override {}

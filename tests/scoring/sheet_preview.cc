@@ -24,6 +24,8 @@ namespace {
 struct SilentScreen : CurrentScreen {
   float GetSafeInsetTop() const override { return 0; }
   float GetSafeInsetBottom() const override { return 0; }
+  float GetSafeInsetLeft() const override { return 0; }
+  float GetSafeInsetRight() const override { return 0; }
   void SceneIn(int32_t) override {}
   void ShowRotatePanel() override {}
   void HideRotatePanel() override {}

@@ -45,6 +45,10 @@ TEST(PlayFlags, GoodValues) {
       {{"--speed", "0.1"}, [](auto& f) { return f.speed == 0.1f; }},
       {{"--screenshot", "s.png", "--at", "3600"}, [](auto& f) { return f.screenshotAt == 3600; }},
       {{"--safe-insets", "80,40"}, [](auto& f) { return f.safeTop == 80 && f.safeBottom == 40; }},
+      {{"--safe-insets", "0,40,80,10"},
+       [](auto& f) {
+         return f.safeTop == 0 && f.safeBottom == 40 && f.safeLeft == 80 && f.safeRight == 10;
+       }},
       {{"--mute"}, [](auto& f) { return f.mute; }},
       {{"--screenshot", "shot.png"},
        [](auto& f) { return f.screenshotFile == "shot.png" && f.screenshotAt == 0; }},
@@ -95,6 +99,8 @@ TEST(PlayFlags, MalformedValuesAreRefusedWithOneLineNamingTheFlag) {
       {{"--safe-insets", "a,b"}, "--safe-insets"},
       {{"--safe-insets", "80"}, "--safe-insets"},
       {{"--safe-insets", "80,-4"}, "--safe-insets"},
+      {{"--safe-insets", "80,40,5"}, "--safe-insets"},
+      {{"--safe-insets", "80,40,5,6,7"}, "--safe-insets"},
       {{"--at", "1"}, "--screenshot"},  // a time with nothing to take
       {{"--screenshot", "s.png", "--at", "-1"}, "--at"},
       {{"--screenshot", "s.png", "--at", "soon"}, "--at"},

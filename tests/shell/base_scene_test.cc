@@ -180,12 +180,15 @@ TEST_F(BaseSceneTest, InsetsComeFromTheActivityAndAreNotAskedWithoutANotch) {
 }
 
 TEST(DesktopActivityTest, ANotchExactlyWhenAnInsetIsGiven) {
-  DesktopActivity none, top(40, 0), bottom(0, 30);
+  DesktopActivity none, top(40, 0), bottom(0, 30), side(0, 0, 0, 90);
   EXPECT_FALSE(none.CallBool("hasNotchScreen"));
   EXPECT_TRUE(top.CallBool("hasNotchScreen"));
   EXPECT_TRUE(bottom.CallBool("hasNotchScreen"));
+  EXPECT_TRUE(side.CallBool("hasNotchScreen")) << "a phone on its side, its notch at one end";
   EXPECT_EQ(bottom.CallInt("getSafeBottom"), 30);
   EXPECT_EQ(bottom.CallInt("getSafeLeft"), 0);
+  EXPECT_EQ(side.CallInt("getSafeRight"), 90);
+  EXPECT_EQ(side.CallInt("getSafeLeft"), 0);
 }
 
 TEST_F(BaseSceneTest, TheRotatePanelShowsAndHides) {

@@ -109,6 +109,34 @@ TEST_F(StartSceneTest, TheInsetsTakeCanvasUnitsOffTheMenu) {
   EXPECT_FLOAT_EQ(menu.btnSetting->AnchoredPosition().y, -110 - 80);
 }
 
+// A phone turned on its side has its notch at one end: the menu's gear in the top corner and the
+// back control of the screens behind it keep out of it, whichever end it is at.
+TEST_F(StartSceneTest, OnAPhoneOnItsSideTheCornerControlsKeepOutOfTheNotch) {
+  host.GetPlatform().SetScreenSize(1170, 540);
+  const float notch = 132, toCanvas = 1080.0f / 1170;
+  const auto left = [](const engine::RectNode& n) { return n.TransformPoint({n.RectMin().x, 0, 0}).x; };
+  const auto right = [](const engine::RectNode& n) {
+    return n.TransformPoint({n.RectMin().x + n.Size().x, 0, 0}).x;
+  };
+  // Both outlive the screens handed them.
+  DesktopActivity turnedLeft(0, 29, 132, 0), turnedRight(0, 29, 0, 132);
+  for (const bool onTheLeft : {true, false}) {
+    SCOPED_TRACE(onTheLeft ? "notch on the left" : "notch on the right");
+    shell::ShellOptions options;
+    options.screenServices = {&ads, onTheLeft ? &turnedLeft : &turnedRight};
+    shell::RegisterShellScreens(world(), options);
+    const float leftEdge = -540 + (onTheLeft ? notch * toCanvas : 0);
+    const float rightEdge = 540 - (onTheLeft ? 0 : notch * toCanvas);
+    const StartScene& menu = Menu();
+    EXPECT_LE(right(*menu.btnSetting), rightEdge) << "the gear";
+    world().LoadScene("HelpScene");
+    Frames(1);
+    const engine::RectNode& back = *world().Canvas().FindKind<HelpScene>()->btnBack;
+    EXPECT_GE(left(back), leftEdge) << "help's back control";
+    EXPECT_LE(right(back), rightEdge) << "help's back control";
+  }
+}
+
 TEST_F(StartSceneTest, NothingOnTheMenuRunsIntoAnythingElseFromTabletToTallPhone) {
   struct Case {
     const char* name;

@@ -51,6 +51,8 @@ class ScreenWatch : public CurrentScreen {
 
   float GetSafeInsetTop() const override { return real_.GetSafeInsetTop(); }
   float GetSafeInsetBottom() const override { return real_.GetSafeInsetBottom(); }
+  float GetSafeInsetLeft() const override { return real_.GetSafeInsetLeft(); }
+  float GetSafeInsetRight() const override { return real_.GetSafeInsetRight(); }
   void SceneIn(int32_t index) override {
     sceneRequested = index;
     real_.SceneIn(index);
