@@ -133,6 +133,9 @@ float Mod360(float angle) {
 }  // namespace
 
 float ShortestTurn(float current, float target) {
+  // Already there within the first turn (most parts of most rotations): what the steps below
+  // give then, signed zero included, without their two remainders.
+  if (current == target && current >= 0.0f && current < 360.0f) return target - current;
   float from = Mod360(current);
   if (from < 0) from += 360.0f;
   float raw = target - from;

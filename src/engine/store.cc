@@ -54,7 +54,7 @@ constexpr const char* kFooter = "end";
 constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
 constexpr size_t kMaxKeyLength = 64;
 
-bool ValidKey(const std::string& key) {
+bool ValidKey(std::string_view key) {
   if (key.empty() || key.size() > kMaxKeyLength) return false;
   for (char c : key) {
     bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -81,7 +81,7 @@ bool ParseInt32(const std::string& text, int32_t* out) {
 }
 
 // Parses the whole content; on failure returns false with a reason.
-bool Parse(const std::string& content, std::map<std::string, int32_t>* values,
+bool Parse(const std::string& content, MemoryStore::ValueMap* values,
            std::string* reason) {
   if (content.empty()) {
     *reason = "empty";
@@ -226,14 +226,14 @@ FileStore::~FileStore() {
 #endif
 }
 
-void FileStore::SetInt(const std::string& key, int32_t value) {
+void FileStore::SetInt(std::string_view key, int32_t value) {
   auto it = values_.find(key);
   // Nothing changed: the file says so already, or the next change (or the store's end) will try
   // again to save it. A caller writing back many values must not rewrite the file for each.
   if (it != values_.end() && it->second == value) return;
-  values_[key] = value;
+  Put(key, value);
   if (!ValidKey(key)) {
-    Log("store: key '" + key + "' cannot be written to " + file_.string() +
+    Log("store: key '" + std::string(key) + "' cannot be written to " + file_.string() +
         " (letters, digits and _.- only); kept for this run only");
     return;
   }
@@ -249,7 +249,7 @@ void FileStore::Load() {
   values_.clear();
   std::string reason;
   std::string content;
-  std::map<std::string, int32_t> parsed;
+  ValueMap parsed;
   const bool read = ReadWhole(target_, &content, &reason);
   seen_ = HashOf(content);
   loaded_ = true;
@@ -259,6 +259,7 @@ void FileStore::Load() {
   }
   if (read && Parse(content, &parsed, &reason)) {
     values_ = std::move(parsed);
+    Changed();
     return;
   }
 

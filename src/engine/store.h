@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -32,27 +33,43 @@ using StoreProblemHandler = std::function<void(const std::string& why)>;
 class Store {
  public:
   virtual ~Store() = default;
-  virtual int32_t GetInt(const std::string& key, int32_t defaultValue) const = 0;
-  virtual void SetInt(const std::string& key, int32_t value) = 0;
-  virtual bool HasKey(const std::string& key) const = 0;
+  // Keys are looked up as they are given (a key's text, a literal): a read builds no string.
+  virtual int32_t GetInt(std::string_view key, int32_t defaultValue) const = 0;
+  virtual void SetInt(std::string_view key, int32_t value) = 0;
+  virtual bool HasKey(std::string_view key) const = 0;
   // Called when the values stop reaching the disk: once for a run of failed saves (again only after
   // a save has worked in between), and at once when set while such a problem stands. A store that
   // keeps nothing on disk never calls it.
   virtual void SetProblemHandler(StoreProblemHandler handler) { (void)handler; }
+  // Moves on with every change of a value: a value read at one count still stands while it holds.
+  uint64_t Changes() const { return changes_; }
+
+ protected:
+  void Changed() { ++changes_; }
+
+ private:
+  uint64_t changes_ = 0;
 };
 
 class MemoryStore : public Store {
  public:
-  int32_t GetInt(const std::string& key, int32_t defaultValue) const override {
+  using ValueMap = std::map<std::string, int32_t, std::less<>>;
+  int32_t GetInt(std::string_view key, int32_t defaultValue) const override {
     auto it = values_.find(key);
     return it == values_.end() ? defaultValue : it->second;
   }
-  void SetInt(const std::string& key, int32_t value) override { values_[key] = value; }
-  bool HasKey(const std::string& key) const override { return values_.count(key) != 0; }
-  const std::map<std::string, int32_t>& Values() const { return values_; }
+  void SetInt(std::string_view key, int32_t value) override { Put(key, value); }
+  bool HasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
+  const ValueMap& Values() const { return values_; }
 
  protected:
-  std::map<std::string, int32_t> values_;
+  void Put(std::string_view key, int32_t value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) values_.emplace(std::string(key), value);
+    else it->second = value;
+    Changed();
+  }
+  ValueMap values_;
 };
 
 enum class StoreAccess {
@@ -69,7 +86,7 @@ class FileStore : public MemoryStore {
   // Saves once more what a failed save left unsaved, then lets the file go.
   ~FileStore() override;
 
-  void SetInt(const std::string& key, int32_t value) override;
+  void SetInt(std::string_view key, int32_t value) override;
   void SetProblemHandler(StoreProblemHandler handler) override;
   const std::filesystem::path& File() const { return file_; }
   // For a file that reads but whose values make no sense to their user: set aside as an

@@ -8,7 +8,15 @@ Setting Setting::Open(engine::Store& store) {
 }
 
 int32_t Setting::Get(const StoreKey& key) const {
-  return store_->GetInt(key.text, key.defaultValue);
+  const uint64_t changes = store_->Changes();
+  for (const Kept& kept : kept_)
+    if (kept.key.text == key.text && kept.key.defaultValue == key.defaultValue &&
+        kept.changes == changes)
+      return kept.value;
+  const int32_t value = store_->GetInt(key.text, key.defaultValue);
+  kept_[nextKept_] = {key, changes, value};
+  nextKept_ = (nextKept_ + 1) % kept_.size();
+  return value;
 }
 
 void Setting::Set(const StoreKey& key, int32_t value) const { store_->SetInt(key.text, value); }

@@ -9,6 +9,8 @@
 //   screen; AddRecordInfo is the one way to count, and a count stops at the 32-bit top.
 // - `Open` puts right a record in the store that cannot be true (record_rules.h) before the
 //   binding is first read; a binding made with the constructor reads the store as it stands.
+// - A binding keeps the last few values it read while the store has not changed since: screens
+//   read the same switch every frame.
 // Main thread only.
 #pragma once
 
@@ -89,5 +91,12 @@ class Setting {
   engine::Store& Store() const { return *store_; }
 
  private:
+  struct Kept {
+    StoreKey key{nullptr, 0};  // told by its text's address: one key, whatever copy is passed
+    uint64_t changes = 0;
+    int32_t value = 0;
+  };
   engine::Store* store_;
+  mutable std::array<Kept, 4> kept_{};
+  mutable size_t nextKept_ = 0;
 };

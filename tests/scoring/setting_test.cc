@@ -48,6 +48,29 @@ TEST_F(SettingTest, ACountStopsAtTheTopOfItsRange) {
   EXPECT_EQ(settings.Get(Setting::RecordHandsPlayed), 2147483647);
 }
 
+TEST_F(SettingTest, AReadFollowsEveryChangeOfTheStoreWhoeverMakesIt) {
+  const Setting other{store};
+  EXPECT_EQ(settings.Get(Setting::IsLeftHanded), 0);
+  other.Set(Setting::IsLeftHanded, 1);
+  EXPECT_EQ(settings.Get(Setting::IsLeftHanded), 1) << "changed through another binding";
+  store.SetInt("is_left_handed", 0);
+  EXPECT_EQ(settings.Get(Setting::IsLeftHanded), 0) << "changed in the store itself";
+  // More keys read than a binding keeps, each still its own value.
+  store.SetInt("game_speed", 2);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(settings.Get(Setting::IsMusicOn), 1);
+    EXPECT_EQ(settings.Get(Setting::IsHintOn), 1);
+    EXPECT_EQ(settings.Get(Setting::GameSpeed), 2);
+    EXPECT_EQ(settings.Get(Setting::HaveRated), 0);
+    EXPECT_EQ(settings.Get(Setting::IsLeftHanded), 0);
+    EXPECT_EQ(settings.Get(StoreKey{"game_speed", 7}), 2) << "a copy of a key with its own text";
+    EXPECT_EQ(settings.Get(StoreKey{Setting::GameSpeed.text, 7}), 2);
+  }
+  const StoreKey unwritten{Setting::IsReducedMotion.text, 9};
+  EXPECT_EQ(settings.Get(Setting::IsReducedMotion), 0);
+  EXPECT_EQ(settings.Get(unwritten), 9) << "the same text with another default";
+}
+
 struct Untrue {
   const char* name;
   std::vector<std::pair<const char*, int32_t>> stored, read;
