@@ -184,7 +184,7 @@ namespace {
 void PlaceTween(detail::SequenceCore& s, double at, detail::TweenCore* t) {
   if (!t || !t->Alive() || t->nested) return;
   t->nested = true;  // from now on the sequence drives it; the manager drops it from its list
-  s.Place({at, t, {}, false});
+  s.Place(at, t);
 }
 }  // namespace
 
@@ -209,14 +209,14 @@ Sequence& Sequence::AppendInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> fn) {
-  if (auto* s = Core(); s && s->Alive()) s->Place({s->duration, nullptr, std::move(fn), false});
+  if (auto* s = Core(); s && s->Alive()) s->Place(s->duration, std::move(fn));
   return *this;
 }
 
 Sequence& Sequence::InsertCallback(float atTime, std::function<void()> fn) {
   if (auto* s = Core(); s && s->Alive()) {
     double keepJoin = s->lastStart;
-    s->Place({atTime, nullptr, std::move(fn), false});
+    s->Place(atTime, std::move(fn));
     s->lastStart = keepJoin;  // a callback is no place to join a tween to
   }
   return *this;

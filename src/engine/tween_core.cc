@@ -49,6 +49,13 @@ bool TweenCore::Goto(double sinceStart, double base, Clock* clock, bool runCompl
   return true;
 }
 
+void SequenceCore::Place(double at, TweenCore* tween) { Place(Item{at, tween, 0, false}); }
+
+void SequenceCore::Place(double at, std::function<void()> callback) {
+  callbacks.push_back(std::move(callback));
+  Place(Item{at, nullptr, static_cast<uint32_t>(callbacks.size() - 1), false});
+}
+
 void SequenceCore::Place(Item item) {
   auto pos = std::upper_bound(items.begin(), items.end(), item.at,
                               [](double at, const Item& i) { return at < i.at; });
@@ -56,7 +63,7 @@ void SequenceCore::Place(Item item) {
   lastStart = item.at;
   duration = std::max(duration, end);
   firstOpen = std::min(firstOpen, static_cast<size_t>(pos - items.begin()));
-  items.insert(pos, std::move(item));
+  items.insert(pos, item);
 }
 
 void SequenceCore::SkipDone() {
@@ -76,8 +83,8 @@ bool SequenceCore::Goto(double sinceStart, Clock* clock, bool runCompletion) {
     if (items[i].Done()) continue;
     if (!items[i].tween) {
       items[i].done = true;
-      auto fn = std::move(items[i].callback);
-      items[i].callback = nullptr;
+      auto fn = std::move(callbacks[items[i].callback]);
+      callbacks[items[i].callback] = nullptr;
       if (!runCompletion || !fn) continue;
       double saved = clock ? clock->Now() : 0;
       if (clock) clock->SetNow(base + items[i].at);
@@ -121,6 +128,7 @@ std::optional<double> SequenceCore::NextEvent() const {
 void SequenceCore::Reset() {
   Unbind();
   items.clear();
+  callbacks.clear();
   firstOpen = 0;
   duration = lastStart = 0;
   delay = 0;

@@ -66,10 +66,12 @@ struct TweenCore : Bound {
 };
 
 struct SequenceCore : Bound {
+  // Plain data, so that placing one in the middle of the timeline moves a few words each; a
+  // callback's function waits in `callbacks`.
   struct Item {
     double at = 0;
     TweenCore* tween = nullptr;  // owned by the sequence; or
-    std::function<void()> callback;
+    uint32_t callback = 0;       // its place in `callbacks`
     bool done = false;           // callbacks: it has run
     // A tween is done once it has ended, was killed or lost its node.
     bool Done() const { return tween ? !tween->Alive() : done; }
@@ -78,6 +80,7 @@ struct SequenceCore : Bound {
   SequenceCore() { isSequence = true; }
   SequenceSlot* slot = nullptr;  // where it lives (see tween_pool.h)
   std::vector<Item> items;  // sorted by `at`, ties in the order placed
+  std::vector<std::function<void()>> callbacks;  // in the order placed
   size_t firstOpen = 0;     // every item before it is done
   double duration = 0;
   double lastStart = 0;  // where `Join` places
@@ -87,13 +90,15 @@ struct SequenceCore : Bound {
   bool finished = false, killed = false;
 
   bool Alive() const { return !killed && !finished && node != nullptr; }
-  void Place(Item item);
+  void Place(double at, TweenCore* tween);
+  void Place(double at, std::function<void()> callback);
   bool Goto(double sinceStart, Clock* clock, bool runCompletion = true);
   std::optional<double> NextEvent() const;  // the next instant something in it ends or runs
   // Back to a fresh sequence; the lists keep their room.
   void Reset();
 
  private:
+  void Place(Item item);
   void SkipDone();
 };
 

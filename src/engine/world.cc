@@ -89,14 +89,16 @@ void World::RunBehaviours() {
   }
   // A frame without a touch passes by the behaviours that only answer touches (those not yet
   // started are on its list, to start in the order of the tree).
+  // The lists are walked as they stand: they are collected again only at the top of this step,
+  // never by an Update.
   const bool touched = input_.TouchCount() > 0;
-  behaviourScratch_ = touched ? behaviourCache_ : untouchedCache_;
+  const std::vector<Behaviour*>& walked = touched ? behaviourCache_ : untouchedCache_;
   // Every behaviour collected was active and alive then; only a change of the tree since (made by
   // an Update of this walk) makes it worth asking again.
   const auto runs = [this](Behaviour& b) {
     return b.enabled_ && (treeVersion_ == cachedVersion_ || (!b.destroyed_ && b.ActiveInHierarchy()));
   };
-  for (Behaviour* b : behaviourScratch_) {
+  for (Behaviour* b : walked) {
     if (!runs(*b)) continue;
     if (!b->started_) {
       b->started_ = true;

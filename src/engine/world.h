@@ -171,7 +171,6 @@ class World {
   std::string sceneName_;
   std::optional<std::string> pendingScene_;
   std::vector<std::weak_ptr<Node>> destroyed_;
-  std::vector<Behaviour*> behaviourScratch_;
   // The behaviours of the active tree in tree order, as last collected, and the tree they were
   // collected from: most frames change no part of the tree that decides them. The second list
   // leaves out those that update only with a touch and had started by then.
