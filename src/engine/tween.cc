@@ -46,9 +46,14 @@ struct RotateTween : detail::TweenCore {
   void ApplyEnd() override { node->SetLocalEuler(to); }
 };
 
+// Out of line, so that the maker's own path (every tween made) saves no registers for the log.
+[[gnu::noinline, gnu::cold]] void LogNoWorld(const Node& node, const char* what) {
+  Log(std::string(what) + ": \"" + node.Name() + "\" is in no world; no tween made");
+}
+
 TweenManager* ManagerOf(const Node& node, const char* what) {
   if (World* w = node.GetWorld()) return &w->Tweens();
-  Log(std::string(what) + ": \"" + node.Name() + "\" is in no world; no tween made");
+  LogNoWorld(node, what);
   return nullptr;
 }
 
