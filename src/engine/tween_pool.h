@@ -35,28 +35,27 @@ template <class Slot>
 class SlotPool {
  public:
   Slot* Take() {
-    if (free_.empty()) Grow(kChunk);
-    Slot* slot = free_.back();
-    free_.pop_back();
-    return slot;
+    if (freeCount_ == 0) Grow(kChunk);
+    return free_[--freeCount_];
   }
-  void Give(Slot* slot) { free_.push_back(slot); }  // never grows: room for every slot is kept
+  // Room for every slot is kept, so giving one back is a store: no path that could grow the list
+  // (taking and giving happen for every tween made).
+  void Give(Slot* slot) { free_[freeCount_++] = slot; }
   void EnsureFree(size_t count) {
-    if (free_.size() < count) Grow(count - free_.size());
+    if (freeCount_ < count) Grow(count - freeCount_);
   }
 
  private:
   static constexpr size_t kChunk = 64;
-  void Grow(size_t count) {
+  [[gnu::noinline]] void Grow(size_t count) {
     chunks_.push_back(std::make_unique<Slot[]>(count));
-    total_ += count;
-    free_.reserve(total_);
+    free_.resize(free_.size() + count);
     Slot* chunk = chunks_.back().get();
-    for (size_t i = count; i-- > 0;) free_.push_back(&chunk[i]);
+    for (size_t i = count; i-- > 0;) free_[freeCount_++] = &chunk[i];
   }
   std::vector<std::unique_ptr<Slot[]>> chunks_;
-  std::vector<Slot*> free_;
-  size_t total_ = 0;
+  std::vector<Slot*> free_;  // one place for every slot; the first `freeCount_` are free
+  size_t freeCount_ = 0;
 };
 
 // This thread's slots.
