@@ -22,13 +22,13 @@ std::string Put(Places& places, const Card* card, const char* place) {
 // Card keys run 5..56: one bit per card. Adds the cards to `seen`; false when one was there.
 template <typename Cards>
 bool Mark(uint64_t& seen, const Cards& cards) {
-  bool distinct = true;
+  uint64_t twice = 0;  // without a branch per card: the sound case is the one that runs
   for (const Card* card : cards) {
     const uint64_t bit = uint64_t{1} << card->GetScore();
-    distinct = distinct && (seen & bit) == 0;
+    twice |= seen & bit;
     seen |= bit;
   }
-  return distinct;
+  return twice == 0;
 }
 
 // The slow look that names the fault, once the quick one has found there is one.
