@@ -155,7 +155,11 @@ class Button : public Image {
   TouchRole GetTouchRole() const override { return TouchRole::Button; }
 
   bool Interactable() const { return interactable_; }
-  void SetInteractable(bool i) { interactable_ = i; }
+  void SetInteractable(bool i) {
+    if (i == interactable_) return;
+    interactable_ = i;
+    NoteChange();  // which button a touch presses
+  }
   // Multiplies the image's colour while the button is not interactable.
   Color DisabledTint() const { return disabledTint_; }
   void SetDisabledTint(Color c) { disabledTint_ = c; }
@@ -182,7 +186,11 @@ class Group : public RectNode {
   float Alpha() const { return alpha_; }
   void SetAlpha(float a) { alpha_ = a; }
   bool Interactable() const { return interactable_; }
-  void SetInteractable(bool i) { interactable_ = i; }
+  void SetInteractable(bool i) {
+    if (i == interactable_) return;
+    interactable_ = i;
+    NoteChange();  // which button a touch presses
+  }
   bool BlocksInput() const { return blocksInput_; }
   void SetBlocksInput(bool b) {
     blocksInput_ = b;

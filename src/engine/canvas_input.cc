@@ -22,13 +22,7 @@ bool Inside(const RectNode& r, Vec2 canvasPoint) {
          local.y <= min.y + size.y;
 }
 
-struct CanvasHit {
-  Image* image = nullptr;
-  Button* button = nullptr;  // pressable: interactable, under no non-interactable group
-  ScrollView* scroll = nullptr;       // the scroll view the topmost image is in
-  ScrollView* anyScroll = nullptr;    // the last scroll view under the point, image or not
-  ScrollView* Dragged() const { return image ? scroll : anyScroll; }
-};
+using detail::CanvasHit;
 
 // The topmost image under the point (the last in hierarchy order), with the button and scroll
 // view it belongs to.
@@ -68,26 +62,29 @@ void Visit(Node& n, Vec2 p, bool interactable, Button* button, ScrollView* scrol
   for (size_t i = 0; i < n.ChildCount(); ++i) Visit(*n.Child(i), p, interactable, button, scroll, hit);
 }
 
-CanvasHit HitAt(CanvasRoot& canvas, Vec2 p) {
+}  // namespace
+
+CanvasHit World::CanvasHitAt(Vec2 p) {
+  if (keptCanvasHit_ && keptCanvasHit_->point == p && keptCanvasHit_->changeCount == changeCount_)
+    return keptCanvasHit_->hit;
   CanvasHit hit;
-  Visit(canvas, p, true, nullptr, nullptr, hit);
+  Visit(*canvas_, p, true, nullptr, nullptr, hit);
+  keptCanvasHit_ = KeptCanvasHit{p, changeCount_, hit};
   return hit;
 }
 
-}  // namespace
-
 Button* World::ButtonAt(Vec2 screenPixel) {
-  return HitAt(*canvas_, camera_.ScreenToCanvasPoint(screenPixel)).button;
+  return CanvasHitAt(camera_.ScreenToCanvasPoint(screenPixel)).button;
 }
 
 bool World::CanvasTakesTouch(Vec2 screenPixel) {
-  const CanvasHit hit = HitAt(*canvas_, camera_.ScreenToCanvasPoint(screenPixel));
+  const CanvasHit hit = CanvasHitAt(camera_.ScreenToCanvasPoint(screenPixel));
   return hit.image != nullptr || hit.anyScroll != nullptr;
 }
 
 void World::HandleCanvasInput() {
   if (const float notches = input_.WheelNotches(); notches != 0) {
-    CanvasHit hit = HitAt(*canvas_, camera_.ScreenToCanvasPoint(input_.WheelPixel()));
+    CanvasHit hit = CanvasHitAt(camera_.ScreenToCanvasPoint(input_.WheelPixel()));
     if (ScrollView* s = hit.Dragged()) {
       // Turned away from the user, the wheel shows what lies above, as a finger dragging down.
       const float step = -notches * kWheelStep;
@@ -99,7 +96,7 @@ void World::HandleCanvasInput() {
   Vec2 p = camera_.ScreenToCanvasPoint(t.position);
   switch (t.phase) {
     case TouchPhase::Began: {
-      CanvasHit hit = HitAt(*canvas_, p);
+      CanvasHit hit = CanvasHitAt(p);
       pressedButton_.reset();
       draggedScroll_.reset();
       if (hit.button) pressedButton_ = hit.button->weak_from_this();
@@ -123,7 +120,7 @@ void World::HandleCanvasInput() {
       pressedButton_.reset();
       draggedScroll_.reset();
       if (!pressed) break;
-      CanvasHit hit = HitAt(*canvas_, p);
+      CanvasHit hit = CanvasHitAt(p);
       if (hit.button == pressed.get() && pressed->ActiveInHierarchy()) hit.button->Click();
       break;
     }

@@ -63,6 +63,18 @@ class Renderer {
   virtual bool SharperNextFrame() const { return false; }
 };
 
+namespace detail {
+// What a touch at a canvas point lands on: the topmost picture that takes it, with the button and
+// the scroll view it belongs to.
+struct CanvasHit {
+  Image* image = nullptr;
+  Button* button = nullptr;        // pressable: interactable, under no non-interactable group
+  ScrollView* scroll = nullptr;    // the scroll view the topmost image is in
+  ScrollView* anyScroll = nullptr;  // the last scroll view under the point, image or not
+  ScrollView* Dragged() const { return image ? scroll : anyScroll; }
+};
+}  // namespace detail
+
 class World {
  public:
   explicit World(Services services);
@@ -153,6 +165,7 @@ class World {
   void HandleCanvasInput();
   void Draw();
   bool CanvasTakesTouch(Vec2 screenPixel);
+  detail::CanvasHit CanvasHitAt(Vec2 canvasPoint);
   void RemoveDestroyed();
   void RemoveNow(Node& node);
   void DoLoadScene(const std::string& name);
@@ -190,6 +203,14 @@ class World {
     RaycastHit hit;
   };
   std::optional<KeptHit> keptHit_;
+  // The last canvas hit test likewise: a finger's move is looked at before it is fed, and the
+  // frame that takes it asks the canvas about the same point again.
+  struct KeptCanvasHit {
+    Vec2 point;
+    uint64_t changeCount = 0;
+    detail::CanvasHit hit;
+  };
+  std::optional<KeptCanvasHit> keptCanvasHit_;
   Renderer* renderer_ = nullptr;
   DrawList drawList_;
   std::optional<uint64_t> shownFingerprint_;  // of the frame drawn last

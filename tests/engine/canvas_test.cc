@@ -85,6 +85,39 @@ TEST_F(CanvasTest, CoversAndGroupsKeepTouchesFromButtons) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(CanvasTest, WhatATouchWouldPressFollowsEveryChangeWithNoFrameBetween) {
+  auto* group = canvas.AddChild<engine::Group>("dialog");
+  group->Stretch();
+  Button* b = MakeButton(*group, {0, 0});
+  auto* cover = canvas.AddChild<engine::Image>("mask");
+  cover->Stretch();
+  cover->SetCatchesTouches(false);
+  engine::World& world = host.GetWorld();
+  const Vec2 pixel = world.GetCamera().CanvasToScreenPoint({0, 0});
+  struct Row {
+    const char* name;
+    std::function<void()> change;
+    bool pressable;
+  } rows[] = {
+      {"as built", [] {}, true},
+      {"switched off", [&] { b->SetInteractable(false); }, false},
+      {"switched on", [&] { b->SetInteractable(true); }, true},
+      {"its group switched off", [&] { group->SetInteractable(false); }, false},
+      {"its group switched on", [&] { group->SetInteractable(true); }, true},
+      {"its group lets touches through", [&] { group->SetBlocksInput(false); }, false},
+      {"its group takes them again", [&] { group->SetBlocksInput(true); }, true},
+      {"the cover catches touches", [&] { cover->SetCatchesTouches(true); }, false},
+      {"the cover hidden", [&] { cover->SetActive(false); }, true},
+      {"moved away", [&] { b->SetAnchoredPosition({0, -600}); }, false},
+      {"moved back", [&] { b->SetAnchoredPosition({0, 0}); }, true},
+  };
+  for (const auto& r : rows) {
+    r.change();
+    EXPECT_EQ(world.ButtonAt(pixel), r.pressable ? b : nullptr) << r.name;
+    EXPECT_EQ(world.ButtonAt(pixel), r.pressable ? b : nullptr) << r.name << ", asked again";
+  }
+}
+
 TEST_F(CanvasTest, ScrollViewDragsItsContentWithinItsEdges) {
   auto* scroll = canvas.AddChild<engine::ScrollView>("scores");
   scroll->SetSize({800, 400});
