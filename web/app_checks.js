@@ -13,6 +13,7 @@ const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const { PHONE, phoneContext, load } = require('./phone');
+const { pictureShares } = require('./pictures');
 
 // An icon as the page decodes it: its size, the share of it that is opaque, how many colours, and
 // how far from its middle its cards' white reaches (as a share of half its side).
@@ -225,23 +226,6 @@ async function checkHidden(page, trace, waitFrames, check) {
     `${shown.shot.equals(stillHidden.shot) ? 'unchanged' : 'changed'}) and its sound with it (${shown.audio})`);
 }
 
-// The share of a screenshot's band (from `top` to `bottom`, shares of its height) in the start
-// screen's dark strip over a home bar.
-const stripShare = (page, png, top, bottom) => page.evaluate(async ([data, top, bottom]) => {
-  const image = new Image();
-  image.src = 'data:image/png;base64,' + data;
-  await image.decode();
-  const context = new OffscreenCanvas(image.width, image.height).getContext('2d');
-  context.drawImage(image, 0, 0);
-  const from = Math.floor(image.height * top), to = Math.floor(image.height * bottom);
-  const pixels = context.getImageData(0, from, image.width, to - from).data;
-  let strip = 0;
-  for (let i = 0; i < pixels.length; i += 4) {
-    if (Math.abs(pixels[i] - 5) + Math.abs(pixels[i + 1] - 26) + Math.abs(pixels[i + 2] - 15) < 12) ++strip;
-  }
-  return strip / (pixels.length / 4);
-}, [png.toString('base64'), top, bottom]);
-
 // The notch's and the home bar's insets, as a phone's browser gives them, reach the game: the page
 // measures them in device pixels, the sides' too (a phone on its side has its notch at one end),
 // and the start screen lays its dark strip over the home bar.
@@ -257,7 +241,7 @@ async function checkSafeArea(browser, address, shots, check) {
     const measured = await page.evaluate(() => ['top', 'bottom', 'left', 'right'].map((side) => Module.safeInset(side)));
     const png = await page.screenshot({ path: path.join(shots, override ? 'menu-notch.png' : 'menu-no-notch.png') });
     // The bottom of the screen, less its last rows, where the strip's edge may be smoothed.
-    const strip = await stripShare(page, png, 1 - (insets.bottom - 4) / PHONE.height, 1 - 4 / PHONE.height);
+    const { strip } = await pictureShares(page, png, 1 - (insets.bottom - 4) / PHONE.height, 1 - 4 / PHONE.height);
     await context.close();
     return { measured, strip };
   };

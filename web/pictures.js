@@ -28,8 +28,8 @@ async function pictureFacts(page, png) {
 }
 
 // The share of a screenshot's pixels that are the table's green felt, the white of a card face, the
-// orange of the main button, and bright (what stands out over a dimmed table), each in the
-// horizontal band from `top` to `bottom` (shares of the height).
+// orange of the main button, bright (what stands out over a dimmed table), and the start screen's
+// dark strip over a home bar, each in the horizontal band from `top` to `bottom` (shares of the height).
 async function pictureShares(page, png, top = 0, bottom = 1) {
   return page.evaluate(async ([data, top, bottom]) => {
     const image = new Image();
@@ -39,16 +39,17 @@ async function pictureShares(page, png, top = 0, bottom = 1) {
     context.drawImage(image, 0, 0);
     const from = Math.floor(image.height * top), to = Math.floor(image.height * bottom);
     const pixels = context.getImageData(0, from, image.width, to - from).data;
-    let felt = 0, white = 0, orange = 0, bright = 0, sampled = 0;
+    let felt = 0, white = 0, orange = 0, bright = 0, strip = 0, sampled = 0;
     for (let i = 0; i < pixels.length; i += 4 * 5, ++sampled) {
       const [r, g, b] = [pixels[i], pixels[i + 1], pixels[i + 2]];
       if (g > r + 30 && g > b + 15) ++felt;
       if (r > 225 && g > 225 && b > 215) ++white;
       if (r > 190 && g > 80 && g < 160 && b < 70) ++orange;
       if (Math.max(r, g, b) > 170) ++bright;
+      if (Math.abs(r - 5) + Math.abs(g - 26) + Math.abs(b - 15) < 12) ++strip;
     }
     const share = (count) => count / sampled;
-    return { felt: share(felt), white: share(white), orange: share(orange), bright: share(bright) };
+    return { felt: share(felt), white: share(white), orange: share(orange), bright: share(bright), strip: share(strip) };
   }, [png.toString('base64'), top, bottom]);
 }
 const percent = (share) => `${(share * 100).toFixed(0)}%`;
