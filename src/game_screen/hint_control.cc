@@ -104,8 +104,9 @@ void HintControl::Clear() {
 }
 
 void HintControl::Update() {
-  const Setting settings(GetWorld()->GetStore());
-  const bool on = settings.Get(Setting::IsHintOn) == 1;
+  // The screen's own binding, kept for the whole game: its last read holds while the store has
+  // not changed, so the switch costs no store look-up per frame.
+  const bool on = scene_.settings->Get(Setting::IsHintOn) == 1;
   button_.SetActive(on);
   if (!shownAt_) return;
   if (!on || Now() != *shownAt_ || GetWorld()->Time().Time() - shownSince_ > kShowSeconds)
