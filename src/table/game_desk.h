@@ -82,7 +82,9 @@ class GameDesk : public engine::Behaviour {
   void Resume(const SavedGame& game, const model::Hand& hand);
 
   // ---- where things lie on this screen
-  float GetGameCenterY() const;
+  // The y of the centre row as last placed: asked every frame while a card is held up, so it is
+  // kept rather than laid out again.
+  float GetGameCenterY() const { return placedCenterY_; }
   // The rows of the table on this screen, worked out afresh from its size and safe insets.
   TableLayout Layout() const;
   // The same for a screen the table is not yet on (its content is laid out before the table),

@@ -29,8 +29,6 @@ GameDesk::GameDesk(const TableContent& content, const TableServices& tableServic
 
 GameDesk::~GameDesk() = default;
 
-float GameDesk::GetGameCenterY() const { return Layout().centerY; }
-
 TableLayout GameDesk::Layout() const {
   return LayoutFor(content_.scene->LaidOutPixels(), *content_.screen, services.settings);
 }
@@ -47,6 +45,7 @@ void GameDesk::Start() {
   const TableLayout layout = Layout();
   deskCardPositionX = layout.stockX;
   outCardPositionX = layout.pileX;
+  placedCenterY_ = layout.centerY;
   RandCard();
   ResetCard();
   first = Myself;
