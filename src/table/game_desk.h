@@ -288,6 +288,9 @@ class GameDesk : public engine::Behaviour {
   void CheckLayOff();
   void PlayerLayOff();
   void ShowScore();
+  // The winner's points go on its score and the loser begins the next hand; a drawn hand
+  // changes neither. Shared by the hand's end and a game taken up after one.
+  void CreditHand(const model::HandResult& hand);
   void MergeDeadwood();
   void ShowUndercutAnim();
   void ShowGinAnim();

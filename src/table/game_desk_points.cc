@@ -28,8 +28,7 @@ void GameDesk::ShowScore() {
       After(DESK_STEP(ShowUndercutAnim), waits::kScoreToBanner);
     if (hand.bouns == HandBonus::GIN) After(DESK_STEP(ShowGinAnim), waits::kScoreToBanner);
     if (hand.bouns == HandBonus::BIGGIN) After(DESK_STEP(ShowBigGinAnim), waits::kScoreToBanner);
-    players[winner]->winPoint += hand.points;
-    first = 1 - winner;
+    CreditHand(hand);
     MergeDeadwood();
   }
   if (trace) trace->Hand(winner, hand.points, hand.bouns);
@@ -44,6 +43,12 @@ void GameDesk::ShowScore() {
   services.settings->AddRecordInfo(Setting::RecordHandsPlayed);
   After(DESK_STEP(GameEnd),
         hand.bouns != HandBonus::NO ? waits::kBannerScoreToSheet : waits::kScoreToSheet);
+}
+
+void GameDesk::CreditHand(const model::HandResult& hand) {
+  if (hand.winner < 0) return;
+  players[static_cast<size_t>(hand.winner)]->winPoint += hand.points;
+  first = 1 - hand.winner;
 }
 
 void GameDesk::MergeDeadwood() {

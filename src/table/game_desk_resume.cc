@@ -38,10 +38,7 @@ void GameDesk::Resume(const SavedGame& game, const model::Hand& hand) {
   std::vector<int32_t> hands = game.hands;
   const model::HandResult& ended = hand.result();
   if (hand.phase() == model::Phase::Ended) {
-    if (ended.winner >= 0) {
-      players[static_cast<size_t>(ended.winner)]->winPoint += ended.points;
-      first = 1 - ended.winner;
-    }
+    CreditHand(ended);
     hands.push_back(ended.winner == Myself     ? ended.points
                     : ended.winner == Opponent ? -ended.points
                                                : 0);
