@@ -43,16 +43,16 @@ class RectNode : public Node {
 
   // The size the rectangle has: `SizeDelta()` alone when both anchors coincide.
   Vec2 Size() const;
-  void SetSize(Vec2 size) { SetPart(sizeDelta_, size); }  // the size when anchors coincide
+  void SetSize(Vec2 size) { SetTransformPart(sizeDelta_, size); }  // the size when anchors coincide
   Vec2 SizeDelta() const { return sizeDelta_; }
   Vec2 Pivot() const { return pivot_; }
-  void SetPivot(Vec2 p) { SetPart(pivot_, p); }
+  void SetPivot(Vec2 p) { SetTransformPart(pivot_, p); }
   Vec2 AnchorMin() const { return anchorMin_; }
   Vec2 AnchorMax() const { return anchorMax_; }
   void SetAnchor(Vec2 a) { SetAnchors(a, a); }
   void SetAnchors(Vec2 min, Vec2 max) {
-    SetPart(anchorMin_, min);
-    SetPart(anchorMax_, max);
+    SetTransformPart(anchorMin_, min);
+    SetTransformPart(anchorMax_, max);
   }
   // Fills the parent's rectangle: anchors (0,0)..(1,1), no size delta, centred.
   void Stretch();
@@ -67,11 +67,6 @@ class RectNode : public Node {
   std::shared_ptr<Node> CloneSelf() const override { return std::make_shared<RectNode>(*this); }
 
  private:
-  void SetPart(Vec2& part, Vec2 value) {
-    if (SameBits(part, value)) return;
-    part = value;
-    Moved();
-  }
   Vec2 sizeDelta_{100, 100};
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f};

@@ -178,13 +178,6 @@ bool Node::ActiveInHierarchy() const {
 
 Mat4 Node::LocalMatrix() const { return Mat4::TRS(position_, euler_, scale_); }
 
-void Node::SetTransformPart(Vec3& part, Vec3 value) {
-  // Bit for bit: setting what is already there moves nothing.
-  if (SameBits(part, value)) return;
-  part = value;
-  Moved();
-}
-
 void Node::Moved() {
   MarkWorldDirty();
   NoteChange();

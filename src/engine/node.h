@@ -139,9 +139,15 @@ class Node : public std::enable_shared_from_this<Node> {
   void StopAllRoutines();
 
  protected:
-  // What the local matrix is made of changed (a canvas node's anchors or size, which its children
-  // are placed by, included): the matrices of its subtree are worked out again when next asked.
-  void Moved();
+  // Sets one part of what the local matrix is made of (a canvas node's anchors or size, which its
+  // children are placed by, included). Bit for bit, setting what is already there moves nothing;
+  // otherwise the matrices of its subtree are worked out again when next asked.
+  template <class V>
+  void SetTransformPart(V& part, V value) {
+    if (SameBits(part, value)) return;
+    part = value;
+    Moved();
+  }
   // Something else a hit test reads changed (a hit box's size, whether a picture takes touches).
   void NoteChange() const;
   // Each node kind returns a copy of itself: `return std::make_shared<Kind>(*this);`.
@@ -176,7 +182,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void AddBelow(Kinds kinds, int sign);  // to this node and every ancestor
   std::shared_ptr<Node> Detach();  // out of the parent; returns the ownership it had
   void CloneChildrenInto(Node& copy) const;
-  void SetTransformPart(Vec3& part, Vec3 value);
+  void Moved();
   void MarkWorldDirty();
 
   std::string name_, tag_;
