@@ -84,7 +84,7 @@ class GameDesk : public engine::Behaviour {
   // ---- where things lie on this screen
   // The y of the centre row as last placed: asked every frame while a card is held up, so it is
   // kept rather than laid out again.
-  float GetGameCenterY() const { return placedCenterY_; }
+  float GetGameCenterY() const { return placed_.centerY; }
   // The rows of the table on this screen, worked out afresh from its size and safe insets.
   TableLayout Layout() const;
   // The same for a screen the table is not yet on (its content is laid out before the table),
@@ -347,8 +347,9 @@ class GameDesk : public engine::Behaviour {
   std::array<float, 2> playerHandPointY{0, 0};
   float outCardPositionX = 2.5f;
   float deskCardPositionX = -2.5f;
-  // The centre row as last placed, which the pile's cards are scattered about.
-  float placedCenterY_ = 0;
+  // The layout the table was last placed in: its centre row is the one the pile's cards are
+  // scattered about.
+  TableLayout placed_;
   float scale = 1;
   Card* dragCard = nullptr;
   engine::Vec3 screenPosition;

@@ -177,7 +177,7 @@ void GameDesk::PlayAction(int32_t playerId, Action action) {
     content_.actionFrameOpponent->SetLocalPosition(
         {298, content_.deadwoodFrameOpponent->GetOldPos().y - 150, 0});
   } else {
-    PlaceBadgesByHands(Layout());
+    PlaceBadgesByHands(placed_);
   }
   frame.SetActive(true);
   ShowBadgeFrame(frame, image, action);

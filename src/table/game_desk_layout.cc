@@ -43,11 +43,11 @@ void GameDesk::PlaceRows(const TableLayout& layout) {
     if (moved.x != 0 || moved.y != 0) counter.SetPosition(homes[seat] + moved);
   }
   content_.remainCounter->SetLocalPosition({deskCardPositionX * 100, layout.centerY * 100 - 100, 0});
-  placedCenterY_ = layout.centerY;
+  placed_ = layout;
 }
 
 void GameDesk::Relayout() {
-  const float oldCenterY = placedCenterY_;
+  const float oldCenterY = placed_.centerY;
   if (isDrag && dragCard != nullptr) {
     dragCard = nullptr;
     isDrag = false;

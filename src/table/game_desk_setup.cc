@@ -45,7 +45,7 @@ void GameDesk::Start() {
   const TableLayout layout = Layout();
   deskCardPositionX = layout.stockX;
   outCardPositionX = layout.pileX;
-  placedCenterY_ = layout.centerY;
+  placed_ = layout;
   RandCard();
   ResetCard();
   first = Myself;
