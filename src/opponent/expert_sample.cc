@@ -8,6 +8,7 @@
 
 #include "cards/player.h"
 #include "opponent/mix.h"
+#include "opponent/reading.h"
 
 namespace opponent {
 namespace {
@@ -43,19 +44,17 @@ uint64_t SearchRandom::Next() {
 
 HiddenCards::HiddenCards(const model::SeatView& view) : view_(view) {
   const int32_t me = view.seat, other = 1 - view.seat;
-  CardMask pile = 0;
-  for (int32_t i = 0; i < view.pileSize; ++i) pile |= cardmask::Bit(view.pile[static_cast<size_t>(i)]);
-  const CardMask faceUp = view.tookFromPile[0] | view.tookFromPile[1] | view.threw[0] | view.threw[1];
-  // A card once face up never goes back to the stock: if it is neither ours nor on the pile, the
-  // other seat has it.
-  known_ = faceUp & ~view.own & ~pile;
-  hiddenInHand_ = view.otherCount - cardmask::Count(known_);
+  // The levels' reading of the view: a card once face up never goes back to the stock, so if it
+  // is neither ours nor on the pile, the other seat has it.
+  const Reading reading = Read(view, true);
+  known_ = reading.otherHolds;
+  hiddenInHand_ = reading.otherUnknown;
 
   // Every card of ours still on the pile was there on the other seat's turn, which let it pass.
-  CardMask letPass = pile & view.threw[me] & ~view.threw[other];
+  CardMask letPass = reading.pile & view.threw[me] & ~view.threw[other];
   if (view.passedFirstCard[other] && view.pileSize > 0) letPass |= cardmask::Bit(view.pile[0]);
 
-  for (CardMask left = view.Unseen(); left != 0; left &= left - 1) {
+  for (CardMask left = reading.live; left != 0; left &= left - 1) {
     const CardId card = static_cast<CardId>(cardmask::Lowest(left));
     unseen_[static_cast<size_t>(unseenCount_++)] = card;
     double weight = 1.0;
