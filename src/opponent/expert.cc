@@ -30,7 +30,7 @@ struct Candidate {
 
 model::Action ChooseExpert(const model::SeatView& view, const GameSituation& game, uint64_t seed) {
   const HiddenCards hidden(view);
-  SearchRandom random(seed);
+  SeededRandom random(seed);
 
   // The legal actions are the view's, whichever guess asks.
   const model::Hand any = hidden.Guess(random);

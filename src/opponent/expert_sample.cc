@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "cards/player.h"
-#include "opponent/mix.h"
 #include "opponent/reading.h"
 
 namespace opponent {
@@ -36,12 +35,6 @@ double PullOn(CardId card, CardId seen, const Pull& pull) {
 
 }  // namespace
 
-uint64_t SearchRandom::Next() {
-  // One add and the folder's mixer: good enough for guesses and far cheaper than a Mersenne
-  // twister's seeding.
-  return Mix64(state_ += 0x9E3779B97F4A7C15ull);
-}
-
 HiddenCards::HiddenCards(const model::SeatView& view) : view_(view) {
   const int32_t me = view.seat, other = 1 - view.seat;
   // The levels' reading of the view: a card once face up never goes back to the stock, so if it
@@ -69,7 +62,7 @@ HiddenCards::HiddenCards(const model::SeatView& view) : view_(view) {
   }
 }
 
-model::Hand HiddenCards::Guess(SearchRandom& random) const {
+model::Hand HiddenCards::Guess(SeededRandom& random) const {
   // The other seat has made its hand better on every turn it has played, so a hand dealt at random
   // holds more deadwood than its hand is likely to: after its first turns, of a few draws keep the
   // one with the least. (More draws than this made the search too wary of knocking.)

@@ -17,29 +17,16 @@
 #include <cstdint>
 
 #include "model/seat_view.h"
+#include "opponent/mix.h"
 
 namespace opponent {
-
-// A small, fast source for the search: the same seed gives the same guesses on every platform.
-class SearchRandom {
- public:
-  explicit SearchRandom(uint64_t seed) : state_(seed) {}
-  uint64_t Next();
-  // Uniform in [0, 1).
-  double Unit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
-  // Uniform below n (n > 0).
-  uint32_t Below(uint32_t n) { return static_cast<uint32_t>(Unit() * n); }
-
- private:
-  uint64_t state_;
-};
 
 class HiddenCards {
  public:
   explicit HiddenCards(const model::SeatView& view);
 
   // One guess at the whole hand, with the view's seat to act as the view says.
-  model::Hand Guess(SearchRandom& random) const;
+  model::Hand Guess(SeededRandom& random) const;
   // How likely the other seat is to hold `card` compared with a card nothing is known about.
   double Weight(model::CardId card) const { return weight_[static_cast<size_t>(card)]; }
 

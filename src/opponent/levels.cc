@@ -60,23 +60,15 @@ Style StyleOf(Level level) {
   return style;
 }
 
-// A small source of chance that is a function of the seed alone.
-class Chance {
- public:
-  explicit Chance(uint64_t seed) : state_(seed) {}
-  // True with probability `p`.
-  bool Happens(double p) { return p > 0 && static_cast<double>(Next() >> 11) * 0x1p-53 < p; }
-
- private:
-  uint64_t Next() { return Mix64(state_ += 0x9E3779B97F4A7C15ull); }
-  uint64_t state_;
-};
+// True with probability `p`. A chance of 0 draws nothing, so a level that never slips leaves
+// the source as it was.
+bool Happens(SeededRandom& random, double p) { return p > 0 && random.Unit() < p; }
 
 class LevelPlayer {
  public:
   LevelPlayer(const model::SeatView& view, Level level, uint64_t seed)
       : view_(view), style_(StyleOf(level)), reading_(Read(view, style_.remembers)),
-        chance_(seed ^ view.own ^ static_cast<uint64_t>(view.pileSize) << 56) {}
+        random_(seed ^ view.own ^ static_cast<uint64_t>(view.pileSize) << 56) {}
 
   Action Choose() {
     switch (view_.phase) {
@@ -125,7 +117,7 @@ class LevelPlayer {
         second = option;
       }
     }
-    if (allowSlip && second.card != model::kNoCard && chance_.Happens(style_.keepWorse))
+    if (allowSlip && second.card != model::kNoCard && Happens(random_, style_.keepWorse))
       return second;
     return best;
   }
@@ -158,7 +150,7 @@ class LevelPlayer {
         break;
       }
     }
-    return takes && !chance_.Happens(style_.missPickup);
+    return takes && !Happens(random_, style_.missPickup);
   }
 
   // A knock now leaves `deadwood`; is it worth ending the hand on?
@@ -185,7 +177,7 @@ class LevelPlayer {
   const model::SeatView& view_;
   const Style style_;
   const Reading reading_;
-  Chance chance_;
+  SeededRandom random_;
 };
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(Expert, LegalInEveryPhaseAndGuessesMatchTheView) {
           continue;
         }
         const opponent::HiddenCards hidden(view);
-        opponent::SearchRandom random(seed);
+        opponent::SeededRandom random(seed);
         for (int32_t guess = 0; guess < 4; ++guess) {
           const Hand guessed = hidden.Guess(random);
           ASSERT_EQ(model::ViewOf(guessed, view.seat), view);
