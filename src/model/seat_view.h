@@ -3,9 +3,9 @@
 // of the stock.
 //
 // Rules kept: the view holds the seat's own cards, the pile in order, every card each seat took
-// from the pile or threw, which seats passed on the face-up card, each seat's number of discards, the
-// stock's size, the other seat's number of cards, and whose turn and what phase it is. Two hands that differ only in
-// what the seat cannot see give equal views.
+// from the pile or threw, which seats passed on the face-up card, each seat's number of discards,
+// the stock's size, the other seat's number of cards, and whose turn and what phase it is. Two
+// hands that differ only in what the seat cannot see give equal views.
 #pragma once
 
 #include <array>
