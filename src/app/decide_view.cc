@@ -18,7 +18,7 @@ constexpr int32_t kOtherHand = 10;
 constexpr int32_t kSeatOf[] = {model::kComputer, model::kHuman};
 constexpr const char* kSeatNames[] = {"computer", "human"};
 
-model::CardId IdOf(const Card& card) { return static_cast<model::CardId>(cardmask::BitOf(card)); }
+using model::IdOf;
 
 std::string NameOf(Deck& deck, model::CardId id) {
   for (const Card& card : deck.Cards()) {

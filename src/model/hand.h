@@ -37,6 +37,7 @@ struct SeatView;
 // A card as its mask bit (card_mask.h): 4 * (rank - 1) + (suit - 1).
 using CardId = int8_t;
 constexpr CardId kNoCard = -1;
+constexpr CardId IdOf(const Card& card) { return static_cast<CardId>(cardmask::BitOf(card)); }
 constexpr int32_t kDeckSize = 52;
 constexpr int32_t kSeats = 2;
 constexpr int32_t kHuman = 0;

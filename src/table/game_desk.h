@@ -142,7 +142,6 @@ class GameDesk : public engine::Behaviour {
   // The pile's top while a seat may take it (offered, or thrown in the last turn), else nullptr.
   Card* TakeablePile() const;
   Card* CardOf(model::CardId id) const { return cardOf_[static_cast<size_t>(id)]; }
-  static model::CardId IdOf(const Card& card);
   // The human holds a card up out of the hand.
   bool IsDragging() const { return isDrag; }
   // A tap has raised a card, which a second tap or a tap on the pile throws.

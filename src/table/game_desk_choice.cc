@@ -50,5 +50,5 @@ model::Action GameDesk::ComputerChoice() const {
       computer.NeedKnock(model::kKnockLimit, services.rules->minOutCount))
     return {model::ActionKind::Knock};
   const Card* card = computer.GetOutCard();
-  return {model::ActionKind::Discard, card != nullptr ? IdOf(*card) : model::kNoCard};
+  return {model::ActionKind::Discard, card != nullptr ? model::IdOf(*card) : model::kNoCard};
 }

@@ -20,7 +20,7 @@ engine::Routine GameDesk::SendCard() {
   // The model deals at once; the routine then lays its deal out card by card, from the top of
   // the stock as the model dealt it.
   model::DeckOrder order{};
-  for (size_t i = 0; i < order.size(); ++i) order[i] = IdOf(*gameCards[i]);
+  for (size_t i = 0; i < order.size(); ++i) order[i] = model::IdOf(*gameCards[i]);
   hand_.Deal(order, first);
   // The scores kept with the hand are those it began with: a hand taken up again after its end
   // adds its own result.

@@ -102,7 +102,7 @@ void GameDesk::Drag() {
     if (!hit) return;
     const auto& hand = human.handCard;
     const auto picked = std::find_if(hand.rbegin(), hand.rend(), [&](const Card* card) {
-      return card->HitArea() == hit.box && cardmask::Has(hand_.discardable(), IdOf(*card));
+      return card->HitArea() == hit.box && cardmask::Has(hand_.discardable(), model::IdOf(*card));
     });
     if (picked == hand.rend()) return;
     Card* card = *picked;

@@ -10,10 +10,6 @@
 #include "table/table_waits.h"
 #include "table/trace.h"
 
-model::CardId GameDesk::IdOf(const Card& card) {
-  return static_cast<model::CardId>(cardmask::BitOf(card));
-}
-
 opponent::GameSituation GameDesk::Situation() const {
   return {{Score(Myself), Score(Opponent)}, services.rules->minOutCount};
 }
@@ -41,12 +37,12 @@ Card* GameDesk::TakeablePile() const { return hand_.pileTakeable() ? PileTop() :
 void GameDesk::RedealFromTable(int32_t seat) {
   model::DeckOrder stock{};
   for (int32_t i = 0; i < hand_.stockCount(); ++i)
-    stock[static_cast<size_t>(i)] = IdOf(*gameCards[static_cast<size_t>(i)]);
+    stock[static_cast<size_t>(i)] = model::IdOf(*gameCards[static_cast<size_t>(i)]);
   hand_.Redeal(seat, cardmask::Of(players[seat]->handCard), stock.data());
 }
 
 bool GameDesk::Apply(model::ActionKind kind, const Card* card, int32_t look) {
-  const model::Action action{kind, card != nullptr ? IdOf(*card) : model::kNoCard};
+  const model::Action action{kind, card != nullptr ? model::IdOf(*card) : model::kNoCard};
   if (hand_.Apply(action)) {
     saved_.moves.push_back(action);
     saved_.looks.push_back(look);

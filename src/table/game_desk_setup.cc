@@ -24,7 +24,7 @@ GameDesk::GameDesk(const TableContent& content, const TableServices& tableServic
       content_(content),
       services(tableServices),
       gameCards(content.gameCards) {
-  for (Card* card : gameCards) cardOf_[static_cast<size_t>(IdOf(*card))] = card;
+  for (Card* card : gameCards) cardOf_[static_cast<size_t>(model::IdOf(*card))] = card;
 }
 
 GameDesk::~GameDesk() = default;

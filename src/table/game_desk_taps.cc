@@ -44,7 +44,7 @@ bool GameDesk::DeadTap(engine::Vec2 pixel) {
         card = held;
     }
     if (tapped != nullptr) card = tapped;
-    if (card == nullptr || cardmask::Has(hand_.discardable(), IdOf(*card))) return false;
+    if (card == nullptr || cardmask::Has(hand_.discardable(), model::IdOf(*card))) return false;
     // The card just taken may be thrown next turn; only a melded card is told about.
     told = !card->isJustGet;
   } else {

@@ -50,7 +50,7 @@ void GameDesk::OutCard(int32_t playerID, Card* card) {
   // move, so a game taken up again shows the pile as it lay.
   const model::ActionKind discard = model::ActionKind::Discard;
   int32_t packed = 0;
-  if (hand_.IsLegal({discard, card != nullptr ? IdOf(*card) : model::kNoCard})) {
+  if (hand_.IsLegal({discard, card != nullptr ? model::IdOf(*card) : model::kNoCard})) {
     engine::Random& random = engine::Random::Global();
     const float dx = random.Range(-kPileSpread, kPileSpread);
     const float dy = random.Range(-kPileSpread, kPileSpread);

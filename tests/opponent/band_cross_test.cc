@@ -16,7 +16,7 @@ namespace {
 using model::Action;
 using model::ActionKind;
 
-model::CardId IdOf(const Card* card) { return static_cast<model::CardId>(cardmask::BitOf(*card)); }
+model::CardId IdOf(const Card* card) { return model::IdOf(*card); }
 
 // The computer's view of the table at a moment it decides: the table's own hand in play.
 model::SeatView ComputerView(const GameDesk& desk) {

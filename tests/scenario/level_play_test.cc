@@ -76,7 +76,7 @@ struct LevelGame {
         break;
       default:
         ASSERT_NE(rig.desk.PileTop(), nullptr);
-        EXPECT_EQ(GameDesk::IdOf(*rig.desk.PileTop()), expected.card);
+        EXPECT_EQ(model::IdOf(*rig.desk.PileTop()), expected.card);
         break;
     }
     checked += 1;

@@ -54,7 +54,7 @@ const CrossCase kCases[] = {
      "BIGGIN"},
 };
 
-model::CardId IdOf(const Card* card) { return static_cast<model::CardId>(cardmask::BitOf(*card)); }
+model::CardId IdOf(const Card* card) { return model::IdOf(*card); }
 
 CardMask MaskOf(const std::vector<Card*>& cards) { return cardmask::Of(cards); }
 

@@ -50,7 +50,7 @@ std::vector<SeenCard> TableAsSeen(TableRig& rig) {
   std::vector<SeenCard> seen;
   for (const Card* card : shown) {
     const CardSprite& sprite = SpriteOf(rig, card);
-    seen.push_back({GameDesk::IdOf(*card), sprite.LocalPosition(), sprite.LocalEuler().z,
+    seen.push_back({model::IdOf(*card), sprite.LocalPosition(), sprite.LocalEuler().z,
                     sprite.order});
   }
   std::sort(seen.begin(), seen.end(),
@@ -132,7 +132,7 @@ TEST(ContinuedGame, TheTableShowsTheHandAsThePlayerLeftIt) {
     EXPECT_EQ(rig.desk.Score(seat), scores[static_cast<size_t>(seat)]) << "seat " << seat;
     for (const Card* card : rig.desk.Seat(seat).handCard)
       EXPECT_EQ(DrawnFaceUp(rig, card), seat == GameDesk::Myself)
-          << "seat " << seat << " card " << static_cast<int>(GameDesk::IdOf(*card));
+          << "seat " << seat << " card " << static_cast<int>(model::IdOf(*card));
   }
   for (const Card* card : rig.desk.PileCards()) EXPECT_TRUE(DrawnFaceUp(rig, card));
 }

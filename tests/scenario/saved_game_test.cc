@@ -188,7 +188,7 @@ void TakenUpAtEachMomentPlaysOn(const std::optional<opponent::Strength>& strengt
       EXPECT_TRUE(resumed.RunUntil([&] { return resumed.TimeOf({{"name", "SendCard"}}) >= 0; }, 2));
       EXPECT_EQ(resumed.desk.PlayCount(), game.playCount + 1);
       model::DeckOrder dealt{};
-      for (size_t c = 0; c < dealt.size(); ++c) dealt[c] = GameDesk::IdOf(*resumed.desk.Deck()[c]);
+      for (size_t c = 0; c < dealt.size(); ++c) dealt[c] = model::IdOf(*resumed.desk.Deck()[c]);
       EXPECT_NE(dealt, game.order) << "the hand played is dealt again";
       continue;
     }
