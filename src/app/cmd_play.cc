@@ -115,9 +115,7 @@ int RunPlay(const app::PlayFlags& flags) {
   screen.services.settings = &settings;
   screen.services.strength = flags.level;
   if (flags.adaptiveFromRecord) {
-    const records::RecordBand band = records::AdaptiveBand(
-        settings.Get(Setting::RecordGamePlayed), settings.Get(Setting::RecordHandsPlayed),
-        settings.Get(Setting::RecordGameWon));
+    const records::RecordBand band = records::AdaptiveBand(settings);
     screen.services.strength =
         opponent::Strength{opponent::Level::Adaptive, {band.aiScore, band.aiMode}};
   }

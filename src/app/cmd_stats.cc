@@ -33,17 +33,12 @@ struct StatsOptions {
 
 // What the next game sets for the computer from the store.
 nlohmann::ordered_json ComputerJson(const Setting& settings) {
-  const int32_t stored = settings.Get(Setting::ComputerLevel);
-  const auto level = stored >= 0 && stored <= static_cast<int32_t>(opponent::Level::Expert)
-                         ? static_cast<opponent::Level>(stored)
-                         : opponent::Level::Adaptive;
+  const opponent::Level level = opponent::StoredLevel(settings.Get(Setting::ComputerLevel));
   nlohmann::ordered_json computer{{"level", opponent::LevelName(level)},
                                   {"AIScore", nullptr},
                                   {"AIMode", nullptr}};
   if (level == opponent::Level::Adaptive) {
-    const records::RecordBand band = records::AdaptiveBand(
-        settings.Get(Setting::RecordGamePlayed), settings.Get(Setting::RecordHandsPlayed),
-        settings.Get(Setting::RecordGameWon));
+    const records::RecordBand band = records::AdaptiveBand(settings);
     computer["AIScore"] = band.aiScore;
     computer["AIMode"] = band.aiMode;
   }

@@ -51,6 +51,8 @@ struct GameSituation {
 bool ParseStrength(std::string_view text, Strength& strength, std::string& error);
 // "Easy" ... "Expert", or "Adaptive".
 const char* LevelName(Level level);
+// The level a stored choice names (its number in `Level`); Adaptive for any other number.
+Level StoredLevel(int32_t stored);
 // The level's name, and for Adaptive its band: "Adaptive 6:8".
 std::string StrengthName(const Strength& strength);
 

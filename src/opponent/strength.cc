@@ -31,6 +31,11 @@ bool IsBandValue(int32_t value) { return value >= 0 && value <= 8 && value % 2 =
 
 }  // namespace
 
+Level StoredLevel(int32_t stored) {
+  const bool known = stored >= 0 && stored <= static_cast<int32_t>(Level::Expert);
+  return known ? static_cast<Level>(stored) : Level::Adaptive;
+}
+
 const char* LevelName(Level level) {
   switch (level) {
     case Level::Adaptive: return "Adaptive";

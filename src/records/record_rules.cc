@@ -47,6 +47,12 @@ RecordBand AdaptiveBand(int32_t gamesPlayed, int32_t handsPlayed, int32_t gamesW
   return {};
 }
 
+RecordBand AdaptiveBand(const Setting& settings) {
+  return AdaptiveBand(settings.Get(Setting::RecordGamePlayed),
+                      settings.Get(Setting::RecordHandsPlayed),
+                      settings.Get(Setting::RecordGameWon));
+}
+
 int32_t WinRatio(int32_t won, int32_t played) {
   if (played <= 0) return 0;
   won = std::clamp(won, 0, played);

@@ -22,6 +22,8 @@
 
 #include "engine/store.h"
 
+class Setting;
+
 namespace records {
 
 // Whole percent of `won` in `played`; 0 when nothing was played.
@@ -39,6 +41,8 @@ struct RecordBand {
 
 // The band Adaptive plays the next game at, from the record so far.
 RecordBand AdaptiveBand(int32_t gamesPlayed, int32_t handsPlayed, int32_t gamesWon);
+// The same from the record `settings` holds.
+RecordBand AdaptiveBand(const Setting& settings);
 
 // Writes the nearest true record into `store` where the one it holds cannot be true.
 void MakeRecordTrue(engine::Store& store);

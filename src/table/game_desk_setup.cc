@@ -85,9 +85,7 @@ void GameDesk::ChooseStrength() {
   if (services.strength) {
     strength = *services.strength;
   } else {
-    const int32_t stored = services.settings->Get(Setting::ComputerLevel);
-    const bool known = stored >= 0 && stored <= static_cast<int32_t>(opponent::Level::Expert);
-    strength = {known ? static_cast<opponent::Level>(stored) : opponent::Level::Adaptive, {}};
+    strength = {opponent::StoredLevel(services.settings->Get(Setting::ComputerLevel)), {}};
     bandFromRecord_ = strength.level == opponent::Level::Adaptive;
   }
   if (bandFromRecord_) {
@@ -110,9 +108,7 @@ void GameDesk::PlayAt(const opponent::Strength& strength) {
 
 void GameDesk::SetAI() {
   const Setting& settings = *services.settings;
-  const records::RecordBand band = records::AdaptiveBand(settings.Get(Setting::RecordGamePlayed),
-                                                         settings.Get(Setting::RecordHandsPlayed),
-                                                         settings.Get(Setting::RecordGameWon));
+  const records::RecordBand band = records::AdaptiveBand(settings);
   Player& computer = *players[Opponent];
   computer.AIScore = static_cast<float>(band.aiScore);
   computer.AIMode = static_cast<float>(band.aiMode);
