@@ -59,10 +59,11 @@ TweenManager* ManagerOf(const Node& node, const char* what) {
 
 // Makes a step of kind T bound to `node`, set up by `fill`; an inactive handle outside a world.
 template <class T, class Fill>
-Tween Register(Node& node, float duration, Fill fill) {
+Tween Register(Node& node, Channel channel, float duration, Fill fill) {
   TweenManager* manager = ManagerOf(node, "tween");
   if (!manager) return {};
   T* core = detail::MakeTween<T>();
+  core->channel = channel;
   fill(*core);
   core->Bind(node);
   core->duration = duration < 0 ? 0 : duration;
@@ -71,9 +72,9 @@ Tween Register(Node& node, float duration, Fill fill) {
 }
 
 template <class T>
-Tween Property(Node& node, typename PropertyTween<T>::Get get, typename PropertyTween<T>::Set set,
-               T to, float duration, int axis = 0) {
-  return Register<PropertyTween<T>>(node, duration, [&](PropertyTween<T>& core) {
+Tween Property(Node& node, Channel channel, typename PropertyTween<T>::Get get,
+               typename PropertyTween<T>::Set set, T to, float duration, int axis = 0) {
+  return Register<PropertyTween<T>>(node, channel, duration, [&](PropertyTween<T>& core) {
     core.get = get;
     core.set = set;
     core.axis = axis;
@@ -89,14 +90,14 @@ float Axis(Vec3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
 Tween LocalAxis(Node& n, int axis, float to, float duration) {
   return Property<float>(
-      n, [](Node& node, int a) { return Axis(node.LocalPosition(), a); },
+      n, Channel::Position, [](Node& node, int a) { return Axis(node.LocalPosition(), a); },
       [](Node& node, int a, float v) { node.SetLocalPosition(WithAxis(node.LocalPosition(), a, v)); },
       to, duration, axis);
 }
 
 Tween WorldAxis(Node& n, int axis, float to, float duration) {
   return Property<float>(
-      n, [](Node& node, int a) { return Axis(node.WorldPosition(), a); },
+      n, Channel::Position, [](Node& node, int a) { return Axis(node.WorldPosition(), a); },
       [](Node& node, int a, float v) { node.SetWorldPosition(WithAxis(node.WorldPosition(), a, v)); },
       to, duration, axis);
 }
@@ -104,14 +105,14 @@ Tween WorldAxis(Node& n, int axis, float to, float duration) {
 template <class G>
 Tween ColorOf(G& g, Color to, float duration) {
   return Property<Color>(
-      g, [](Node& n, int) { return static_cast<G&>(n).GetColor(); },
+      g, Channel::Look, [](Node& n, int) { return static_cast<G&>(n).GetColor(); },
       [](Node& n, int, Color c) { static_cast<G&>(n).SetColor(c); }, to, duration);
 }
 
 template <class G>
 Tween AlphaOf(G& g, float to, float duration) {
   return Property<float>(
-      g, [](Node& n, int) { return static_cast<G&>(n).Alpha(); },
+      g, Channel::Look, [](Node& n, int) { return static_cast<G&>(n).Alpha(); },
       [](Node& n, int, float a) { static_cast<G&>(n).SetAlpha(a); }, to, duration);
 }
 
@@ -260,7 +261,7 @@ void Sequence::Kill() {
 
 Tween LocalMove(Node& n, Vec3 to, float duration) {
   return Property<Vec3>(
-      n, [](Node& node, int) { return node.LocalPosition(); },
+      n, Channel::Position, [](Node& node, int) { return node.LocalPosition(); },
       [](Node& node, int, Vec3 p) { node.SetLocalPosition(p); }, to, duration);
 }
 Tween LocalMoveX(Node& n, float to, float d) { return LocalAxis(n, 0, to, d); }
@@ -269,7 +270,7 @@ Tween LocalMoveZ(Node& n, float to, float d) { return LocalAxis(n, 2, to, d); }
 
 Tween Move(Node& n, Vec3 to, float duration) {
   return Property<Vec3>(
-      n, [](Node& node, int) { return node.WorldPosition(); },
+      n, Channel::Position, [](Node& node, int) { return node.WorldPosition(); },
       [](Node& node, int, Vec3 p) { node.SetWorldPosition(p); }, to, duration);
 }
 Tween MoveX(Node& n, float to, float d) { return WorldAxis(n, 0, to, d); }
@@ -277,12 +278,13 @@ Tween MoveY(Node& n, float to, float d) { return WorldAxis(n, 1, to, d); }
 Tween MoveZ(Node& n, float to, float d) { return WorldAxis(n, 2, to, d); }
 
 Tween LocalRotate(Node& n, Vec3 toEulerDegrees, float duration) {
-  return Register<RotateTween>(n, duration, [&](RotateTween& core) { core.to = toEulerDegrees; });
+  return Register<RotateTween>(n, Channel::Rotation, duration,
+                               [&](RotateTween& core) { core.to = toEulerDegrees; });
 }
 
 Tween Scale(Node& n, Vec3 to, float duration) {
   return Property<Vec3>(
-      n, [](Node& node, int) { return node.LocalScale(); },
+      n, Channel::Scale, [](Node& node, int) { return node.LocalScale(); },
       [](Node& node, int, Vec3 s) { node.SetLocalScale(s); }, to, duration);
 }
 Tween Scale(Node& n, float toUniform, float duration) {
@@ -305,7 +307,7 @@ Tween Fade(Group& g, float to, float d) { return AlphaOf(g, to, d); }
 
 Tween To(Node& owner, std::function<float()> get, std::function<void(float)> set, float to,
          float duration) {
-  return Register<CustomTween>(owner, duration, [&](CustomTween& core) {
+  return Register<CustomTween>(owner, Channel::Custom, duration, [&](CustomTween& core) {
     core.get = std::move(get);
     core.set = std::move(set);
     core.to = to;
@@ -317,6 +319,11 @@ Tween To(Node& owner, std::function<float()> get, std::function<void(float)> set
 int CompleteTweens(Node& node, bool runCompletions) {
   World* world = node.GetWorld();
   return world ? world->Tweens().CompleteTweens(node, runCompletions) : 0;
+}
+
+bool IsTweening(const Node& node, Channel channel) {
+  World* world = node.GetWorld();
+  return world && world->Tweens().IsTweening(node, channel);
 }
 
 int KillTweens(Node& node) {

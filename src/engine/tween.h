@@ -124,6 +124,15 @@ Tween Fade(Group& group, float toAlpha, float duration);
 Tween To(Node& owner, std::function<float()> get, std::function<void(float)> set, float to,
          float duration);
 
+// What a tween writes of its node. Two tweens of one channel on one node fight over it (the later
+// one wins each frame); tweens of different channels leave each other alone.
+enum class Channel : uint8_t { Position, Rotation, Scale, Look, Custom };
+
+// True while a tween that writes `channel` of `node` runs or waits to start, its own or placed on
+// a sequence (one made by `To` counts for every channel: what it writes is its caller's). A caller
+// that would tween a part to where it already is learns here whether that tween could matter.
+bool IsTweening(const Node& node, Channel channel);
+
 // ---- acting on every tween of a node (top-level tweens whose node it is; tweens placed on a
 // sequence belong to the sequence). Return how many were affected.
 int CompleteTweens(Node& node, bool runCompletions = true);

@@ -19,6 +19,7 @@
 
 #include "engine/ease.h"
 #include "engine/node.h"
+#include "engine/tween.h"
 
 namespace engine {
 class Clock;
@@ -47,6 +48,7 @@ struct TweenCore : Bound {
   float duration = 0;
   float delay = 0;
   Ease ease = kDefaultEase;
+  Channel channel = Channel::Custom;
   std::shared_ptr<const Curve> curve;  // replaces `ease` when set
   std::function<void()> onComplete;
   double birth = 0;  // the instant a top-level tween counts from

@@ -124,6 +124,15 @@ int TweenManager::CompleteTweens(Node& node, bool runCompletions) {
   return count;
 }
 
+bool TweenManager::IsTweening(const Node& node, Channel channel) const {
+  for (const detail::Bound* b = node.firstBound_; b; b = b->nextOnNode) {
+    if (b->isSequence) continue;  // its tweens are bound to their own nodes
+    const auto* t = static_cast<const detail::TweenCore*>(b);
+    if (t->Alive() && (t->channel == channel || t->channel == Channel::Custom)) return true;
+  }
+  return false;
+}
+
 int TweenManager::KillTweens(Node& node) {
   int count = 0;
   ForEachRunningTweenOf(node, [&count](detail::TweenCore* t) {

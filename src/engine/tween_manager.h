@@ -16,6 +16,7 @@
 namespace engine {
 
 class Node;
+enum class Channel : uint8_t;
 namespace detail {
 struct TweenCore;
 struct SequenceCore;
@@ -45,6 +46,7 @@ class TweenManager {
   // The node's own top-level tweens, completed or killed (see tween.h).
   int CompleteTweens(Node& node, bool runCompletions);
   int KillTweens(Node& node);
+  bool IsTweening(const Node& node, Channel channel) const;
 
  private:
   void Compact();

@@ -219,10 +219,11 @@ void CardSprite::Reset() {
   hoopTrigger->SetEnabled(false);
   // The shadow stays hidden while the card straightens, so no shadow is seen turning.
   SetShadowColor(engine::Color::Clear());
-  engine::Scale(*this, 1.0f, 0.35f);
-  engine::LocalRotate(*this, {}, 0.35f);
-  engine::LocalMove(*body, {}, 0.35f);
-  engine::Scale(*body, 1.0f, 0.35f);
+  using engine::Channel;
+  Settle(*this, Channel::Scale, Uniform(1), 0.35f);
+  Settle(*this, Channel::Rotation, {}, 0.35f);
+  Settle(*body, Channel::Position, {}, 0.35f);
+  Settle(*body, Channel::Scale, Uniform(1), 0.35f);
   engine::LocalRotate(*body, {}, 0.35f).OnComplete(
       [this] { SetShadowColor(engine::Color::White()); });
   shadow->SetLocalPosition({});

@@ -142,7 +142,23 @@ void CardSprite::Update() {
   }
 }
 
+void CardSprite::Settle(engine::Node& part, engine::Channel channel, Vec3 to, float duration) {
+  using engine::Channel;
+  const Vec3 now = channel == Channel::Position   ? part.LocalPosition()
+                   : channel == Channel::Rotation ? part.LocalEuler()
+                                                  : part.LocalScale();
+  if (now == to && !engine::IsTweening(part, channel)) return;
+  if (channel == Channel::Position) engine::LocalMove(part, to, duration);
+  if (channel == Channel::Rotation) engine::LocalRotate(part, to, duration);
+  if (channel == Channel::Scale) engine::Scale(part, to, duration);
+}
+
 void CardSprite::TweenLocalPosition(Vec3 pt, float duration, float delay) {
+  // A delayed one starts from wherever the card is by then.
+  if (delay == 0) {
+    Settle(*this, engine::Channel::Position, pt, duration);
+    return;
+  }
   engine::LocalMove(*this, pt, duration).SetDelay(delay);
 }
 
@@ -155,7 +171,7 @@ void CardSprite::TweenLocalY(float y, float duration, float delay) {
 }
 
 void CardSprite::TweenLocalRotation(Vec3 euler, float duration) {
-  engine::LocalRotate(*this, euler, duration);
+  Settle(*this, engine::Channel::Rotation, euler, duration);
 }
 
 void CardSprite::TurnFaceUpAtOnce() { body->SetLocalEuler(kFlipped); }

@@ -114,6 +114,11 @@ class CardSprite : public engine::Behaviour, public CardView {
   void FinishMotion();
   // Ends that motion and every plain tween of the card's root, body and shadow too.
   void FinishEveryTween();
+  // Tweens `part`'s position, rotation or scale to `to` at once, unless the part is there already
+  // and no other tween moves it: that tween would only write back what it finds for all its
+  // length, so it is not made (a hand laid out again straightens every card in it, nearly all of
+  // them straight already). Only for tweens nobody waits on.
+  static void Settle(engine::Node& part, engine::Channel channel, engine::Vec3 to, float duration);
   void Unlink();
 
   Card* card_;

@@ -189,6 +189,25 @@ TEST_F(TweenTest, CompleteTweensOfANodeWithOrWithoutCompletions) {
   EXPECT_EQ(engine::KillTweens(*other), 1);
 }
 
+TEST_F(TweenTest, IsTweeningAsksOneChannelOfOneNodeUntilItsTweensEnd) {
+  using engine::Channel;
+  Node* other = host.GetWorld().Root().AddChild<Node>("other");
+  engine::LocalMoveX(*node, 3, 1).SetDelay(0.5);  // waiting to start counts
+  Sequence s = engine::NewSequence(*node);
+  s.Insert(0.5, engine::LocalRotate(*other, {0, 0, 90}, 0.5));  // placed, not yet started
+  EXPECT_TRUE(engine::IsTweening(*node, Channel::Position));
+  EXPECT_FALSE(engine::IsTweening(*node, Channel::Rotation));
+  EXPECT_TRUE(engine::IsTweening(*other, Channel::Rotation));
+  EXPECT_FALSE(engine::IsTweening(*other, Channel::Position));
+  engine::To(*other, [] { return 0.0f; }, [](float) {}, 1, 0.25);  // writes what it likes
+  EXPECT_TRUE(engine::IsTweening(*other, Channel::Scale));
+  At(1.5);
+  for (Channel c : {Channel::Position, Channel::Rotation, Channel::Scale, Channel::Look}) {
+    EXPECT_FALSE(engine::IsTweening(*node, c));
+    EXPECT_FALSE(engine::IsTweening(*other, c));
+  }
+}
+
 TEST_F(TweenTest, EmptySequenceEndsOnItsFirstFrame) {
   Sequence s = engine::NewSequence(*node);
   s.OnComplete([&] { events.push_back("empty"); });

@@ -328,3 +328,24 @@ TEST_F(CardTableTest, StartShakeFinishesOnlyTheRootsMotion) {
 }
 
 }  // namespace
+
+// Laying a hand out again tweens every card to its slot and straightens it: a card already there
+// and still makes no tween at all, while one that another tween is turning still ends at the
+// asked angle.
+TEST_F(CardTableTest, PuttingACardWhereItStandsMakesNoTweenUnlessItIsMoving) {
+  Card& card = CardAt(kAceOfSpades);
+  CardSprite& sprite = SpriteAt(kAceOfSpades);
+  AtStock(card);
+  host.Step();
+  const size_t before = host.GetWorld().Tweens().ActiveCount();
+  card.TweenLocalPosition(kStock, 0.35f);
+  card.TweenLocalRotation({}, 0.35f);
+  EXPECT_EQ(host.GetWorld().Tweens().ActiveCount(), before);
+
+  card.OutTo(kPile, -30);
+  host.StepSeconds(0.1);
+  const Vec3 asked = sprite.LocalEuler();
+  card.TweenLocalRotation(asked, 0.35f);
+  host.StepSeconds(0.4);  // past the end of both turns
+  EXPECT_TRUE(SameAngle(sprite.LocalEuler().z, asked.z)) << sprite.LocalEuler().z;
+}
