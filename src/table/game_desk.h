@@ -307,7 +307,12 @@ class GameDesk : public engine::Behaviour {
   // Where stock card `i` (from the bottom) lies when the centre row is at `centerY`.
   engine::Vec3 StockPlace(size_t i, float centerY) const;
   void ShowBadgeFrame(engine::Image& frame, engine::Image& image, Action action);
+  struct ShownNumber {
+    int32_t number = 0;
+    std::string text;
+  };
   void UpdateLabels();
+  static void Show(engine::Label& label, int32_t number, ShownNumber& shown);
   void PopRemainCounter();
   void DeveloperKeys();
   void Drag();
@@ -341,6 +346,9 @@ class GameDesk : public engine::Behaviour {
   // stored when the dialog opens, so a prompt that the next deal cancels is offered again.
   int32_t rateMarks = 0;
   bool isRemainShow = false;
+  // The number each counter label (deadwood, both scores, the stock) was last given and the text
+  // written for it ("" before the first), so an unchanged counter is not formatted again.
+  std::array<ShownNumber, 4> shownNumbers_;
 
   // ---- where things lie, and the human's drag
   std::array<float, 2> playerHandPointY{0, 0};

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
-#include <string_view>
 
 #include "engine/canvas.h"
 #include "engine/tween.h"
@@ -35,23 +34,29 @@ void GameDesk::Update() {
   GetWorld()->Time().SetTimeScale(scale);
 }
 
-namespace {
 // Writes `number` into `label` unless it already shows it: the labels are refreshed every frame
-// and seldom change.
-void Show(engine::Label& label, int32_t number) {
-  char text[16];
-  const std::to_chars_result end = std::to_chars(text, text + sizeof text, number);
-  const std::string_view shown(text, static_cast<size_t>(end.ptr - text));
-  if (label.Text() != shown) label.SetText(std::string(shown));
+// and seldom change. The text is made again only when the number changed; what the label shows is
+// still compared, so a label written by anyone else is put right as before.
+void GameDesk::Show(engine::Label& label, int32_t number, ShownNumber& shown) {
+  if (shown.text.empty() || shown.number != number) {
+    char text[16];
+    const std::to_chars_result end = std::to_chars(text, text + sizeof text, number);
+    shown.text.assign(text, end.ptr);
+    shown.number = number;
+  }
+  // A few characters each: compared one by one in place, cheaper than a call into memcmp.
+  const std::string& text = label.Text();
+  bool same = text.size() == shown.text.size();
+  for (size_t i = 0; same && i < text.size(); ++i) same = text[i] == shown.text[i];
+  if (!same) label.SetText(shown.text);
 }
-}  // namespace
 
 void GameDesk::UpdateLabels() {
   const Player& human = *players[Myself];
-  Show(*content_.scene->textDeadwook, human.curDeadwook);
-  Show(*content_.scene->textMyselfPoint, human.winPoint);
-  Show(*content_.scene->textOpponentPoint, players[Opponent]->winPoint);
-  Show(*content_.textRemain, StockCount());
+  Show(*content_.scene->textDeadwook, human.curDeadwook, shownNumbers_[0]);
+  Show(*content_.scene->textMyselfPoint, human.winPoint, shownNumbers_[1]);
+  Show(*content_.scene->textOpponentPoint, players[Opponent]->winPoint, shownNumbers_[2]);
+  Show(*content_.textRemain, StockCount(), shownNumbers_[3]);
 }
 
 void GameDesk::PopRemainCounter() {
