@@ -67,12 +67,14 @@ std::string CheckTable(const GameDesk& desk) {
   uint64_t seen = 0;
   const std::span<Card* const> stock(desk.Deck().data(), static_cast<size_t>(stockCount));
   bool sound = Mark(seen, stock);
+  // The stock is the deck's first part: its keys are the deck's too, and only the rest of the
+  // deck is read again for the deck's own keys.
+  uint64_t deck = seen;
+  Mark(deck, std::span<Card* const>(desk.Deck()).subspan(stock.size()));
   for (int32_t i = 0; i < desk.PileCount(); ++i)
     sound = sound && Mark(seen, std::array{desk.PileCard(i)});
   for (int32_t seat = GameDesk::Myself; seat <= GameDesk::Opponent; ++seat)
     sound = sound && Mark(seen, desk.Seat(seat).handCard);
-  uint64_t deck = 0;
-  Mark(deck, desk.Deck());
   if (sound && seen == deck) return {};
   return NameMisplacedCard(desk);
 }
