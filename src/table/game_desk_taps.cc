@@ -34,16 +34,23 @@ bool GameDesk::DeadTap(engine::Vec2 pixel) {
   } else if (players[Myself]->isCanOut) {
     // The card under the touch is the one its tap area says; melded cards take no taps, so
     // otherwise it is found by where the cards lie: in the fan each card lies over its left
-    // neighbour, so the topmost is the rightmost of those under the touch.
+    // neighbour, so the topmost is the rightmost of those under the touch. The fan is measured
+    // only when no tap area answered: most touches of the hand land on one.
     const engine::RaycastHit hit = GetWorld()->Raycast(pixel);
-    Card* tapped = nullptr;
-    for (Card* held : players[Myself]->handCard) {
-      if (hit && held->HitArea() == hit.box) tapped = held;
-      if (OnCardAt(pixel, held->WorldPosition()) &&
-          (card == nullptr || held->WorldPosition().x > card->WorldPosition().x))
-        card = held;
+    const std::vector<Card*>& hand = players[Myself]->handCard;
+    if (hit)
+      for (Card* held : hand)
+        if (held->HitArea() == hit.box) card = held;
+    if (card == nullptr) {
+      float cardX = 0;
+      for (Card* held : hand) {
+        const engine::Vec3 at = held->WorldPosition();
+        if (OnCardAt(pixel, at) && (card == nullptr || at.x > cardX)) {
+          card = held;
+          cardX = at.x;
+        }
+      }
     }
-    if (tapped != nullptr) card = tapped;
     if (card == nullptr || cardmask::Has(hand_.discardable(), model::IdOf(*card))) return false;
     // The card just taken may be thrown next turn; only a melded card is told about.
     told = !card->isJustGet;
