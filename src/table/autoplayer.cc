@@ -169,21 +169,20 @@ engine::Button* AutoPlayer::CloseControl() const {
   // its tag compares, done before every move, cost more than the move.
   if (closeControlsVersion_ != world_.ShapeVersion()) {
     closeControls_.clear();
+    // What kind of node a control is does not change, so only the buttons are kept.
     const auto collect = [this](const auto& self, engine::Node& node) -> void {
-      if (engine::RectNode* rect = node.AsRectNode(); rect && node.Tag() == kCloseControlTag)
-        closeControls_.push_back(rect);
+      if (engine::RectNode* rect = node.AsRectNode();
+          rect && node.Tag() == kCloseControlTag &&
+          rect->GetTouchRole() == engine::RectNode::TouchRole::Button)
+        closeControls_.push_back(static_cast<engine::Button*>(rect));
       for (size_t i = 0; i < node.ChildCount(); ++i) self(self, *node.Child(i));
     };
     collect(collect, world_.Canvas());
     closeControlsVersion_ = world_.ShapeVersion();
   }
   // In the canvas's order, so the first shown control is the one a player sees on top.
-  for (engine::RectNode* rect : closeControls_) {
-    if (rect->IsDestroyed() || rect->GetTouchRole() != engine::RectNode::TouchRole::Button)
-      continue;
-    auto* button = static_cast<engine::Button*>(rect);
-    if (Pressable(button)) return button;
-  }
+  for (engine::Button* button : closeControls_)
+    if (!button->IsDestroyed() && Pressable(button)) return button;
   return nullptr;
 }
 

@@ -99,8 +99,8 @@ class AutoPlayer {
   engine::Vec3 grip_;
   // Gestures in a row that did not change what the seat could do.
   int fruitless_ = 0;
-  // The canvas's nodes tagged as close controls, in its order, as of the canvas's shape then.
-  mutable std::vector<engine::RectNode*> closeControls_;
+  // The canvas's buttons tagged as close controls, in its order, as of the canvas's shape then.
+  mutable std::vector<engine::Button*> closeControls_;
   mutable uint64_t closeControlsVersion_ = ~uint64_t{0};
 };
 
