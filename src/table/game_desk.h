@@ -209,7 +209,8 @@ class GameDesk : public engine::Behaviour {
   void OpenFirstCard();
   void PlaySound(const std::string& str);
   void PlayOutCardSound();
-  // Runs `step` after `delay` game seconds, traced as it runs.
+  // Runs `step` after `delay` game seconds, traced as it runs. `step` is one of DESK_STEP's
+  // constants, which outlive every call scheduled.
   void After(const Step& step, float delay);
   // Stops the deal and every scheduled step, and takes down the busy panel of an advert step
   // it cancels.

@@ -5,4 +5,9 @@
 
 #include "table/game_desk.h"
 
-#define DESK_STEP(method) (GameDesk::Step{&GameDesk::method, #method})
+// Each step is a constant that lives for the whole run, so a scheduled step holds only its address.
+#define DESK_STEP(method)                                              \
+  ([]() -> const GameDesk::Step& {                                     \
+    static constexpr GameDesk::Step kStep{&GameDesk::method, #method}; \
+    return kStep;                                                      \
+  }())

@@ -5,7 +5,8 @@
 #include "table/trace.h"
 
 void GameDesk::After(const Step& step, float delay) {
-  Invoke(step.name, delay, [this, step] {
+  // Two pointers: small enough for the call to be kept without a block of its own.
+  Invoke(step.name, delay, [this, &step] {
     TraceCall(step.name);
     (this->*step.run)();
   });
