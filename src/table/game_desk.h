@@ -212,6 +212,7 @@ class GameDesk : public engine::Behaviour {
   // Runs `step` after `delay` game seconds, traced as it runs. `step` is one of DESK_STEP's
   // constants, which outlive every call scheduled.
   void After(const Step& step, float delay);
+  void After(const Step&& step, float delay) = delete;  // a step made on the spot would be gone
   // Stops the deal and every scheduled step, and takes down the busy panel of an advert step
   // it cancels.
   void StopEverything();
