@@ -2,7 +2,6 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
-#include "records/setting.h"
 #include "ui/bgm.h"
 #include "ui/dialog.h"
 #include "ui/player_activity.h"
@@ -76,7 +75,8 @@ void BaseScene::TakeAdClose() {
 void BaseScene::OnSceneChange(int32_t index) { GetWorld()->LoadScene(SceneName(index)); }
 
 void BaseScene::DoPlaySound(const std::string& name) {
-  if (Setting(GetWorld()->GetStore()).Get(Setting::IsSoundOn) > 0)
+  if (!soundSwitch_) soundSwitch_.emplace(GetWorld()->GetStore());
+  if (soundSwitch_->Get(Setting::IsSoundOn) > 0)
     GetWorld()->GetAudio().PlaySound("Sound/" + name);
 }
 

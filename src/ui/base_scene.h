@@ -41,11 +41,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/canvas.h"
 #include "engine/node.h"
 #include "engine/tween.h"
+#include "records/setting.h"
 #include "ui/base_content.h"
 #include "ui/screen_services.h"
 #include "table/current_screen.h"
@@ -122,4 +124,7 @@ class BaseScene : public engine::Behaviour, public CurrentScreen {
   BaseContent content_;
   ScreenServices services_;
   engine::Tween coverTween_;
+  // Bound at the first sound and kept, so its last read of the switch holds while the store
+  // has not changed (a hand plays dozens of sounds).
+  std::optional<Setting> soundSwitch_;
 };
