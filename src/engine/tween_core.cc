@@ -57,11 +57,17 @@ void SequenceCore::Place(double at, std::function<void()> callback) {
 }
 
 void SequenceCore::Place(Item item) {
-  auto pos = std::upper_bound(items.begin(), items.end(), item.at,
-                              [](double at, const Item& i) { return at < i.at; });
   double end = item.at + (item.tween ? item.tween->EndOffset() : 0.0);
   lastStart = item.at;
   duration = std::max(duration, end);
+  // Most items are placed in time order: those go at the end without a search.
+  if (items.empty() || items.back().at <= item.at) {
+    firstOpen = std::min(firstOpen, items.size());
+    items.push_back(item);
+    return;
+  }
+  auto pos = std::upper_bound(items.begin(), items.end(), item.at,
+                              [](double at, const Item& i) { return at < i.at; });
   firstOpen = std::min(firstOpen, static_cast<size_t>(pos - items.begin()));
   items.insert(pos, item);
 }
