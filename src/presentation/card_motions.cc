@@ -33,12 +33,13 @@ constexpr Vec3 kLiftedShadow{-0.7f, -0.6f, 0};
 // angles; from face up (+-180) there is nothing left to turn.
 constexpr Vec3 kFaceUp{0, -180, 0};
 
-// Lays out one motion: the root's rows on `seqCard`, the body's on `seqBody`, the shadow's on
-// `seqShadow`. The caller has finished the previous motion.
+// Lays out one motion: the root's rows on `seqCard`, the body's and the shadow's on
+// `seqBodyAndShadow` (the two never touch each other's parts, so one timeline serves both). The
+// caller has finished the previous motion.
 void Play(CardSprite& card, std::initializer_list<Track> tracks) {
   card.seqCard = engine::NewSequence(card);
-  card.seqBody = engine::NewSequence(*card.body);
-  card.seqShadow = engine::NewSequence(*card.shadow);
+  card.seqBodyAndShadow = engine::NewSequence(*card.body);
+  engine::Sequence& looks = card.seqBodyAndShadow;
   for (const Track& t : tracks) {
     switch (t.part) {
       case Part::RootMove:
@@ -48,22 +49,19 @@ void Play(CardSprite& card, std::initializer_list<Track> tracks) {
         card.seqCard.Insert(t.at, engine::LocalRotate(card, t.to, t.duration).SetEase(t.ease));
         break;
       case Part::BodyScale:
-        card.seqBody.Insert(t.at, engine::Scale(*card.body, t.to, t.duration).SetEase(t.ease));
+        looks.Insert(t.at, engine::Scale(*card.body, t.to, t.duration).SetEase(t.ease));
         break;
       case Part::BodyTurn:
-        card.seqBody.Insert(t.at,
-                            engine::LocalRotate(*card.body, t.to, t.duration).SetEase(t.ease));
+        looks.Insert(t.at, engine::LocalRotate(*card.body, t.to, t.duration).SetEase(t.ease));
         break;
       case Part::ShadowMove:
-        card.seqShadow.Insert(t.at,
-                              engine::LocalMove(*card.shadow, t.to, t.duration).SetEase(t.ease));
+        looks.Insert(t.at, engine::LocalMove(*card.shadow, t.to, t.duration).SetEase(t.ease));
         break;
       case Part::ShadowScale:
-        card.seqShadow.Insert(t.at, engine::Scale(*card.shadow, t.to, t.duration).SetEase(t.ease));
+        looks.Insert(t.at, engine::Scale(*card.shadow, t.to, t.duration).SetEase(t.ease));
         break;
       case Part::ShadowTurn:
-        card.seqShadow.Insert(t.at,
-                              engine::LocalRotate(*card.shadow, t.to, t.duration).SetEase(t.ease));
+        looks.Insert(t.at, engine::LocalRotate(*card.shadow, t.to, t.duration).SetEase(t.ease));
         break;
     }
   }
@@ -73,9 +71,8 @@ void Play(CardSprite& card, std::initializer_list<Track> tracks) {
 
 void CardSprite::FinishMotion() {
   seqCard.Complete();
-  seqBody.Complete();
-  seqShadow.Complete();
-  seqCard = seqBody = seqShadow = engine::Sequence();
+  seqBodyAndShadow.Complete();
+  seqCard = seqBodyAndShadow = engine::Sequence();
 }
 
 void CardSprite::SendTo(Vec3 pt, int playerID) {

@@ -10,10 +10,11 @@
 //   The marker `flag` rides on the face, so a face-down card never shows which meld it is in.
 // - Drawing order: back and front at `order`, shadow one below, marker one above; the hit box's
 //   depth is -order * 0.00001, so a ray through overlapping cards meets the topmost first.
-// - Each of `seqCard`, `seqBody`, `seqShadow` (root, body, shadow) holds at most one motion.
-//   `SendTo`, `OpenTo` and `OutAndTurnTo` first finish whatever runs in all three, `StartShake`
-//   in `seqCard`; `Reset` and `SetWorldPosition` finish every tween of the card. A finished motion takes its end
-//   values and runs its completions at once, so a motion never queues behind another.
+// - `seqCard` (the root's rows) and `seqBodyAndShadow` (the body's and the shadow's) each hold at
+//   most one motion. `SendTo`, `OpenTo` and `OutAndTurnTo` first finish whatever runs in both,
+//   `StartShake` in `seqCard`; `Reset` and `SetWorldPosition` finish every tween of the card. A
+//   finished motion takes its end values and runs its completions at once, so a motion never
+//   queues behind another.
 //   `MoveTo`, `OutTo` and `DiscardTo` start plain tweens beside the sequences.
 // - A tap is a first touch that begins and ends on this card's box, the nearest enabled box along
 //   the camera ray; it is reported only while the card's `OnClick` is set. Every ended touch
@@ -99,7 +100,7 @@ class CardSprite : public engine::Behaviour, public CardView {
   engine::Sprite* flag = nullptr;
   engine::Node* body = nullptr;
   engine::HitBox* hoopTrigger = nullptr;
-  engine::Sequence seqCard, seqBody, seqShadow;
+  engine::Sequence seqCard, seqBodyAndShadow;
   int order = 0;
 
  protected:
