@@ -44,11 +44,7 @@ void GameDesk::Show(engine::Label& label, int32_t number, ShownNumber& shown) {
     shown.text.assign(text, end.ptr);
     shown.number = number;
   }
-  // A few characters each: compared one by one in place, cheaper than a call into memcmp.
-  const std::string& text = label.Text();
-  bool same = text.size() == shown.text.size();
-  for (size_t i = 0; same && i < text.size(); ++i) same = text[i] == shown.text[i];
-  if (!same) label.SetText(shown.text);
+  if (label.Text() != shown.text) label.SetText(shown.text);
 }
 
 void GameDesk::UpdateLabels() {
