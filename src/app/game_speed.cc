@@ -8,19 +8,21 @@ namespace app {
 
 namespace {
 
-// Reads the stored pace every frame: one lookup, and no screen needs to tell it of a change.
+// Reads the stored pace every frame, so no screen needs to tell it of a change; its own binding
+// answers from its last read while the store has not changed.
 class GameSpeed : public engine::Behaviour {
  public:
-  explicit GameSpeed(GameDesk& desk) : desk_(desk) {}
+  GameSpeed(GameDesk& desk, Setting settings) : desk_(desk), settings_(settings) {}
 
  protected:
   void Update() override { Follow(); }
 
  private:
   void Follow() {
-    desk_.SetTimeScale(GameSpeedScale(Setting(GetWorld()->GetStore()).Get(Setting::GameSpeed)));
+    desk_.SetTimeScale(GameSpeedScale(settings_.Get(Setting::GameSpeed)));
   }
   GameDesk& desk_;
+  Setting settings_;
 };
 
 }  // namespace
@@ -28,7 +30,7 @@ class GameSpeed : public engine::Behaviour {
 float GameSpeedScale(int32_t stored) { return stored == 1 ? kFastGameSpeed : 1.0f; }
 
 void FollowGameSpeed(engine::World& world, const GameSceneParts& parts) {
-  world.Root().AddChild<GameSpeed>(*parts.desk);
+  world.Root().AddChild<GameSpeed>(*parts.desk, Setting(world.GetStore()));
 }
 
 }  // namespace app
