@@ -124,7 +124,9 @@ void ClearSavedGame(engine::Store& store) {
   if (store.GetInt(kVersionKey, 0) != 0) store.SetInt(kVersionKey, 0);
 }
 
-bool HoldsSavedGame(const engine::Store& store) { return store.GetInt(kVersionKey, 0) != 0; }
+bool HoldsSavedGame(const engine::Store& store) {
+  return store.GetInt(kVersionKey, 0) == kVersion;
+}
 
 bool ReadSavedGame(const engine::Store& store, SavedGame& game, model::Hand& hand) {
   if (store.GetInt(kVersionKey, 0) != kVersion) return false;

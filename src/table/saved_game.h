@@ -60,7 +60,8 @@ void WriteSavedGame(engine::Store& store, const SavedGame& game);
 void WriteLastMove(engine::Store& store, const SavedGame& game);
 // Marks the store as holding no game.
 void ClearSavedGame(engine::Store& store);
-// Whether the store holds a game at all, one that can be played on or not.
+// Whether the store holds a game written by this version, one that can be played on or not (a
+// game an older version wrote is no game: it is written over at the next deal).
 bool HoldsSavedGame(const engine::Store& store);
 // Reads the game and replays its hand; false (and `game` and `hand` untouched) when the store
 // holds no game that can be played on.

@@ -247,6 +247,24 @@ TEST(SavedGame, AFileWhoseGameCannotBePlayedOnIsSetAside) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+// A game an older version wrote is no game to offer, and no broken file either: it stays where
+// it is, to be written over at the next deal.
+TEST(SavedGame, AGameOfAnOlderVersionIsNoGameAndIsNotSetAside) {
+  const ScratchFolder folder("gin_old_game");
+  const std::filesystem::path file = folder.path / app::kGameFile;
+  {
+    std::unique_ptr<engine::FileStore> store = app::OpenGameStore(file);
+    SavedGame game;
+    game.order = model::FreshDeck();
+    WriteSavedGame(*store, game);
+    store->SetInt("saved_version", 1);
+  }
+  std::unique_ptr<engine::FileStore> store = app::OpenGameStore(file);
+  EXPECT_FALSE(KeptGame{store.get()}.CanContinue());
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_FALSE(std::filesystem::exists(folder.path / "game.txt.corrupt-1"));
+}
+
 // Whether the computer plays from the record or at a fixed level (whose choices take chance from
 // the table's seed), its choices after a resume are those it would have made, whatever the record
 // says by then.
