@@ -42,7 +42,8 @@ void CoachOverlay::ShowMark(CoachMark mark) {
   showing_ = mark;
   constexpr float kUnit = engine::kCanvasUnitsPerWorldUnit;
   constexpr float kGap = 12;
-  const TableLayout layout = desk->Layout();
+  // Placed again every frame while it shows: from the rows the cards stand on, not laid out anew.
+  const TableLayout& layout = desk->Placed();
   const float halfCard = Card::CardHeight / 2 * kUnit;
   const float rowTop = layout.centerY * kUnit + halfCard;
   const float rowFoot = layout.centerY * kUnit - halfCard;

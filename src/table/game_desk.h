@@ -85,6 +85,8 @@ class GameDesk : public engine::Behaviour {
   // The y of the centre row as last placed: asked every frame while a card is held up, so it is
   // kept rather than laid out again.
   float GetGameCenterY() const { return placed_.centerY; }
+  // The rows as last placed, for what stands beside the cards every frame.
+  const TableLayout& Placed() const { return placed_; }
   // The rows of the table on this screen, worked out afresh from its size and safe insets.
   TableLayout Layout() const;
   // The same for a screen the table is not yet on (its content is laid out before the table),
