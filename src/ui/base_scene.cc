@@ -123,20 +123,30 @@ bool BaseScene::HasNotchScreen() const {
   return services_.activity != nullptr && services_.activity->CallBool("hasNotchScreen");
 }
 
+namespace {
+const char* const kSafeLeft = "getSafeLeft";
+const char* const kSafeRight = "getSafeRight";
+}  // namespace
+
 float BaseScene::SafeInset(const char* method) const {
-  if (!HasNotchScreen()) return 0;
+  return HasNotchScreen() ? NotchInset(method) : 0;
+}
+
+float BaseScene::NotchInset(const char* method) const {
   return static_cast<float>(services_.activity->CallInt(method));
 }
 
 float BaseScene::GetSafeInsetTop() const { return SafeInset("getSafeTop"); }
 float BaseScene::GetSafeInsetBottom() const { return SafeInset("getSafeBottom"); }
-float BaseScene::GetSafeInsetLeft() const { return SafeInset("getSafeLeft"); }
-float BaseScene::GetSafeInsetRight() const { return SafeInset("getSafeRight"); }
+float BaseScene::GetSafeInsetLeft() const { return SafeInset(kSafeLeft); }
+float BaseScene::GetSafeInsetRight() const { return SafeInset(kSafeRight); }
 
 engine::Vec2 BaseScene::SafeSidesOnCanvas() const {
+  // Asked every frame by a menu's fit, so whether there is a notch is asked once for both sides.
+  if (!HasNotchScreen()) return {};
   const float toCanvas =
       engine::kCanvasWidth / static_cast<float>(GetWorld()->GetPlatform().ScreenWidth());
-  return {GetSafeInsetLeft() * toCanvas, GetSafeInsetRight() * toCanvas};
+  return {NotchInset(kSafeLeft) * toCanvas, NotchInset(kSafeRight) * toCanvas};
 }
 
 void BaseScene::ShowRotatePanel() {

@@ -120,6 +120,8 @@ class BaseScene : public engine::Behaviour, public CurrentScreen {
   void EnteringEnded();
   // The activity's inset by its method's name; 0 without a notch.
   float SafeInset(const char* method) const;
+  // The same, the notch already known to be there.
+  float NotchInset(const char* method) const;
 
   BaseContent content_;
   ScreenServices services_;
