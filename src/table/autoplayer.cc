@@ -170,14 +170,12 @@ engine::Button* AutoPlayer::CloseControl() const {
   if (closeControlsVersion_ != world_.ShapeVersion()) {
     closeControls_.clear();
     // What kind of node a control is does not change, so only the buttons are kept.
-    const auto collect = [this](const auto& self, engine::Node& node) -> void {
+    world_.Canvas().Walk([this](engine::Node& node) {
       if (engine::RectNode* rect = node.AsRectNode();
           rect && node.Tag() == kCloseControlTag &&
           rect->GetTouchRole() == engine::RectNode::TouchRole::Button)
         closeControls_.push_back(static_cast<engine::Button*>(rect));
-      for (size_t i = 0; i < node.ChildCount(); ++i) self(self, *node.Child(i));
-    };
-    collect(collect, world_.Canvas());
+    });
     closeControlsVersion_ = world_.ShapeVersion();
   }
   // In the canvas's order, so the first shown control is the one a player sees on top.
