@@ -268,6 +268,7 @@ void FileStore::Load() {
 
 void FileStore::SetAside(const std::string& reason) {
   values_.clear();
+  Changed();
   // The copy that holds the file sets it aside for a human to look at; anyone else leaves it to
   // that copy. Either way the defaults are used.
   std::string fate = "left as it is";

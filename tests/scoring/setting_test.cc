@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -69,6 +70,16 @@ TEST_F(SettingTest, AReadFollowsEveryChangeOfTheStoreWhoeverMakesIt) {
   const StoreKey unwritten{Setting::IsReducedMotion.text, 9};
   EXPECT_EQ(settings.Get(Setting::IsReducedMotion), 0);
   EXPECT_EQ(settings.Get(unwritten), 9) << "the same text with another default";
+}
+
+TEST(SettingOfAFile, AFileSetAsideReadsItsDefaultsThroughABindingThatReadItBefore) {
+  const ScratchFolder folder("gin_set_aside");
+  engine::FileStore store(folder.path / "store.txt");
+  const Setting settings(store);
+  store.SetInt("is_left_handed", 1);
+  EXPECT_EQ(settings.Get(Setting::IsLeftHanded), 1);
+  store.SetAside("its values make no sense");
+  EXPECT_EQ(settings.Get(Setting::IsLeftHanded), 0);
 }
 
 struct Untrue {
