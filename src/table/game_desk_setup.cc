@@ -65,7 +65,7 @@ void GameDesk::Start() {
     player.AIScore = Setting::Level1;
   }
   ChooseStrength();
-  SetName(engine::Random::Global().Range(0, 10));
+  SetName(engine::Random::Global().Range(0, static_cast<int32_t>(OpponentNames.size())));
   playCount = 1;
 
   PlaceRows(layout);

@@ -6,6 +6,7 @@
 
 #include "cards/card_mask.h"
 #include "engine/store.h"
+#include "table/game_desk.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ const char* const kHandsKey = "saved_hands";
 const char* const kNameKey = "saved_name";
 const char* const kLevelKey = "saved_level";
 const char* const kBandKeys[] = {"saved_band_score", "saved_band_mode"};
-// The table's ten names; a band's two values run from 0 to 8.
-constexpr int32_t kNames = 10;
+// A name is one of the table's; a band's two values run from 0 to 8.
+constexpr int32_t kNames = static_cast<int32_t>(GameDesk::OpponentNames.size());
 constexpr int32_t kBandLimit = 8;
 
 std::string DeckKey(int32_t i) { return "saved_deck_" + std::to_string(i); }
