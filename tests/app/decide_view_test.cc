@@ -22,7 +22,7 @@ std::string Question(const std::string& fields) {
 
 model::CardId Id(Deck& deck, const char* name) {
   std::string error;
-  return static_cast<model::CardId>(cardmask::BitOf(*ParseCard(deck, name, error)));
+  return model::IdOf(*ParseCard(deck, name, error));
 }
 
 TEST(DecideView, EachQuestionGivesTheViewTheComputerWouldHave) {

@@ -16,7 +16,7 @@ CardId Id(std::string_view name) {
   std::string error;
   const Card* card = ParseCard(deck, name, error);
   if (card == nullptr) throw std::invalid_argument(error);
-  return static_cast<CardId>(cardmask::BitOf(*card));
+  return model::IdOf(*card);
 }
 
 CardMask Mask(std::string_view names) {
