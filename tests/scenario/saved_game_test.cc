@@ -221,19 +221,22 @@ TEST(SavedGame, AHandThatEndsTheGameLeavesNothingToContinue) {
   EXPECT_FALSE(HoldsSavedGame(kept));
 }
 
+// Writes a game of one pass into the game file as the table would; whether it can be continued.
+bool WriteOnePassGame(const std::filesystem::path& file) {
+  std::unique_ptr<engine::FileStore> store = app::OpenGameStore(file);
+  SavedGame game;
+  game.order = model::FreshDeck();
+  game.moves = {{model::ActionKind::PassOffer}};
+  WriteSavedGame(*store, game);
+  return KeptGame{store.get()}.CanContinue();
+}
+
 // A game file that reads as a store but holds a game that cannot be played on (here a move the
 // rules refuse, written by hand) is set aside as an unreadable store is, and nothing is offered.
 TEST(SavedGame, AFileWhoseGameCannotBePlayedOnIsSetAside) {
   const ScratchFolder folder("gin_kept_game");
   const std::filesystem::path file = folder.path / app::kGameFile;
-  {
-    std::unique_ptr<engine::FileStore> store = app::OpenGameStore(file);
-    SavedGame game;
-    game.order = model::FreshDeck();
-    game.moves = {{model::ActionKind::PassOffer}};
-    WriteSavedGame(*store, game);
-    ASSERT_TRUE(KeptGame{store.get()}.CanContinue());
-  }
+  ASSERT_TRUE(WriteOnePassGame(file));
   std::ifstream in(file);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   in.close();
@@ -252,13 +255,8 @@ TEST(SavedGame, AFileWhoseGameCannotBePlayedOnIsSetAside) {
 TEST(SavedGame, AGameOfAnOlderVersionIsNoGameAndIsNotSetAside) {
   const ScratchFolder folder("gin_old_game");
   const std::filesystem::path file = folder.path / app::kGameFile;
-  {
-    std::unique_ptr<engine::FileStore> store = app::OpenGameStore(file);
-    SavedGame game;
-    game.order = model::FreshDeck();
-    WriteSavedGame(*store, game);
-    store->SetInt("saved_version", 1);
-  }
+  ASSERT_TRUE(WriteOnePassGame(file));
+  engine::FileStore(file).SetInt("saved_version", 1);
   std::unique_ptr<engine::FileStore> store = app::OpenGameStore(file);
   EXPECT_FALSE(KeptGame{store.get()}.CanContinue());
   EXPECT_TRUE(std::filesystem::exists(file));
